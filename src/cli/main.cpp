@@ -1,0 +1,23 @@
+#include "app/consoledialogservice.h"
+#include "app/startup.h"
+#include "db/statement.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication qtApp(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    int exitCode = 0;
+    auto app = gx::startApplication(arguments, std::make_shared<gx::ConsoleDialogService>(), exitCode);
+    if (!app)
+        return 3;
+    auto tag = app->DBConnection().prepare(QStringLiteral("SELECT Gx_PROG, Gx_Version FROM tblNordavel"));
+    if (tag.step())
+        printf("%s %s\n", tag.textValue(QStringLiteral("Gx_PROG")).toUtf8().constData(),
+               tag.textValue(QStringLiteral("Gx_Version")).toUtf8().constData());
+    return 0;
+}

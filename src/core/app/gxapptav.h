@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/deploymentsettings.h"
+#include "app/edition.h"
+#include "app/morvapplication.h"
+#include "app/tavdm.h"
+
+#include <memory>
+
+namespace gx {
+
+enum class TGxMeasuringUnitsMode { gmumMetric = 0, gmumImperial = 1 };
+
+// This program's application object: the edition, the names and password written into project
+// files, the reference database and (once Initialize has run) the catalogue.
+class TGxAppTav : public TMorvApplication
+{
+public:
+    // Creates the data module, which opens the reference database and checks its tag; throws on
+    // failure (see TTavDM).
+    TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
+              TGxAppTavProgrammeMode mode = TGxAppTavProgrammeMode::ORN);
+    ~TGxAppTav() override;
+
+    // Loads the catalogue from the reference database; throws on any failure.
+    void Initialize();
+
+    TGxAppTavProgrammeMode ProgrammeMode() const { return FProgrammeMode; }
+    void SetProgrammeMode(TGxAppTavProgrammeMode mode) { FProgrammeMode = mode; }
+    EditionInfo Edition() const { return editionInfo(FProgrammeMode); }
+    const QString &ProgExeName() const { return FProgExeName; }
+    const QString &ProgVersion() const { return FProgVersion; }
+    const QByteArray &DBPassword() const { return FDBPassword; }
+    db::Database &DBConnection() { return FTavDM->GetConnection(); }
+    TTavDM &DataModule() { return *FTavDM; }
+    const DeploymentSettings &Settings() const { return FSettings; }
+
+    TGxMeasuringUnitsMode UnitMode() const { return FUnitMode; }
+    void SetUnitMode(TGxMeasuringUnitsMode mode) { FUnitMode = mode; }
+
+    // Raised by forms while they copy model values into controls; change handlers do nothing then.
+    bool DisplayingData() const { return FDisplayingDataCount > 0; }
+    void SetDisplayingData(bool value);
+
+    bool AskUserConfirmation(const QString &question);
+
+private:
+    DeploymentSettings resolveSettings() const;
+
+    TGxAppTavProgrammeMode FProgrammeMode = TGxAppTavProgrammeMode::ORN;
+    QString FProgExeName;
+    QString FProgVersion;
+    QByteArray FDBPassword;
+    DeploymentSettings FSettings;
+    TGxMeasuringUnitsMode FUnitMode = TGxMeasuringUnitsMode::gmumMetric;
+    int FDisplayingDataCount = 0;
+    std::unique_ptr<TTavDM> FTavDM;
+};
+
+// The application object as this program's class, or null outside its lifetime.
+TGxAppTav *TavApp();
+
+} // namespace gx

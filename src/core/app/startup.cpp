@@ -1,0 +1,49 @@
+#include "app/startup.h"
+
+#include <QDir>
+
+namespace gx {
+
+namespace {
+
+void reportInitialisationFailure(IDialogService &dialogs, const QString &message)
+{
+    DialogRequest error;
+    error.type = TMorvDlgType::Error;
+    error.message = message;
+    dialogs.show(error);
+    error.message = QString::fromUtf8(InitialisationFailedMessage);
+    dialogs.show(error);
+}
+
+} // namespace
+
+std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
+                                            int &exitCode, TGxAppTavProgrammeMode mode)
+{
+    exitCode = 1;
+    std::unique_ptr<TGxAppTav> app;
+    try {
+        app = std::make_unique<TGxAppTav>(arguments, dialogs, mode);
+    } catch (const InstallationError &e) {
+        DialogRequest error;
+        error.type = TMorvDlgType::Error;
+        error.message = QString::fromUtf8(e.what());
+        dialogs->show(error);
+        return nullptr;
+    } catch (const std::exception &e) {
+        reportInitialisationFailure(*dialogs, QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    QDir::setCurrent(app->Folder());
+    try {
+        app->Initialize();
+    } catch (const std::exception &e) {
+        reportInitialisationFailure(*dialogs, QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    exitCode = 0;
+    return app;
+}
+
+} // namespace gx

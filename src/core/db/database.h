@@ -1,0 +1,59 @@
+#pragma once
+
+#include "db/dberror.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+
+namespace gx::db {
+
+class Statement;
+
+enum class OpenMode { ReadOnly, ReadWrite, Create };
+
+// One SQLCipher connection, open for the object's lifetime. The key is applied and checked right
+// after opening, so a wrong password or a file that is not an encrypted database of ours fails here
+// rather than at the first query.
+class Database
+{
+public:
+    Database(const QString &path, OpenMode mode, const QByteArray &key);
+    ~Database();
+
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    Statement prepare(const QString &sql);
+    // Runs one or more statements that take no parameters and return no rows.
+    void exec(const QString &sql);
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    const QString &path() const { return m_path; }
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    [[noreturn]] void fail(int code) const;
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+};
+
+// Rolls back unless committed: a failure anywhere in a write leaves nothing half done.
+class Transaction
+{
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    void commit();
+
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Database &m_db;
+    bool m_done = false;
+};
+
+} // namespace gx::db

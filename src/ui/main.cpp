@@ -1,0 +1,6 @@
+#include "app/guiapplication.h"
+
+int main(int argc, char **argv)
+{
+    return gx::ui::runGuiApplication(argc, argv);
+}

@@ -1,0 +1,111 @@
+#include "db/database.h"
+#include "db/statement.h"
+#include "support/testdatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace gx::db;
+
+namespace {
+
+const QByteArray Key("clé-de-test");
+
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = gx::test::buildEncryptedDatabase(dir, "sample.sdb", {"wrapper.sql"}, Key);
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(DatabaseTest, ReadsColumnsByNameIgnoringCaseWithNullConversions)
+{
+    Database db(path, OpenMode::ReadOnly, Key);
+    auto query = db.prepare("SELECT * FROM Sample WHERE id = :pId");
+    query.bind(":pId", 1);
+    ASSERT_TRUE(query.step());
+    EXPECT_EQ(query.textValue("NAME"), QString::fromUtf8("Entrepôt"));
+    EXPECT_DOUBLE_EQ(query.doubleValue("amount"), 12.5);
+    EXPECT_EQ(query.intValue("Counter"), 7);
+    EXPECT_TRUE(query.boolValue("flag"));
+    EXPECT_FALSE(query.step());
+
+    query.reset();
+    query.bind(":pId", 2);
+    ASSERT_TRUE(query.step());
+    EXPECT_TRUE(query.isNull("Name"));
+    EXPECT_EQ(query.textValue("Name"), QString());
+    EXPECT_EQ(query.doubleValue("Amount"), 0.0);
+    EXPECT_EQ(query.intValue("Counter"), 0);
+    EXPECT_FALSE(query.boolValue("Flag"));
+    EXPECT_FALSE(query.isNull("id"));
+}
+
+TEST_F(DatabaseTest, UnknownParameterOrColumnIsAnError)
+{
+    Database db(path, OpenMode::ReadOnly, Key);
+    auto query = db.prepare("SELECT id FROM Sample WHERE id = :pId");
+    EXPECT_THROW(query.bind(":pOther", 1), DbError);
+    query.bind(":pId", 1);
+    ASSERT_TRUE(query.step());
+    EXPECT_THROW(query.intValue("Missing"), DbError);
+}
+
+TEST_F(DatabaseTest, WrongKeyFailsAtOpenWithTheDriverMessage)
+{
+    try {
+        Database db(path, OpenMode::ReadOnly, "mauvais");
+        FAIL() << "opened with a wrong key";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code() & 0xff, 26); // SQLITE_NOTADB
+        EXPECT_FALSE(std::string(e.what()).empty());
+    }
+}
+
+TEST_F(DatabaseTest, MissingFileFailsReadOnlyOpen)
+{
+    EXPECT_THROW(Database(dir.filePath("absent.sdb"), OpenMode::ReadOnly, Key), DbError);
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
+{
+    Database db(path, OpenMode::ReadWrite, Key);
+    {
+        Transaction transaction(db);
+        db.prepare("INSERT INTO Sample (Name) VALUES (:pName)").bind(":pName", QString("perdu")).step();
+        EXPECT_EQ(db.lastInsertRowId(), 3);
+    }
+    {
+        Transaction transaction(db);
+        auto insert = db.prepare("INSERT INTO Sample (Name) VALUES (:pName)");
+        insert.bind(":pName", QString("gardé")).step();
+        transaction.commit();
+    }
+    auto count = db.prepare("SELECT count(*) AS n, max(Name) AS last FROM Sample WHERE id > 2");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.intValue("n"), 1);
+    EXPECT_EQ(count.textValue("last"), QString::fromUtf8("gardé"));
+}
+
+TEST_F(DatabaseTest, CreatedFileIsUnreadableAsPlainText)
+{
+    const QString created = dir.filePath("nouveau.sdb");
+    {
+        Database db(created, OpenMode::Create, Key);
+        db.exec("CREATE TABLE t (x TEXT); INSERT INTO t VALUES ('secret-visible');");
+    }
+    QFile file(created);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.startsWith("SQLite format 3"));
+    EXPECT_FALSE(bytes.contains("secret-visible"));
+}
+
+} // namespace
