@@ -2,6 +2,7 @@
 
 #include "buildinfo.h"
 
+#include <QLocale>
 #include <QtGlobal>
 #include <stdexcept>
 
@@ -21,9 +22,17 @@ TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogServic
     FProgExeName = editionInfo(mode).fileTypeName;
     FProgVersion = QStringLiteral("%1.%2").arg(build::VersionMajor).arg(build::VersionMinor);
     FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
+    FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
+    FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion, FDBPassword,
+                                                   editionInfo(mode), QLocale::system()});
 }
 
-TGxAppTav::~TGxAppTav() = default;
+TGxAppTav::~TGxAppTav()
+{
+    // Projects and the catalogue go before the connection their queries run on.
+    FProjectContext.reset();
+    FCatalogue.reset();
+}
 
 DeploymentSettings TGxAppTav::resolveSettings() const
 {
@@ -43,6 +52,7 @@ DeploymentSettings TGxAppTav::resolveSettings() const
 
 void TGxAppTav::Initialize()
 {
+    FCatalogue->Initialize();
 }
 
 void TGxAppTav::SetDisplayingData(bool value)

@@ -4,6 +4,8 @@
 #include "app/edition.h"
 #include "app/morvapplication.h"
 #include "app/tavdm.h"
+#include "catalogue/catalogue.h"
+#include "project/projectcontext.h"
 
 #include <memory>
 
@@ -32,6 +34,9 @@ public:
     const QString &ProgVersion() const { return FProgVersion; }
     const QByteArray &DBPassword() const { return FDBPassword; }
     db::Database &DBConnection() { return FTavDM->GetConnection(); }
+    TGxTavCatalogue &Catalogue() { return *FCatalogue; }
+    // What projects of this run refer to: catalogue, dialogs, names, password and the user's locale.
+    const TGxTavProjectContext &ProjectContext() const { return *FProjectContext; }
     TTavDM &DataModule() { return *FTavDM; }
     const DeploymentSettings &Settings() const { return FSettings; }
 
@@ -55,6 +60,8 @@ private:
     TGxMeasuringUnitsMode FUnitMode = TGxMeasuringUnitsMode::gmumMetric;
     int FDisplayingDataCount = 0;
     std::unique_ptr<TTavDM> FTavDM;
+    std::unique_ptr<TGxTavCatalogue> FCatalogue;
+    std::unique_ptr<TGxTavProjectContext> FProjectContext;
 };
 
 // The application object as this program's class, or null outside its lifetime.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+
+namespace gx {
+
+// A support class: a code and a rate in $ per admissible kWh.
+class TGxTavClasseAppui
+{
+public:
+    TGxTavClasseAppui(int id, const QString &code, double appui) : FID(id), FCode(code), FAppui(appui) {}
+    int ID() const { return FID; }
+    const QString &Code() const { return FCode; }
+    double Appui() const { return FAppui; }
+
+private:
+    int FID;
+    QString FCode;
+    double FAppui;
+};
+
+class TGxTavClasseAppuiList
+{
+public:
+    void Add(std::unique_ptr<TGxTavClasseAppui> classe); // a duplicate ID is an error
+    const TGxTavClasseAppui &Get(int id) const;          // std::out_of_range when missing
+    const TGxTavClasseAppui *Find(int id) const;
+    int Count() const { return static_cast<int>(m_items.size()); }
+
+private:
+    std::map<int, std::unique_ptr<TGxTavClasseAppui>> m_items;
+};
+
+} // namespace gx

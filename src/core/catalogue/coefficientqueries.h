@@ -1,0 +1,57 @@
+#pragma once
+
+#include "catalogue/catalogueenums.h"
+#include "db/statement.h"
+
+#include <optional>
+
+namespace gx {
+
+namespace db {
+class Database;
+}
+
+// The three coefficient tables stay on disk. Each query is prepared once on the reference
+// connection and reused; a lookup fetches at most one row (the smallest area bracket that holds the
+// area; NULL or 0 selectors match any value).
+class TGxTavCoefficientQueries
+{
+public:
+    enum class Table { EnvTherm = 0, CVCA = 1, Refrigeration = 2 };
+
+    struct Row {
+        double EcoAdm_m = 0;
+        double EcoAdm_b = 0;
+        double EcoGx_m = 0;
+        double EcoGx_b = 0;
+    };
+
+    struct Key {
+        int mesureId = 0;
+        int natureId = 0;
+        int sourceId = 0;
+        int vocationId = 0;
+        double area = 0;
+    };
+
+    explicit TGxTavCoefficientQueries(db::Database &db);
+
+    // The savings coefficients, or none when no row matches.
+    std::optional<Row> Lookup(Table table, const Key &key);
+    // Whether a row matches (the activity test's query, which also selects the row identifier).
+    bool Exists(Table table, const Key &key);
+
+    static QString SavingsQueryText(Table table);
+    static QString ActivityQueryText(Table table);
+
+private:
+    db::Statement &savings(Table table);
+    db::Statement &activity(Table table);
+    static void bindKey(db::Statement &statement, const Key &key);
+
+    db::Database &m_db;
+    std::optional<db::Statement> m_savings[3];
+    std::optional<db::Statement> m_activity[3];
+};
+
+} // namespace gx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace gx {
+
+class TGxTavProject;
+class TGxTavSite;
+
+// Definition of a validation rule. Its evaluation (CheckForSite, CheckForProjet) lives with the
+// validation engine.
+class TGxTavValidationInfo
+{
+public:
+    int FDBID = 0;
+    std::uint8_t FLevel = 0;  // 1 error, 2 message
+    QString FSolution;
+    std::uint8_t FCode = 0;   // what a building-scope rule checks (1, 2, 3, 6, 7)
+    int FNo = 0;              // number that measures refer to
+    QString FMessage;
+    double FParam = 0;
+    QString FDesc;
+    std::uint8_t FPortee = 0; // 1 each building, 2 the project
+
+    int ID() const { return FDBID; }
+    int No() const { return FNo; }
+    const QString &Desc() const { return FDesc; }
+    const QString &Message() const { return FMessage; }
+    const QString &Solution() const { return FSolution; }
+    double Param() const { return FParam; }
+
+    bool CheckForSite(TGxTavProject &xProj, TGxTavSite &xSite) const;
+    bool CheckForProjet(TGxTavProject &xProj) const;
+};
+
+// The catalogue's rules by ID.
+class TGxTavValidationList
+{
+public:
+    void Add(std::unique_ptr<TGxTavValidationInfo> rule); // a duplicate ID is an error
+    const TGxTavValidationInfo *Find(int id) const;
+    int Count() const { return static_cast<int>(m_items.size()); }
+    // Snapshot sorted by No (ascending): the order the engine runs rules in.
+    std::vector<const TGxTavValidationInfo *> GetEnumerator() const;
+    // The rules of one scope (portee), sorted by No.
+    std::vector<const TGxTavValidationInfo *> GetScopeEnumerator(int portee) const;
+
+private:
+    std::map<int, std::unique_ptr<TGxTavValidationInfo>> m_items;
+};
+
+} // namespace gx

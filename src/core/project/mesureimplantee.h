@@ -1,0 +1,82 @@
+#pragma once
+
+#include "catalogue/catalogueenums.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+
+namespace gx {
+
+class TGxTavMesureInfo;
+class TGxTavMesureChoix;
+class TGxTavGainControl;
+class TGxTavMesureImplanteeList;
+class TGxTavProject;
+class TGxTavSite;
+
+// Savings not yet computed.
+inline constexpr int EconomieNonCalculee = 9999;
+
+// A catalogue measure implemented in one building, with what the user entered and what the
+// calculation gives. It refers to catalogue objects (measure, option, control mode) and never
+// frees them.
+class TGxTavMesureImplantee
+{
+public:
+    TGxTavMesureImplantee();
+    virtual ~TGxTavMesureImplantee();
+
+    const TGxTavMesureInfo *MesureInfo = nullptr;
+    double SaisiValeur = 0;
+    const TGxTavMesureChoix *SaisiChoix = nullptr;
+    double Quantite = 0;
+    const TGxTavGainControl *ModeControl = nullptr;
+    QString DescModele;
+    bool ModeSaisiConsBrut = false;
+    bool HoraireOverride = false;
+    int HoraireAnnuelOverride = 0;
+    QString HoraireJust;
+    TGxTavTypeEspace TypeEspace = TGxTavTypeEspace::EspaceRegulier;
+    bool IsDLCPremium = false;
+    double TypeAppuiDollParKwh = 0;
+    QString TypeAppuiDesc;
+    double FAppuiParKwh = 0;
+    int Horaire = 0;
+
+    const QUuid &ID() const { return FID; }
+    TGxTavMesureImplanteeList *Liste() const { return FLst; }
+    void SetListe(TGxTavMesureImplanteeList *list) { FLst = list; }
+    // The building of the list that holds the measure; null until added.
+    TGxTavSite *Site() const;
+
+    double GetConsommation(TGxTavTypeEnergie energie, TGxTavTypeEnergieUnit unit) const;
+    void SetConsommation(TGxTavTypeEnergie energie, TGxTavTypeEnergieUnit unit, double value);
+
+    int GetEconomie(TGxTavTypeEconomie kind) const { return FEcono[int(kind)]; }
+    int HoraireUtilise() const { return HoraireOverride ? HoraireAnnuelOverride : Horaire; }
+    double GainControl() const;
+    double GetEffetCroises(TGxTavTypeEconomie kind) const;
+    double GetAppui() const;
+
+    // Support class and hours for this program and building.
+    virtual void InitValeur(const TGxTavProject &prj, const TGxTavSite &xSite);
+    // InitValeur with the measure's own building, then the three savings by calculation mode.
+    virtual void UpdateEconomie(const TGxTavProject &prj);
+    virtual QString GetDescription() const;
+
+    // A copy for another building: new identity, savings not computed, no list.
+    std::unique_ptr<TGxTavMesureImplantee> Duplicate() const;
+
+protected:
+    int FEcono[3] = {EconomieNonCalculee, EconomieNonCalculee, EconomieNonCalculee};
+    double FConsEnergy[EnergyKindCount][2] = {};
+
+private:
+    friend class TGxTavSavingsCalculator;
+    QUuid FID;
+    TGxTavMesureImplanteeList *FLst = nullptr;
+};
+
+} // namespace gx

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "project/mesureimplantee.h"
+
+#include <QUuid>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace gx {
+
+class TGxTavProject;
+class TGxTavSite;
+
+// The implemented measures of one building, keyed by their identity, owned.
+class TGxTavMesureImplanteeList
+{
+public:
+    TGxTavMesureImplanteeList(TGxTavProject *project, TGxTavSite *site) : Fprj(project), FSite(site) {}
+
+    // Binds the measure to this list, computes it, then adds it. A duplicate identity, or an error
+    // raised by the computation, leaves the measure out (the caller keeps ownership on throw).
+    TGxTavMesureImplantee *Ajouter(std::unique_ptr<TGxTavMesureImplantee> itm);
+    // Removes and frees one measure; false when absent.
+    bool Supprimer(const QUuid &id);
+    void Clear() { m_items.clear(); }
+
+    int Count() const { return static_cast<int>(m_items.size()); }
+    TGxTavMesureImplantee *Find(const QUuid &id) const;
+    // Snapshot sorted by category path then name, case-insensitive.
+    std::vector<TGxTavMesureImplantee *> GetEnumerator() const;
+    // Plain walk, in identity order.
+    std::vector<TGxTavMesureImplantee *> Values() const;
+
+    void GetEconomies(int &ecoElec, int &ecoComb) const;
+    void updateCalcul();
+    void GetTotalSaisieMesure(int mesurId, int &nb, double &total) const;
+    void GetTotalSaisieGroupe(int groupeId, int &nb, double &total) const;
+
+    TGxTavProject *Project() const { return Fprj; }
+    TGxTavSite *Site() const { return FSite; }
+
+private:
+    TGxTavProject *Fprj;
+    TGxTavSite *FSite;
+    std::map<QUuid, std::unique_ptr<TGxTavMesureImplantee>> m_items;
+};
+
+} // namespace gx

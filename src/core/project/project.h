@@ -1,0 +1,83 @@
+#pragma once
+
+#include "catalogue/catalogueenums.h"
+#include "project/projectcontext.h"
+#include "project/site.h"
+#include "validation/validationwithinfo.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace gx {
+
+class TGxTavCatalogue;
+
+// One project: its program, file number, buildings and state flags. The main window (or the command
+// line) owns the one open project; the project owns its buildings.
+class TGxTavProject
+{
+public:
+    explicit TGxTavProject(const TGxTavProjectContext &context);
+    ~TGxTavProject();
+    TGxTavProject(const TGxTavProject &) = delete;
+    TGxTavProject &operator=(const TGxTavProject &) = delete;
+
+    const TGxTavProjectContext &Context() const { return FContext; }
+    TGxTavCatalogue &Catalogue() const { return FContext.catalogue; }
+
+    bool IsSealed() const { return FIsSealed; }
+    bool IsValid() const { return FIsValid; }
+    void SetIsValid(bool value) { FIsValid = value; }
+    bool IsConfirmedByUser() const { return FIsConfirmedByUser; }
+    void SetIsConfirmedByUser(bool value); // marks modified even when unchanged
+    int DBID = 0;
+    TGxProgramme GxProg() const { return FGxProg; }
+    void SetGxProg(TGxProgramme code);
+    const QString &NoDossier() const { return FNoDossier; }
+    void SetNoDossier(const QString &text);
+    QString Filename;
+
+    bool IsModified() const { return FIsModified; }
+    void DataChanged() { FIsModified = true; }
+    void ClearModified() { FIsModified = false; }
+
+    // Buildings, in creation order.
+    const std::vector<std::unique_ptr<TGxTavSite>> &Sites() const { return FSites; }
+    TGxTavSite &AddSite(); // appends a new, cleared building
+    TGxTavSite *FindSiteByDBID(int dbid) const;
+
+    bool AllBuildingsDefined() const;
+    bool AllBuildingsAreaValid() const;
+
+    int EconomiesAdmissiblesTotal() const;
+    double GetAppuiTotal() const;
+    bool GetIsAdmissible() const;
+    QString GetAdmissibiliteMessage() const;
+    QString GetSeuilAdmissibiliteString() const;
+    bool GetShowAppui() const;
+
+    // Locks the buildings' definitions before measures are added; false (after telling the user)
+    // when a building is not correctly defined.
+    bool SealIt();
+    bool SaveToFile(const QString &path);
+    bool LoadFromFile(const QString &path);
+
+    TGxTavValidationWithInfoList &ValidList() { return FValidList; }
+
+private:
+    friend class TGxTavProjectFile;
+
+    const TGxTavProjectContext &FContext;
+    bool FIsSealed = false;
+    bool FIsValid = false;
+    bool FIsConfirmedByUser = false;
+    TGxProgramme FGxProg = 0;
+    std::vector<std::unique_ptr<TGxTavSite>> FSites;
+    QString FNoDossier;
+    bool FIsModified = false;
+    TGxTavValidationWithInfoList FValidList;
+};
+
+} // namespace gx
