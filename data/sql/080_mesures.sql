@@ -134,7 +134,7 @@ INSERT INTO tblMesure (
     Mesure_EffetX_NonTAE_Comb_Reg, Mesure_EffetX_NonTAE_Comb_Prod, Mesure_EffetX_NonTAE_Comb_RefriMT, Mesure_EffetX_NonTAE_Comb_RefriBT)
 VALUES
     (100016, 114, 2, 'Éclairage à DEL des comptoirs réfrigérés (par pied de comptoir)',
-         7, 5, 6000, 3.00, 7.00, 'Long',           1000,   0, 3, 1, 0, 0, 1,    0,  0,   8,  2,   9,  9,   4, 0, 0, 0,
+         7, 5, 6000, 3.00, 7.00, 'Long',           1000,   0, 3, 1, 0, 0, 1,    0,  0,   8,  2,   9,  9,   14, 0, 0, 0,
          0.35,  NULL,  NULL,  NULL,  0.35,  NULL,  NULL,  NULL,  0.00,  NULL,  NULL,  NULL);
 
 -- ---------------------------------------------------------------------
@@ -173,7 +173,7 @@ VALUES
 -- ---------------------------------------------------------------------
 -- 116  Lighting > interior > efficient design (W/m²)
 --   Mode 7 by floor area, F = W/m² avoided; capped at the building area
---   (SaisieMax -1); rule 2 per measure and rule 3 per category.
+--   (SaisieMax -1); rule 12 per measure and rule 13 per category.
 -- ---------------------------------------------------------------------
 INSERT INTO tblMesure (
     id_mesure, mesure_categorieid, mesure_ordre, mesure_nom,
@@ -183,9 +183,9 @@ INSERT INTO tblMesure (
     Mesure_ValidationUniqueID, Mesure_ValidationGroupeID, Mesure_ValidationBatimentID, Mesure_ValidationProjetID)
 VALUES
     (100021, 116, 1, 'Densité de puissance d''éclairage réduite par une conception efficace (par m² de plancher)',
-         7, 2,    0, 3.00, 5.00, 'SUP',              -1,   0, 2, 0, 0, 0, 1,    3,  4,   8,  2,   9,  9,   2, 3, 0, 0),
+         7, 2,    0, 3.00, 5.00, 'SUP',              -1,   0, 2, 0, 0, 0, 1,    3,  4,   8,  2,   9,  9,   12, 13, 0, 0),
     (100022, 116, 2, 'Éclairage à DEL d''un entrepôt à rayonnages élevés (par m² de plancher)',
-         7, 2,    0, 2.50, 6.00, 'SUP',              -1,   0, 2, 0, 0, 0, 1,    3,  4,   8,  2,   9,  9,   2, 3, 0, 0);
+         7, 2,    0, 2.50, 6.00, 'SUP',              -1,   0, 2, 0, 0, 0, 1,    3,  4,   8,  2,   9,  9,   12, 13, 0, 0);
 
 -- ---------------------------------------------------------------------
 -- 121  Lighting > exterior > parking lots, yards
@@ -267,7 +267,7 @@ VALUES
     (200003, 21, 3, 'Luminaire à DEL avec capteurs intégrés de présence et de lumière naturelle (puissance installée saisie)',
          5, 2,    0, 0.45, 1.10, 'Puiss',           600,   1, 2, 1, 0, 1, 1,    1,  1,   1,  1,   9,  9,   0, 0, 0, 0),
     (200004, 21, 4, 'Rénovation de l''éclairage d''une aire ouverte avec commandes en réseau (par m² desservi)',
-         7, 4,    0, 2.00, 4.50, 'SUP',              -1,   0, 2, 0, 0, 0, 1,    1,  1,   1,  1,   9,  9,   2, 0, 0, 0);
+         7, 4,    0, 2.00, 4.50, 'SUP',              -1,   0, 2, 0, 0, 0, 1,    1,  1,   1,  1,   9,  9,   12, 0, 0, 0);
 
 -- ---------------------------------------------------------------------
 -- 22  Lighting control > exterior
@@ -292,7 +292,7 @@ VALUES
 
 -- ---------------------------------------------------------------------
 -- 31  Refrigeration > counters and vending
---   300001, 300003: mode 10 by counter length (ft), rule 4.  300002, 300005:
+--   300001, 300003: mode 10 by counter length (ft), rule 14.  300002, 300005:
 --   mode 4, 8 760 h, lists in kW.  300004: mode 11, no input code (NULL):
 --   quantity of motors only.
 -- ---------------------------------------------------------------------
@@ -304,11 +304,11 @@ INSERT INTO tblMesure (
     Mesure_ValidationUniqueID, Mesure_ValidationGroupeID, Mesure_ValidationBatimentID, Mesure_ValidationProjetID)
 VALUES
     (300001, 31, 1, 'Portes vitrées ajoutées à des comptoirs réfrigérés ouverts (moyenne température)',
-        10, 0,    0, 0.00, 0.00, 'Long',           1000,   0, 0, 0, 0, 0, 0,    0,  0,  -1,  5,  -1,  9,   4, 0, 0, 0),
+        10, 0,    0, 0.00, 0.00, 'Long',           1000,   0, 0, 0, 0, 0, 0,    0,  0,  -1,  5,  -1,  9,   14, 0, 0, 0),
     (300002, 31, 2, 'Régulation des résistances antibuée des portes de comptoirs réfrigérés',
          4, 5, 8760, 0.00, 0.00, 'Lst_ANTIBUEE',      0,   1, 0, 0, 0, 0, 0,    0,  0,   4,  5,   9,  9,   0, 0, 0, 0),
     (300003, 31, 3, 'Couvercles de nuit pour comptoirs réfrigérés ouverts',
-        10, 0,    0, 0.00, 0.00, 'Long',           1000,   0, 0, 0, 0, 0, 0,    0,  0,  -1,  5,  -1,  9,   4, 0, 0, 0),
+        10, 0,    0, 0.00, 0.00, 'Long',           1000,   0, 0, 0, 0, 0, 0,    0,  0,  -1,  5,  -1,  9,   14, 0, 0, 0),
     (300004, 31, 4, 'Moteurs de ventilateur à commutation électronique (ECM) dans les comptoirs et chambres froides',
         11, 0,    0, 0.00, 0.00, NULL,                0,   1, 0, 0, 0, 0, 0,    5,  5,   4,  5,   9,  9,   0, 0, 0, 0),
     (300005, 31, 5, 'Régulateur pour distributrice ou réfrigérateur de boissons',
@@ -331,11 +331,11 @@ VALUES
     (300007, 32, 2, 'Porte à enroulement rapide pour chambre froide ou congélateur',
         11, 0,    0, 0.00, 0.00, NULL,                0,   1, 0, 0, 0, 0, 0,    5,  5,   4,  5,   9,  9,   0, 0, 0, 0),
     (300008, 32, 3, 'Isolation accrue des panneaux d''un entrepôt frigorifique (pourcentage du bâtiment)',
-        12, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    5,  5,   4,  5,   9,  9,   1, 0, 0, 0);
+        12, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    5,  5,   4,  5,   9,  9,   11, 0, 0, 0);
 
 -- ---------------------------------------------------------------------
 -- 33  Refrigeration > central and industrial systems
---   Mode 10 by capacity (TR), rule 5; 300011 mode 12, coefficient rows for
+--   Mode 10 by capacity (TR), rule 15; 300011 mode 12, coefficient rows for
 --   the grocery use only (vocation 3 and its alias 28); 300012 industrial
 --   program only, prevalidated (rule 21).
 -- ---------------------------------------------------------------------
@@ -347,17 +347,17 @@ INSERT INTO tblMesure (
     Mesure_ValidationUniqueID, Mesure_ValidationGroupeID, Mesure_ValidationBatimentID, Mesure_ValidationProjetID)
 VALUES
     (300009, 33, 1, 'Pression de condensation flottante (systèmes de réfrigération centraux)',
-        10, 0,    0, 0.00, 0.00, 'RefAlimTR',       500,   0, 0, 0, 0, 0, 0,    5,  5,   5,  5,   9,  9,   5, 0, 0, 0),
+        10, 0,    0, 0.00, 0.00, 'RefAlimTR',       500,   0, 0, 0, 0, 0, 0,    5,  5,   5,  5,   9,  9,   15, 0, 0, 0),
     (300010, 33, 2, 'Sous-refroidissement mécanique ou compresseurs à vitesse variable',
-        10, 0,    0, 0.00, 0.00, 'RefAlimTR',       500,   0, 0, 0, 0, 0, 0,    5,  5,   5,  5,   9,  9,   5, 0, 0, 0),
+        10, 0,    0, 0.00, 0.00, 'RefAlimTR',       500,   0, 0, 0, 0, 0, 0,    5,  5,   5,  5,   9,  9,   15, 0, 0, 0),
     (300011, 33, 3, 'Système de réfrigération centralisé à haute efficacité pour supermarché (pourcentage du bâtiment desservi)',
-        12, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    0,  0,   4,  5,   9,  9,   1, 0, 0, 0),
+        12, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    0,  0,   4,  5,   9,  9,   11, 0, 0, 0),
     (300012, 33, 4, 'Optimisation de la régulation d''un système de réfrigération industriel (ammoniac ou CO₂)',
-        10, 0,    0, 0.00, 0.00, 'RefAlimTR',      1000,   0, 0, 0, 0, 0, 0,    7,  7,   0,  0,   0,  0,   5, 0, 0, 21);
+        10, 0,    0, 0.00, 0.00, 'RefAlimTR',      1000,   0, 0, 0, 0, 0, 0,    7,  7,   0,  0,   0,  0,   15, 0, 0, 21);
 
 -- ---------------------------------------------------------------------
 -- 41  HVAC > ventilation
---   Mode 2 by % of the building served (rule 1).  400004 has coefficient
+--   Mode 2 by % of the building served (rule 11).  400004 has coefficient
 --   rows for all-electric buildings only.
 -- ---------------------------------------------------------------------
 INSERT INTO tblMesure (
@@ -368,13 +368,13 @@ INSERT INTO tblMesure (
     Mesure_ValidationUniqueID, Mesure_ValidationGroupeID, Mesure_ValidationBatimentID, Mesure_ValidationProjetID)
 VALUES
     (400001, 41, 1, 'Entraînement à fréquence variable sur les ventilateurs d''alimentation et de retour',
-         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    6,  6,   5,  6,   9,  9,   1, 0, 0, 0),
+         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    6,  6,   5,  6,   9,  9,   11, 0, 0, 0),
     (400002, 41, 2, 'Récupérateur de chaleur sur l''air évacué',
-         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    6,  6,   5,  6,   9,  9,   1, 0, 0, 0),
+         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    6,  6,   5,  6,   9,  9,   11, 0, 0, 0),
     (400003, 41, 3, 'Ventilation selon la demande (sondes de CO₂)',
-         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    0,  0,   5,  6,   9,  9,   1, 0, 0, 0),
+         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    0,  0,   5,  6,   9,  9,   11, 0, 0, 0),
     (400004, 41, 4, 'Ventilateurs de déstratification à grand diamètre (entrepôts et usines)',
-         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    6,  6,   5,  6,   9,  9,   1, 0, 0, 0);
+         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    6,  6,   5,  6,   9,  9,   11, 0, 0, 0);
 
 -- ---------------------------------------------------------------------
 -- 42  HVAC > heating and cooling
@@ -390,18 +390,18 @@ INSERT INTO tblMesure (
     Mesure_ValidationUniqueID, Mesure_ValidationGroupeID, Mesure_ValidationBatimentID, Mesure_ValidationProjetID)
 VALUES
     (400005, 42, 1, 'Thermopompe à haute efficacité (unités autonomes de toit)',
-         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    6,  6,   5,  6,   0,  0,   1, 0, 0, 0),
+         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    6,  6,   5,  6,   0,  0,   11, 0, 0, 0),
     (400006, 42, 2, 'Refroidisseur à haute efficacité',
-         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    0,  0,   5,  6,   9,  9,   1, 0, 0, 0),
+         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,    0,  0,   5,  6,   9,  9,   11, 0, 0, 0),
     (400007, 42, 3, 'Thermostats électroniques pour plinthes et aérothermes électriques',
-         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,   -1,  6,  -1,  6,  -1,  9,   1, 0, 0, 0),
+         2, 0,    0, 0.00, 0.00, 'PCT',             100,   0, 0, 0, 0, 0, 0,   -1,  6,  -1,  6,  -1,  9,   11, 0, 0, 0),
     (400008, 42, 4, 'Régulateur de chauffe-moteur pour prises de stationnement',
          4, 5, 1800, 0.00, 0.00, 'Lst_CHMOTEUR',      0,   1, 0, 0, 0, 0, 0,    5,  5,   5,  5,   9,  9,   0, 0, 0, 0);
 
 -- ---------------------------------------------------------------------
 -- 51  Energy figures > Viram simulation
 --   Mode 8, input VIRAM.  500001 is required in new buildings of the custom
---   part (rule 7).
+--   part (rule 17).
 -- ---------------------------------------------------------------------
 INSERT INTO tblMesure (
     id_mesure, mesure_categorieid, mesure_ordre, mesure_nom,
@@ -436,7 +436,7 @@ VALUES
 -- ---------------------------------------------------------------------
 -- 61  Envelope > insulation and air tightness
 --   Mode 1 by element area; 600001, 600003, 600004 capped at the building
---   area (SaisieMax -1) and checked by rule 2.
+--   area (SaisieMax -1) and checked by rule 12.
 -- ---------------------------------------------------------------------
 INSERT INTO tblMesure (
     id_mesure, mesure_categorieid, mesure_ordre, mesure_nom,
@@ -446,13 +446,13 @@ INSERT INTO tblMesure (
     Mesure_ValidationUniqueID, Mesure_ValidationGroupeID, Mesure_ValidationBatimentID, Mesure_ValidationProjetID)
 VALUES
     (600001, 61, 1, 'Isolation de la toiture',
-         1, 0,    0, 0.00, 0.00, 'SUP',              -1,   0, 0, 0, 0, 0, 0,    0,  0,   6,  6,   9,  9,   2, 0, 0, 0),
+         1, 0,    0, 0.00, 0.00, 'SUP',              -1,   0, 0, 0, 0, 0, 0,    0,  0,   6,  6,   9,  9,   12, 0, 0, 0),
     (600002, 61, 2, 'Isolation des murs extérieurs',
          1, 0,    0, 0.00, 0.00, 'SUP',               0,   0, 0, 0, 0, 0, 0,    0,  0,   6,  6,   9,  9,   0, 0, 0, 0),
     (600003, 61, 3, 'Étanchéisation à l''air de l''enveloppe (par m² de plancher traité)',
-         1, 0,    0, 0.00, 0.00, 'SUP',              -1,   0, 0, 0, 0, 0, 0,    0,  0,  -1,  6,  -1,  9,   2, 0, 0, 0),
+         1, 0,    0, 0.00, 0.00, 'SUP',              -1,   0, 0, 0, 0, 0, 0,    0,  0,  -1,  6,  -1,  9,   12, 0, 0, 0),
     (600004, 61, 4, 'Isolation de la dalle sur sol et des fondations',
-         1, 0,    0, 0.00, 0.00, 'SUP',              -1,   0, 0, 0, 0, 0, 0,    0,  0,   6,  6,   9,  9,   2, 0, 0, 0);
+         1, 0,    0, 0.00, 0.00, 'SUP',              -1,   0, 0, 0, 0, 0, 0,    0,  0,   6,  6,   9,  9,   12, 0, 0, 0);
 
 -- ---------------------------------------------------------------------
 -- 62  Envelope > windows and doors
