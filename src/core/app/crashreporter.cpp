@@ -138,8 +138,12 @@ QString TMorvCrashReporter::WriteReport(const QString &message, const QStringLis
     if (!QDir().mkpath(folder))
         return QString();
     const QDateTime now = QDateTime::currentDateTime();
-    const QString path = QDir(folder).filePath(
-        QStringLiteral("rapport-erreur-%1.txt").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
+    const QString stem = QDir(folder).filePath(
+        QStringLiteral("rapport-erreur-%1").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
+    // Two failures within the same millisecond keep two reports.
+    QString path = stem + QStringLiteral(".txt");
+    for (int n = 2; QFile::exists(path); ++n)
+        path = stem + QStringLiteral("-%1.txt").arg(n);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return QString();
