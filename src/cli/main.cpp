@@ -1,4 +1,5 @@
 #include "app/consoledialogservice.h"
+#include "app/crashreporter.h"
 #include "app/startup.h"
 #include "db/statement.h"
 
@@ -9,10 +10,16 @@
 int main(int argc, char **argv)
 {
     QCoreApplication qtApp(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Nordavel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tav"));
+    const auto dialogs = std::make_shared<gx::ConsoleDialogService>();
+    gx::TMorvCrashReporter::SetDialogs(dialogs);
+    gx::TMorvCrashReporter::InstallTerminateHandler();
+
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     int exitCode = 0;
-    auto app = gx::startApplication(arguments, std::make_shared<gx::ConsoleDialogService>(), exitCode);
+    auto app = gx::startApplication(arguments, dialogs, exitCode);
     if (!app)
         return 3;
     auto tag = app->DBConnection().prepare(QStringLiteral("SELECT Gx_PROG, Gx_Version FROM tblNordavel"));

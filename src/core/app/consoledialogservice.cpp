@@ -1,8 +1,10 @@
 #include "app/consoledialogservice.h"
 
-namespace gx {
+namespace gx
+{
 
-namespace {
+namespace
+{
 
 void writeLine(FILE *out, const QString &text)
 {

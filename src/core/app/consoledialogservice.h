@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-namespace gx {
+namespace gx
+{
 
 // Writes every dialog to standard error, one line per text, and answers as if the dialog had been
 // closed without a button (Cancel). Used by the command line, and by the window program when told

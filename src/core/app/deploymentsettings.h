@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-namespace gx {
+namespace gx
+{
+
+class TMorvOptions;
 
 // Settings that a deployment may change without rebuilding: where the reference database lies and
 // the two database passwords. Each is taken from the environment first, then from the "Values"
@@ -22,5 +25,10 @@ struct DeploymentSettings {
     static constexpr const char *KeyReferenceDbPassword = "REFERENCE_DB_PASSWORD";
     static constexpr const char *KeyProjectDbPassword = "PROJECT_DB_PASSWORD";
 };
+
+// Resolves the settings for a program in programFolder (with trailing separator). config may be
+// null. The reference database defaults to "TavData.sdb" in the program folder; a relative path
+// from the environment or the configuration is taken from the program folder.
+DeploymentSettings resolveDeploymentSettings(const QString &programFolder, const TMorvOptions *config);
 
 } // namespace gx

@@ -1,6 +1,7 @@
 #include "app/dialogservice.h"
 
-namespace gx {
+namespace gx
+{
 
 QString defaultDialogTitle(TMorvDlgType type, TMorvLangue language)
 {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/languageunits.h"
+
 #include <QString>
 
-namespace gx {
+namespace gx
+{
 
 // Result codes of every dialog; a dialog closed without a button answers Cancel.
 enum DialogResult : int { mrOK = 1, mrCancel = 2, mrRetry = 4, mrYes = 6, mrNo = 7 };
@@ -10,18 +13,20 @@ enum DialogResult : int { mrOK = 1, mrCancel = 2, mrRetry = 4, mrYes = 6, mrNo =
 enum TMorvMsgDlgButton { mmbOK = 0, mmbYes, mmbNo, mmbCancel, mmbRetry };
 // A set of buttons, one bit per TMorvMsgDlgButton.
 using TMorvMsgDlgButtons = unsigned;
-constexpr TMorvMsgDlgButtons buttonBit(TMorvMsgDlgButton b) { return 1u << b; }
+constexpr TMorvMsgDlgButtons buttonBit(TMorvMsgDlgButton b)
+{
+    return 1u << b;
+}
 
 enum class TMorvDlgType { Warning, Error, Information, Confirmation, Custom };
-enum TMorvLangue { mlFR = 0, mlEN = 1 };
 
 // Everything a task dialog shows. Empty texts are left out.
 struct DialogRequest {
     TMorvDlgType type = TMorvDlgType::Information;
-    QString title;       // replaces the type's default title when not empty
-    QString message;     // main instruction
-    QString content;     // text under the main instruction
-    QString expanded;    // text behind the "Détails" expander
+    QString title;        // replaces the type's default title when not empty
+    QString message;      // main instruction
+    QString content;      // text under the main instruction
+    QString expanded;     // text behind the "Détails" expander
     QString verification; // check box text; no check box when empty
     TMorvMsgDlgButtons buttons = buttonBit(mmbOK);
     TMorvLangue language = mlFR;

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace gx {
+namespace gx
+{
 
 EditionInfo editionInfo(TGxAppTavProgrammeMode mode)
 {

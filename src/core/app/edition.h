@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace gx {
+namespace gx
+{
 
 // The three editions of the program; the delivered one is ORN.
 enum class TGxAppTavProgrammeMode { TAV = 0, MEL = 1, ORN = 2 };

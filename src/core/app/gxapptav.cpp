@@ -1,12 +1,19 @@
 #include "app/gxapptav.h"
 
-#include "buildinfo.h"
+#include "app/morvdebuginfo.h"
+#include "app/resourceloader.h"
 
 #include <QLocale>
 #include <QtGlobal>
 #include <stdexcept>
 
-namespace gx {
+namespace gx
+{
+
+namespace
+{
+const TMorvDebugModule debugModule("gxapptav.cpp");
+}
 
 TGxAppTav *TavApp()
 {
@@ -17,10 +24,10 @@ TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogServic
                      TGxAppTavProgrammeMode mode)
     : TMorvApplication(arguments, std::move(dialogs)), FProgrammeMode(mode)
 {
-    FSettings = resolveSettings();
+    FSettings = resolveDeploymentSettings(Folder(), ConfigOptions());
     FDBPassword = FSettings.projectDbPassword;
     FProgExeName = editionInfo(mode).fileTypeName;
-    FProgVersion = QStringLiteral("%1.%2").arg(build::VersionMajor).arg(build::VersionMinor);
+    FProgVersion = VersionsInfo().Application().VersionNoMM();
     FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
     FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
     FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion, FDBPassword,
@@ -32,22 +39,6 @@ TGxAppTav::~TGxAppTav()
     // Projects and the catalogue go before the connection their queries run on.
     FProjectContext.reset();
     FCatalogue.reset();
-}
-
-DeploymentSettings TGxAppTav::resolveSettings() const
-{
-    auto pick = [](const char *env, const QByteArray &fallback) {
-        const QByteArray value = qgetenv(env);
-        return value.isEmpty() ? fallback : value;
-    };
-    DeploymentSettings settings;
-    settings.referenceDbPath = QString::fromLocal8Bit(
-        pick(DeploymentSettings::EnvReferenceDbPath, (Folder() + QStringLiteral("TavData.sdb")).toLocal8Bit()));
-    settings.referenceDbPassword =
-        pick(DeploymentSettings::EnvReferenceDbPassword, QByteArray(build::DefaultReferenceDbPassword));
-    settings.projectDbPassword =
-        pick(DeploymentSettings::EnvProjectDbPassword, QByteArray(build::DefaultProjectDbPassword));
-    return settings;
 }
 
 void TGxAppTav::Initialize()
@@ -69,6 +60,11 @@ void TGxAppTav::SetDisplayingData(bool value)
 bool TGxAppTav::AskUserConfirmation(const QString &question)
 {
     return ShowDialogQuestion(question, buttonBit(mmbYes) | buttonBit(mmbNo)) == mrYes;
+}
+
+int TGxAppTav::LoadRessource(QByteArray &content, const QString &ressourceName, const QString &filename) const
+{
+    return TMorvResourceLoader(Folder()).Load(content, ressourceName, filename);
 }
 
 } // namespace gx

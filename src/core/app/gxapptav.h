@@ -2,6 +2,7 @@
 
 #include "app/deploymentsettings.h"
 #include "app/edition.h"
+#include "app/languageunits.h"
 #include "app/morvapplication.h"
 #include "app/tavdm.h"
 #include "catalogue/catalogue.h"
@@ -9,9 +10,8 @@
 
 #include <memory>
 
-namespace gx {
-
-enum class TGxMeasuringUnitsMode { gmumMetric = 0, gmumImperial = 1 };
+namespace gx
+{
 
 // This program's application object: the edition, the names and password written into project
 // files, the reference database and (once Initialize has run) the catalogue.
@@ -49,9 +49,15 @@ public:
 
     bool AskUserConfirmation(const QString &question);
 
-private:
-    DeploymentSettings resolveSettings() const;
+    // Application shell services of this program.
+    // Fills content with a named resource that a deployment may override; returns where it was
+    // found (1 "Ressources" folder, 2 "Ressources.rcc", 3 the program itself) or throws
+    // "Ressources introuvables" (see TMorvResourceLoader).
+    int LoadRessource(QByteArray &content, const QString &ressourceName, const QString &filename) const;
+    // The calculator launched from the main window; none on this platform until one is chosen.
+    QString CalculatorApplication() const { return QString(); }
 
+private:
     TGxAppTavProgrammeMode FProgrammeMode = TGxAppTavProgrammeMode::ORN;
     QString FProgExeName;
     QString FProgVersion;

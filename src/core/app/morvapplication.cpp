@@ -1,14 +1,32 @@
 #include "app/morvapplication.h"
 
+#include "app/commandline.h"
+#include "app/morvconfig.h"
+#include "app/morvdebuginfo.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
-namespace gx {
+#include <stdexcept>
 
-namespace {
+namespace gx
+{
+
+namespace
+{
 TMorvApplication *g_application = nullptr;
+const TMorvDebugModule debugModule("morvapplication.cpp");
+
+QString withSeparator(const QString &folder)
+{
+    QString path = QDir(folder).absolutePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
 }
+} // namespace
 
 TMorvApplication *MorvApp()
 {
@@ -18,12 +36,21 @@ TMorvApplication *MorvApp()
 TMorvApplication::TMorvApplication(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs)
     : FMorvDlg(std::move(dialogs))
 {
-    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                        : QDir::currentPath();
-    FFolder = QDir(appDir).absolutePath() + QLatin1Char('/');
-    FTempFolder = QDir(QDir::tempPath()).absolutePath() + QLatin1Char('/');
+    const QString appDir =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    FFolder = withSeparator(appDir);
+    FTempFolder = withSeparator(QDir::tempPath());
     FLanguage = localeLanguage();
-    FParams = arguments;
+
+    FConfigOptions = loadConfigOptions(FFolder);
+    parseCommandLine(arguments, FParamOptions, FParams);
+    TMorvDebugInfo::Instance().Activate(FFolder, arguments, [this](const QString &title, const QString &msg) {
+        DialogRequest request{TMorvDlgType::Warning, title,    msg, QString(), QString(), QString(),
+                              buttonBit(mmbOK),      FLanguage};
+        FMorvDlg->show(request);
+    });
+
+    FVersionsInfo.Application().SetFromBuild();
     g_application = this;
 }
 
@@ -38,6 +65,65 @@ TMorvLangue TMorvApplication::localeLanguage()
     return QLocale::system().language() == QLocale::English ? mlEN : mlFR;
 }
 
+void TMorvApplication::SetUIEventsDisabled(bool value)
+{
+    if (value) {
+        ++FUIEventsDisabled;
+        return;
+    }
+    if (FUIEventsDisabled < 1)
+        throw std::logic_error("ERREUR : FUIEventsDisabled à Zero !!!");
+    --FUIEventsDisabled;
+}
+
+IMorvTempFolder TMorvApplication::NewTempFolder(const QString &inFolder)
+{
+    return std::make_shared<TMorvTempFolder>(inFolder.isEmpty() ? FTempFolder : inFolder);
+}
+
+void TMorvApplication::LogEvent(TMorvEventSeverity severity, const QString &message)
+{
+    if (!FEventLog) {
+        const QString exe =
+            QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+        const QString source = exe.isEmpty() ? QStringLiteral("gx-orn") : QFileInfo(exe).fileName();
+        FEventLog = std::make_unique<TMorvEventLog>(source);
+    }
+    FEventLog->Log(severity, message);
+}
+
+bool TMorvApplication::ShowHelp(int)
+{
+    return false;
+}
+
+bool TMorvApplication::ShowHelp(const QString &)
+{
+    return false;
+}
+
+bool TMorvApplication::RunUpdateChecks()
+{
+    const bool check =
+        FConfigOptions && FConfigOptions->GetSwitchState(QStringLiteral("CHECK_IS_LATEST_VERSION"));
+    const QString url =
+        FConfigOptions ? FConfigOptions->GetParamValue(QStringLiteral("LATEST_VERSION_INFO_URL")) : QString();
+    QStringList lines;
+    if (check && !url.isEmpty() && FetchLatestVersionInfo(url, lines))
+        FVersionsInfo.ApplyUpdateInfo(lines);
+    return FParamOptions.GetSwitchState(QStringLiteral("FORCE_UPDATE")) && DoUpdate();
+}
+
+bool TMorvApplication::FetchLatestVersionInfo(const QString &, QStringList &)
+{
+    return false;
+}
+
+bool TMorvApplication::DoUpdate()
+{
+    return false;
+}
+
 void TMorvApplication::ShowMessage(const QString &msg)
 {
     DialogRequest request;
@@ -50,16 +136,16 @@ void TMorvApplication::ShowMessage(const QString &msg)
 int TMorvApplication::ShowDialogError(const QString &msg, const QString &title, const QString &sousMsg,
                                       const QString &expandedStr)
 {
-    DialogRequest request{TMorvDlgType::Error, title, msg, sousMsg, expandedStr, QString(),
-                          buttonBit(mmbOK), FLanguage};
+    DialogRequest request{TMorvDlgType::Error, title,    msg, sousMsg, expandedStr, QString(),
+                          buttonBit(mmbOK),    FLanguage};
     return FMorvDlg->show(request).result;
 }
 
 int TMorvApplication::ShowDialogInformation(const QString &msg, const QString &title, const QString &sousMsg,
                                             const QString &expandedStr)
 {
-    DialogRequest request{TMorvDlgType::Information, title, msg, sousMsg, expandedStr, QString(),
-                          buttonBit(mmbOK), localeLanguage()};
+    DialogRequest request{TMorvDlgType::Information, title,           msg, sousMsg, expandedStr, QString(),
+                          buttonBit(mmbOK),          localeLanguage()};
     return FMorvDlg->show(request).result;
 }
 
@@ -76,8 +162,8 @@ int TMorvApplication::ShowDialogErrorWithVerification(const QString &msg, const 
                                                       bool &verificationResult, const QString &title,
                                                       const QString &sousMsg, const QString &expandedStr)
 {
-    DialogRequest request{TMorvDlgType::Error, title, msg, sousMsg, expandedStr, verificationMsg,
-                          buttonBit(mmbOK), FLanguage};
+    DialogRequest request{TMorvDlgType::Error, title,    msg, sousMsg, expandedStr, verificationMsg,
+                          buttonBit(mmbOK),    FLanguage};
     const DialogReply reply = FMorvDlg->show(request);
     verificationResult = reply.verificationChecked;
     return reply.result;

@@ -2,9 +2,11 @@
 
 #include <QDir>
 
-namespace gx {
+namespace gx
+{
 
-namespace {
+namespace
+{
 
 void reportInitialisationFailure(IDialogService &dialogs, const QString &message)
 {
@@ -18,8 +20,9 @@ void reportInitialisationFailure(IDialogService &dialogs, const QString &message
 
 } // namespace
 
-std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
-                                            int &exitCode, TGxAppTavProgrammeMode mode)
+std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments,
+                                            std::shared_ptr<IDialogService> dialogs, int &exitCode,
+                                            TGxAppTavProgrammeMode mode)
 {
     exitCode = 1;
     std::unique_ptr<TGxAppTav> app;
@@ -33,6 +36,10 @@ std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments, std::s
         return nullptr;
     } catch (const std::exception &e) {
         reportInitialisationFailure(*dialogs, QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    if (app->RunUpdateChecks()) {
+        exitCode = 0;
         return nullptr;
     }
     QDir::setCurrent(app->Folder());

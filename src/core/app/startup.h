@@ -4,12 +4,17 @@
 
 #include <memory>
 
-namespace gx {
+namespace gx
+{
 
-// Creates the application object and loads the catalogue. On failure the user has been told why
-// (the error, then the installation notice) and the result is null with a non-zero exitCode.
-std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
-                                            int &exitCode,
+// Start-up common to the window program and the command line, in this order: the application object
+// (folders, configuration, command line, version, the data module with the reference database and
+// its tag), the version check and a forced update, the current directory set to the program folder,
+// and the catalogue (Initialize). On failure the user has been told why (the error, then the
+// installation notice; for a wrong tag only "Erreur d'installation.") and the result is null with a
+// non-zero exitCode. The result is also null, with exitCode 0, when an update installer was started.
+std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments,
+                                            std::shared_ptr<IDialogService> dialogs, int &exitCode,
                                             TGxAppTavProgrammeMode mode = TGxAppTavProgrammeMode::ORN);
 
 inline constexpr const char *InitialisationFailedMessage =

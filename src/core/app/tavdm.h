@@ -6,7 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
-namespace gx {
+namespace gx
+{
 
 // The reference database carries another program tag than the one every edition expects.
 class InstallationError : public std::runtime_error

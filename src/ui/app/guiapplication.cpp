@@ -1,15 +1,20 @@
 #include "app/guiapplication.h"
 
 #include "app/consoledialogservice.h"
+#include "app/crashreporter.h"
+#include "app/crashreportingapplication.h"
+#include "app/screencursor.h"
 #include "app/startup.h"
 #include "dialogs/taskdialogservice.h"
 #include "mainwindow/mainwindow.h"
 
-#include <QApplication>
+#include <QTimer>
 
-namespace gx::ui {
+namespace gx::ui
+{
 
-namespace {
+namespace
+{
 
 // GX_DIALOGS=console makes the program write its dialogs to standard error and answer them as if
 // closed, so that start-up failures can be checked without a person.
@@ -20,23 +25,47 @@ std::shared_ptr<IDialogService> makeDialogService()
     return std::make_shared<TaskDialogService>();
 }
 
+// Test hook: GX_QUIT_AFTER_MS=<n> closes the main window n milliseconds after it is shown, so that
+// an unattended run checks a complete start and a clean shutdown.
+void scheduleQuitForTests(QWidget &mainWindow)
+{
+    bool ok = false;
+    const int delay = qEnvironmentVariableIntValue("GX_QUIT_AFTER_MS", &ok);
+    if (ok && delay >= 0)
+        QTimer::singleShot(delay, &mainWindow, &QWidget::close);
+}
+
 } // namespace
 
 int runGuiApplication(int argc, char **argv)
 {
-    QApplication qtApp(argc, argv);
+    CrashReportingApplication qtApp(argc, argv);
+    // The application title, "Tav" in every edition. It is set before anything else because it also
+    // names the user's data folder, where crash reports go from the first instant.
+    QApplication::setOrganizationName(QStringLiteral("Nordavel"));
     QApplication::setApplicationName(QStringLiteral("Tav"));
+
+    const std::shared_ptr<IDialogService> dialogs = makeDialogService();
+    TMorvCrashReporter::SetDialogs(dialogs);
+    TMorvCrashReporter::InstallTerminateHandler();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     int exitCode = 0;
-    auto app = startApplication(arguments, makeDialogService(), exitCode);
+    auto app = startApplication(arguments, dialogs, exitCode);
     if (!app)
         return exitCode;
+    app->Cursors().SetApplier(applyScreenCursor);
 
-    TfrmTavMain mainWindow(*app);
-    mainWindow.show();
-    return QApplication::exec();
+    int result = 0;
+    {
+        TfrmTavMain mainWindow(*app);
+        mainWindow.show();
+        scheduleQuitForTests(mainWindow);
+        result = QApplication::exec();
+    }
+    app.reset();
+    return result;
 }
 
 } // namespace gx::ui

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace gx::ui {
+namespace gx::ui
+{
 
 // Start-up of the window program: the application object, the catalogue, the main window and the
 // message loop, then shutdown. Returns the process exit status.

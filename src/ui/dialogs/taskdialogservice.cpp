@@ -1,49 +1,18 @@
 #include "dialogs/taskdialogservice.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include "dialogs/taskdialog.h"
 
-namespace gx::ui {
+#include <QApplication>
+
+namespace gx::ui
+{
 
 DialogReply TaskDialogService::show(const DialogRequest &request)
 {
-    QMessageBox box;
-    box.setWindowTitle(request.title.isEmpty() ? defaultDialogTitle(request.type, request.language)
-                                               : request.title);
-    box.setText(request.message);
-    box.setInformativeText(request.content);
-    box.setDetailedText(request.expanded);
-    switch (request.type) {
-    case TMorvDlgType::Error:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case TMorvDlgType::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case TMorvDlgType::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case TMorvDlgType::Confirmation:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case TMorvDlgType::Custom:
-        break;
-    }
-    QList<QPair<QAbstractButton *, int>> buttons;
-    for (int b = mmbOK; b <= mmbRetry; ++b) {
-        const auto button = static_cast<TMorvMsgDlgButton>(b);
-        if (request.buttons & buttonBit(button))
-        {
-            QAbstractButton *added = box.addButton(buttonCaption(button, request.language), QMessageBox::AcceptRole);
-            buttons.append(qMakePair(added, buttonResult(button)));
-        }
-    }
-    box.exec();
-    DialogReply reply;
-    for (const auto &[button, result] : buttons)
-        if (box.clickedButton() == button)
-            reply.result = result;
-    return reply;
+    // Over the active window, which stays disabled while the dialog is shown.
+    TMorvTaskDialog dialog(request, QApplication::activeWindow());
+    dialog.exec();
+    return dialog.reply();
 }
 
 } // namespace gx::ui

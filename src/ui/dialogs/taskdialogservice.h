@@ -2,7 +2,8 @@
 
 #include "app/dialogservice.h"
 
-namespace gx::ui {
+namespace gx::ui
+{
 
 // Shows the core's dialogs as task dialogs: main instruction, content, expandable details and the
 // buttons in their fixed order.

@@ -1,0 +1,15 @@
+// The interface tests run inside the program's own Qt application class, so that exceptions thrown
+// by event handlers take the same road as in the program.
+#include "app/crashreportingapplication.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    // Test discovery runs the binary outside CTest's environment: never reach for a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    gx::ui::CrashReportingApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

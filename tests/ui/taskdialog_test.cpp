@@ -1,0 +1,160 @@
+#include "dialogs/taskdialog.h"
+#include "dialogs/taskdialogservice.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace gx;
+using gx::ui::TMorvTaskDialog;
+
+namespace
+{
+
+const TMorvMsgDlgButtons AllButtons =
+    buttonBit(mmbOK) | buttonBit(mmbYes) | buttonBit(mmbNo) | buttonBit(mmbCancel) | buttonBit(mmbRetry);
+
+DialogRequest request(TMorvLangue language, TMorvMsgDlgButtons buttons = AllButtons)
+{
+    DialogRequest r;
+    r.type = TMorvDlgType::Error;
+    r.message = "Le fichier est introuvable.";
+    r.content = "Vérifiez le dossier.";
+    r.expanded = "/home/utilisateur/projet.gxorn";
+    r.buttons = buttons;
+    r.language = language;
+    return r;
+}
+
+QStringList captions(const TMorvTaskDialog &dialog)
+{
+    QStringList out;
+    for (const QPushButton *b : dialog.commandButtons())
+        out << b->text();
+    return out;
+}
+
+struct LanguageCase {
+    TMorvLangue language;
+    QStringList captions;
+    QString collapsed;
+    QString expanded;
+    QString errorTitle;
+};
+
+void PrintTo(const LanguageCase &c, std::ostream *os)
+{
+    *os << (c.language == mlFR ? "FR" : "EN");
+}
+
+class TaskDialogLanguageTest : public ::testing::TestWithParam<LanguageCase>
+{
+};
+
+TEST_P(TaskDialogLanguageTest, ButtonsInTheFixedOrderWithTheirCaptionsAndCodes)
+{
+    const LanguageCase &c = GetParam();
+    const int codes[] = {1, 6, 7, 2, 4};
+    for (int i = 0; i < 5; ++i) {
+        TMorvTaskDialog dialog(request(c.language));
+        EXPECT_EQ(captions(dialog), c.captions);
+        EXPECT_EQ(dialog.windowTitle(), c.errorTitle);
+        dialog.show();
+        QTest::mouseClick(dialog.commandButtons().at(i), Qt::LeftButton);
+        EXPECT_EQ(dialog.reply().result, codes[i]) << c.captions[i].toStdString();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+TEST_P(TaskDialogLanguageTest, ExpanderCaptionAndDetails)
+{
+    const LanguageCase &c = GetParam();
+    TMorvTaskDialog dialog(request(c.language));
+    dialog.show();
+    ASSERT_NE(dialog.expandButton(), nullptr);
+    EXPECT_EQ(dialog.expandButton()->text(), c.collapsed);
+    EXPECT_FALSE(dialog.expandedLabel()->isVisible());
+    QTest::mouseClick(dialog.expandButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.expandButton()->text(), c.expanded);
+    EXPECT_TRUE(dialog.expandedLabel()->isVisible());
+    EXPECT_EQ(dialog.expandedLabel()->text(), "/home/utilisateur/projet.gxorn");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TaskDialogLanguageTest,
+    ::testing::Values(
+        LanguageCase{mlFR, {"OK", "Oui", "Non", "Annuler", "Relancer"}, "Détails", "Détails", "Erreur"},
+        LanguageCase{
+            mlEN, {"OK", "Yes", "No", "Cancel", "Retry"}, "Click to see more", "Click to hide", "Error"}));
+
+TEST(TaskDialogTest, ClosingWithoutAButtonAnswersCancel)
+{
+    TMorvTaskDialog byEscape(request(mlFR, buttonBit(mmbYes) | buttonBit(mmbNo)));
+    byEscape.show();
+    QTest::keyClick(&byEscape, Qt::Key_Escape);
+    EXPECT_EQ(byEscape.reply().result, 2);
+    EXPECT_FALSE(byEscape.isVisible());
+
+    TMorvTaskDialog byCloseBox(request(mlFR, buttonBit(mmbOK)));
+    byCloseBox.show();
+    EXPECT_TRUE(byCloseBox.close());
+    EXPECT_EQ(byCloseBox.reply().result, 2);
+}
+
+TEST(TaskDialogTest, VerificationStateIsReturned)
+{
+    DialogRequest r = request(mlFR, buttonBit(mmbOK));
+    r.verification = "Ne plus afficher ce message";
+    TMorvTaskDialog dialog(r);
+    dialog.show();
+    ASSERT_NE(dialog.verificationBox(), nullptr);
+    EXPECT_EQ(dialog.verificationBox()->text(), r.verification);
+    EXPECT_FALSE(dialog.reply().verificationChecked);
+    QTest::mouseClick(dialog.verificationBox(), Qt::LeftButton);
+    QTest::mouseClick(dialog.commandButtons().first(), Qt::LeftButton);
+    EXPECT_EQ(dialog.reply().result, 1);
+    EXPECT_TRUE(dialog.reply().verificationChecked);
+
+    TMorvTaskDialog without(request(mlFR, buttonBit(mmbOK)));
+    EXPECT_EQ(without.verificationBox(), nullptr);
+}
+
+TEST(TaskDialogTest, TitlesByTypeUnlessGivenAndTextsShownAsWritten)
+{
+    DialogRequest r = request(mlFR, buttonBit(mmbOK));
+    r.type = TMorvDlgType::Warning;
+    EXPECT_EQ(TMorvTaskDialog(r).windowTitle(), "Avertissement");
+    r.type = TMorvDlgType::Custom;
+    EXPECT_EQ(TMorvTaskDialog(r).windowTitle(), "");
+    r.title = "Message";
+    r.message = "<b>a < b</b>";
+    TMorvTaskDialog dialog(r);
+    EXPECT_EQ(dialog.windowTitle(), "Message");
+    auto *instruction = dialog.findChild<QLabel *>("mainInstruction");
+    ASSERT_NE(instruction, nullptr);
+    EXPECT_EQ(instruction->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(instruction->font().bold());
+    EXPECT_EQ(dialog.expandButton()->text(), "Détails");
+}
+
+TEST(TaskDialogServiceTest, ModalRunReturnsThePressedButton)
+{
+    // Presses "Non" once the modal loop shows the dialog.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<TMorvTaskDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::mouseClick(dialog->commandButtons().at(1), Qt::LeftButton);
+    });
+    ui::TaskDialogService service;
+    EXPECT_EQ(service.show(request(mlFR, buttonBit(mmbYes) | buttonBit(mmbNo))).result, 7);
+}
+
+} // namespace
