@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/gxapptav.h"
+#include "localization/measuringunits.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace gx::ui
+{
+
+// The texts the entry fields take from the localizer: unit labels by unit system and the question of
+// the reset key. The fields reach them through GxUnitLabels(), which the program points at its
+// localizer; until then the built-in French texts answer.
+class IGxUnitLabels
+{
+public:
+    virtual ~IGxUnitLabels() = default;
+    virtual QString GetMeasuringUnitString(TGxMeasuringUnitsType type, TGxMeasuringUnitsMode mode) const = 0;
+    // STRMsgConf_ReinitialiserValeurDefaut
+    virtual QString ReinitialiserValeurDefaut() const = 0;
+};
+
+// The built-in French labels.
+class TGxDefaultUnitLabels : public IGxUnitLabels
+{
+public:
+    QString GetMeasuringUnitString(TGxMeasuringUnitsType type, TGxMeasuringUnitsMode mode) const override;
+    QString ReinitialiserValeurDefaut() const override;
+};
+
+const IGxUnitLabels &GxUnitLabels();
+// Null restores the built-in labels.
+void SetGxUnitLabels(std::shared_ptr<const IGxUnitLabels> labels);
+
+} // namespace gx::ui
