@@ -1,8 +1,9 @@
 #include "catalogue/cataloguelog.h"
 
-namespace gx
-{
+namespace gx {
 
-Q_LOGGING_CATEGORY(lcCatalogue, "gx.catalogue")
+// Off unless asked for (QT_LOGGING_RULES="gx.catalogue.debug=true"): the counts are for the
+// developer, never for the user's console.
+Q_LOGGING_CATEGORY(lcCatalogue, "gx.catalogue", QtInfoMsg)
 
 } // namespace gx
