@@ -1,6 +1,7 @@
 #include "catalogue/cataloguelog.h"
 
-namespace gx {
+namespace gx
+{
 
 // Off unless asked for (QT_LOGGING_RULES="gx.catalogue.debug=true"): the counts are for the
 // developer, never for the user's console.
