@@ -2,6 +2,7 @@
 #include "app/crashreporter.h"
 #include "app/startup.h"
 #include "db/statement.h"
+#include "infocommand.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     auto app = gx::startApplication(arguments, dialogs, exitCode);
     if (!app)
         return 3;
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("info"))
+        return gx::cli::runInfo(*app, stdout);
     auto tag = app->DBConnection().prepare(QStringLiteral("SELECT Gx_PROG, Gx_Version FROM tblNordavel"));
     if (tag.step())
         printf("%s %s\n", tag.textValue(QStringLiteral("Gx_PROG")).toUtf8().constData(),
