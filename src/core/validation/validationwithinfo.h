@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 class TGxTavValidationInfo;
 class TGxTavSite;

@@ -30,7 +30,7 @@ TGxTavCatalogue &projectCatalogue(const QStringList &extraSql)
     auto &entry = loaded[name];
     if (!entry) {
         auto l = std::make_unique<LoadedCatalogue>();
-        QStringList files{QStringLiteral("project/schema.sql"), QStringLiteral("project/catalogue.sql")};
+        QStringList files{referenceSchemaPath(), QStringLiteral("project/catalogue.sql")};
         for (const QString &extra : extraSql)
             files << QStringLiteral("project/") + extra;
         const QString path = buildEncryptedDatabase(l->dir, QStringLiteral("catalogue.sdb"), files, Key);
