@@ -83,7 +83,8 @@ std::unique_ptr<db::Database> TGxTavProjectFile::openOurFile(const QString &path
     if (!TGxTavProjectFileSchema::HoldsOnlyOurTables(*db))
         throw NotAProjectFile();
     auto check = db->prepare(QStringLiteral("PRAGMA quick_check"));
-    if (!check.step() || check.textValue(QStringLiteral("quick_check")) != QLatin1String("ok"))
+    // SQLite names the result column after integrity_check, whatever the pragma.
+    if (!check.step() || check.textValue(check.columnName(0)) != QLatin1String("ok"))
         throw NotAProjectFile();
     return db;
 }

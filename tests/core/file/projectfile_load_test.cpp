@@ -56,12 +56,13 @@ const ForeignFile ForeignFiles[] = {
     {"PlainSqlite",
      [](const QTemporaryDir &dir, const QString &) {
          const QString file = dir.filePath("clair.gxorn");
-         {
-             db::Database plain(file, db::OpenMode::Create, QByteArray());
-             plain.exec("CREATE TABLE tblNordavel (id_Nordavel INTEGER PRIMARY KEY autoincrement, "
+         sqlcipherShell(file, QByteArray(),
+                        "CREATE TABLE tblNordavel (id_Nordavel INTEGER PRIMARY KEY autoincrement, "
                         "Gx_PROG VARCHAR(50), Gx_Version VARCHAR(50));"
-                        "INSERT INTO tblNordavel (Gx_PROG, Gx_Version) VALUES ('Gx-Orn', '1.0');");
-         }
+                        "INSERT INTO tblNordavel (Gx_PROG, Gx_Version) VALUES ('Gx-Orn', '1.0');\n");
+         QFile written(file);
+         written.open(QIODevice::ReadOnly);
+         EXPECT_TRUE(written.read(16).startsWith("SQLite format 3")); // really unencrypted
          return file;
      }},
     {"AnotherKey",

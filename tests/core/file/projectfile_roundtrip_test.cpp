@@ -91,7 +91,7 @@ TEST_F(ProjectFileRoundTrip, EmptyProjectWritesTheTagAndProjectRowsOnly)
 
     bool ok = false;
     auto loaded = load(file, ok);
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok) << dialogs.messages().join("\n").toStdString();
     EXPECT_TRUE(loaded->Sites().empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(ProjectFileRoundTrip, SavingTwiceGivesTheSameContentAndSaveAsReplacesAnot
     const QString file = path("projet.gxorn");
     ASSERT_TRUE(project->SaveToFile(file));
     const QString first = dump(file);
-    ASSERT_TRUE(first.contains("INSERT INTO tblMesureImplantee")) << first.toStdString();
+    ASSERT_TRUE(first.contains("INSERT INTO \"tblMesureImplantee\"")) << first.toStdString();
 
     ASSERT_TRUE(project->SaveToFile(file));
     EXPECT_EQ(dump(file), first);

@@ -96,8 +96,7 @@ void ProjectFileTest::SetUpTestSuite()
     s_catalogueDir = std::make_unique<QTemporaryDir>();
     const QString file = buildEncryptedDatabase(
         *s_catalogueDir, QStringLiteral("TavData.sdb"),
-        {QStringLiteral("file/catalogue_schema.sql"), QStringLiteral("file/catalogue_data.sql")},
-        CatalogueKey);
+        {referenceSchemaPath(), QStringLiteral("file/catalogue_data.sql")}, CatalogueKey);
     s_reference = std::make_unique<db::Database>(file, db::OpenMode::ReadOnly, CatalogueKey);
     s_catalogue = std::make_unique<TGxTavCatalogue>(*s_reference);
     s_catalogue->Initialize();
