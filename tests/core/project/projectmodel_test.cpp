@@ -5,6 +5,8 @@
 #include "project/cumulcat.h"
 #include "project/site.h"
 
+#include <climits>
+
 namespace gx::test
 {
 namespace
@@ -103,12 +105,14 @@ TEST_F(ProjectFixture, DefinitionNeedsNatureAndSource)
     EXPECT_FALSE(site.IsCorrectlyDefined());
 }
 
+constexpr int Kept = INT_MIN;
+
 struct KWhCase {
     TGxProgramme programme;
     TGxTavNature nature;
     TGxTavTypeEnergie energie;
     int consommation;
-    int expectedKWh; // -1: the value entered by the user (123) is kept
+    int expectedKWh; // Kept: the value entered by the user (123) stays
 };
 
 class KWhEquivalent : public ProjectFixture, public ::testing::WithParamInterface<KWhCase>
@@ -122,7 +126,7 @@ TEST_P(KWhEquivalent, IsComputedForExistingBuildingsOfTheBuildingsProgram)
     site.SetConsRefkWh(c.energie, 123);
     site.SetConsRef(c.energie, c.consommation);
     EXPECT_EQ(site.GetConsRef(c.energie), c.consommation);
-    EXPECT_EQ(site.GetConsRefkWh(c.energie), c.expectedKWh < 0 ? 123 : c.expectedKWh);
+    EXPECT_EQ(site.GetConsRefkWh(c.energie), c.expectedKWh == Kept ? 123 : c.expectedKWh);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KWhCase{3, Existant, TGxTavTypeEnergie::tavteMazout, 3, 22},   // 22.74 truncated
                       KWhCase{2, Existant, TGxTavTypeEnergie::tavteMazout, -3, -22}, // toward zero
                       KWhCase{2, Existant, TGxTavTypeEnergie::tavteElectricite, 45678, 45678},
-                      KWhCase{3, Nouveau, TGxTavTypeEnergie::tavteGazNaturel, 1000, -1},
-                      KWhCase{1, Existant, TGxTavTypeEnergie::tavteGazNaturel, 1000, -1}));
+                      KWhCase{3, Nouveau, TGxTavTypeEnergie::tavteGazNaturel, 1000, Kept},
+                      KWhCase{1, Existant, TGxTavTypeEnergie::tavteGazNaturel, 1000, Kept}));
 
 TEST_F(ProjectFixture, KWhEquivalentOutside32BitsIsARangeErrorAndKeepsTheFigure)
 {
