@@ -11,8 +11,8 @@ namespace gx::ui
 {
 
 // The texts the entry fields take from the localizer: unit labels by unit system and the question of
-// the reset key. The fields reach them through GxUnitLabels(), which the program points at its
-// localizer; until then the built-in French texts answer.
+// the reset key. The fields reach them through GxUnitLabels(), which answers from the process-wide
+// localizer unless a test puts other labels in its place.
 class IGxUnitLabels
 {
 public:
@@ -22,7 +22,7 @@ public:
     virtual QString ReinitialiserValeurDefaut() const = 0;
 };
 
-// The built-in French labels.
+// The labels and the question of the localizer.
 class TGxDefaultUnitLabels : public IGxUnitLabels
 {
 public:
