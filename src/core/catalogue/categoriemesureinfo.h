@@ -60,6 +60,9 @@ public:
     TGxTavCategorieMesureInfo &Get(int id) const; // std::out_of_range when missing
     int Count() const { return static_cast<int>(m_items.size()); }
     const TGxTavMesureInfo *FindMesureByID(int mesureId) const;
+    // The category itself, then its ancestors up to the root. A parent missing from the list is an
+    // error, and so is a loop in the parent chain.
+    std::vector<TGxTavCategorieMesureInfo *> Lineage(const TGxTavCategorieMesureInfo &categorie) const;
     // Snapshot sorted by FOrdre.
     std::vector<TGxTavCategorieMesureInfo *> GetEnumerator() const;
     std::vector<TGxTavCategorieMesureInfo *> Values() const;

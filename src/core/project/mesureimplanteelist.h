@@ -20,8 +20,9 @@ public:
     TGxTavMesureImplanteeList(TGxTavProject *project, TGxTavSite *site) : Fprj(project), FSite(site) {}
 
     // Binds the measure to this list, computes it, then adds it. A duplicate identity, or an error
-    // raised by the computation, leaves the measure out (the caller keeps ownership on throw).
-    TGxTavMesureImplantee *Ajouter(std::unique_ptr<TGxTavMesureImplantee> itm);
+    // raised by the computation, leaves the measure out; the pointer is taken by rvalue reference so
+    // that the caller keeps ownership on throw.
+    TGxTavMesureImplantee *Ajouter(std::unique_ptr<TGxTavMesureImplantee> &&itm);
     // Removes and frees one measure; false when absent.
     bool Supprimer(const QUuid &id);
     void Clear() { m_items.clear(); }

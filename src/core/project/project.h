@@ -45,7 +45,7 @@ public:
 
     // Buildings, in creation order.
     const std::vector<std::unique_ptr<TGxTavSite>> &Sites() const { return FSites; }
-    TGxTavSite &AddSite(); // appends a new, cleared building
+    TGxTavSite &AddSite(); // appends a new, cleared building; No is its position (1, 2, ...)
     TGxTavSite *FindSiteByDBID(int dbid) const;
 
     bool AllBuildingsDefined() const;

@@ -1,0 +1,37 @@
+#include "catalogue/categoriemesureinfo.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace gx
+{
+
+TGxTavCategorieMesureInfo::TGxTavCategorieMesureInfo(TGxTavCategorieMesureList *owner)
+    : FMesures(this, TGxTavDictionnaryType::tavdtMaster), FLst(owner)
+{
+}
+
+const TGxTavCategorieMesureInfo *TGxTavCategorieMesureInfo::Parent() const
+{
+    if (ParentCatID <= 0 || !FLst)
+        return nullptr;
+    return &FLst->Get(ParentCatID);
+}
+
+QString TGxTavCategorieMesureInfo::GetCategorieFullDesc() const
+{
+    if (!FLst)
+        return Nom;
+    QStringList names;
+    for (const TGxTavCategorieMesureInfo *categorie : FLst->Lineage(*this))
+        names.prepend(categorie->Nom);
+    return names.join(QStringLiteral(" >> "));
+}
+
+bool TGxTavCategorieMesureInfo::IsActifFor(TGxProgramme programme, TGxTavNature nature) const
+{
+    return FTypeActif[programmeIndex(programme)][natureIndex(nature)];
+}
+
+} // namespace gx

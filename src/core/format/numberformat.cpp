@@ -1,0 +1,129 @@
+#include "format/numberformat.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace gx
+{
+
+namespace
+{
+
+struct Pattern {
+    bool grouping = false;
+    int minIntegerDigits = 0;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+};
+
+Pattern parsePattern(const QString &pattern)
+{
+    Pattern p;
+    const int point = pattern.indexOf(QLatin1Char('.'));
+    const QString integerPart = point < 0 ? pattern : pattern.left(point);
+    const QString decimalPart = point < 0 ? QString() : pattern.mid(point + 1);
+    p.grouping = integerPart.contains(QLatin1Char(','));
+    p.minIntegerDigits = integerPart.count(QLatin1Char('0'));
+    for (const QChar c : decimalPart) {
+        if (c == QLatin1Char('0')) {
+            ++p.maxDecimals;
+            p.minDecimals = p.maxDecimals;
+        } else if (c == QLatin1Char('#')) {
+            ++p.maxDecimals;
+        }
+    }
+    return p;
+}
+
+// The absolute value as decimal digits with the point after `pointPos` digits, 15 significant digits.
+void decimalDigits(double value, std::string &digits, int &pointPos)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string text(buffer);
+    const std::size_t e = text.find('e');
+    digits = text.substr(0, 1) + text.substr(2, e - 2);
+    pointPos = std::atoi(text.c_str() + e + 1) + 1;
+}
+
+// Rounds the digit string half away from zero so that `decimals` digits follow the point; returns
+// the integer digits and the decimal digits.
+void roundDigits(std::string digits, int pointPos, int decimals, std::string &integer, std::string &fraction)
+{
+    // Pad so that the point lies inside the string and every kept digit exists.
+    if (pointPos < 1) {
+        digits.insert(0, static_cast<std::size_t>(1 - pointPos), '0');
+        pointPos = 1;
+    }
+    const int keep = pointPos + decimals;
+    if (static_cast<int>(digits.size()) < keep + 1)
+        digits.append(static_cast<std::size_t>(keep + 1 - static_cast<int>(digits.size())), '0');
+    const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+    digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+            digits[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<std::size_t>(i)];
+        } else {
+            digits.insert(0, 1, '1');
+            ++pointPos;
+        }
+    }
+    integer = digits.substr(0, static_cast<std::size_t>(pointPos));
+    fraction = digits.substr(static_cast<std::size_t>(pointPos));
+    const std::size_t firstNonZero = integer.find_first_not_of('0');
+    integer = firstNonZero == std::string::npos ? std::string() : integer.substr(firstNonZero);
+}
+
+QString groupDigits(const QString &integer, const QString &separator)
+{
+    QString out;
+    const int n = integer.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += separator;
+        out += integer.at(i);
+    }
+    return out;
+}
+
+} // namespace
+
+QString formatNumber(double value, const QString &pattern, const QLocale &locale)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+
+    const Pattern p = parsePattern(pattern);
+    std::string digits;
+    int pointPos = 0;
+    decimalDigits(value, digits, pointPos);
+    std::string integer;
+    std::string fraction;
+    roundDigits(digits, pointPos, p.maxDecimals, integer, fraction);
+    while (static_cast<int>(fraction.size()) > p.minDecimals && !fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    if (static_cast<int>(integer.size()) < p.minIntegerDigits)
+        integer.insert(0, static_cast<std::size_t>(p.minIntegerDigits) - integer.size(), '0');
+
+    QString text = QString::fromStdString(integer);
+    if (p.grouping)
+        text = groupDigits(text, locale.groupSeparator());
+    if (!fraction.empty())
+        text += locale.decimalPoint() + QString::fromStdString(fraction);
+
+    // A value that rounds to zero shows without a sign.
+    const bool isZero = integer.find_first_not_of('0') == std::string::npos &&
+                        fraction.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !isZero)
+        text.prepend(locale.negativeSign());
+    return text;
+}
+
+} // namespace gx

@@ -1,0 +1,123 @@
+#include "project/mesureimplanteelist.h"
+
+#include "catalogue/mesureinfo.h"
+#include "format/textcompare.h"
+#include "project/calcnumbers.h"
+#include "project/project.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace gx
+{
+
+TGxTavMesureImplantee *TGxTavMesureImplanteeList::Ajouter(std::unique_ptr<TGxTavMesureImplantee> &&itm)
+{
+    if (!itm)
+        throw std::invalid_argument("Aucune mesure à ajouter.");
+    if (m_items.count(itm->ID()) > 0)
+        throw std::runtime_error(QStringLiteral("La mesure %1 est déjà dans la liste du bâtiment.")
+                                     .arg(itm->ID().toString())
+                                     .toStdString());
+    if (!Fprj)
+        throw std::logic_error("Liste de mesures sans projet.");
+
+    TGxTavMesureImplanteeList *previous = itm->Liste();
+    itm->SetListe(this);
+    try {
+        itm->UpdateEconomie(*Fprj);
+    } catch (...) {
+        // Left out of the list: it must not claim to belong to it.
+        itm->SetListe(previous);
+        throw;
+    }
+    TGxTavMesureImplantee *added = itm.get();
+    m_items.emplace(added->ID(), std::move(itm));
+    return added;
+}
+
+bool TGxTavMesureImplanteeList::Supprimer(const QUuid &id)
+{
+    return m_items.erase(id) > 0;
+}
+
+TGxTavMesureImplantee *TGxTavMesureImplanteeList::Find(const QUuid &id) const
+{
+    const auto it = m_items.find(id);
+    return it == m_items.end() ? nullptr : it->second.get();
+}
+
+std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::Values() const
+{
+    std::vector<TGxTavMesureImplantee *> values;
+    values.reserve(m_items.size());
+    for (const auto &entry : m_items)
+        values.push_back(entry.second.get());
+    return values;
+}
+
+std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::GetEnumerator() const
+{
+    struct Keyed {
+        QString key;
+        TGxTavMesureImplantee *mesure;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_items.size());
+    for (const auto &entry : m_items) {
+        const TGxTavMesureInfo *info = entry.second->MesureInfo;
+        const QString key = info ? info->GetCategorieFullDesc() + info->Nom : QString();
+        keyed.push_back({key, entry.second.get()});
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed &a, const Keyed &b) { return compareFrenchText(a.key, b.key) < 0; });
+    std::vector<TGxTavMesureImplantee *> sorted;
+    sorted.reserve(keyed.size());
+    for (const Keyed &k : keyed)
+        sorted.push_back(k.mesure);
+    return sorted;
+}
+
+void TGxTavMesureImplanteeList::GetEconomies(int &ecoElec, int &ecoComb) const
+{
+    ecoElec = 0;
+    ecoComb = 0;
+    for (const auto &entry : m_items) {
+        ecoElec = checkedAdd(ecoElec, entry.second->GetEconomie(TGxTavTypeEconomie::tavteElectrique));
+        ecoComb = checkedAdd(ecoComb, entry.second->GetEconomie(TGxTavTypeEconomie::tavteCombustible));
+    }
+}
+
+void TGxTavMesureImplanteeList::updateCalcul()
+{
+    for (const auto &entry : m_items)
+        entry.second->UpdateEconomie(*Fprj);
+}
+
+void TGxTavMesureImplanteeList::GetTotalSaisieMesure(int mesurId, int &nb, double &total) const
+{
+    nb = 0;
+    total = 0;
+    for (const auto &entry : m_items) {
+        const TGxTavMesureInfo *info = entry.second->MesureInfo;
+        if (info && info->ID == mesurId) {
+            ++nb;
+            total += entry.second->SaisiValeur;
+        }
+    }
+}
+
+void TGxTavMesureImplanteeList::GetTotalSaisieGroupe(int groupeId, int &nb, double &total) const
+{
+    nb = 0;
+    total = 0;
+    for (const auto &entry : m_items) {
+        const TGxTavMesureInfo *info = entry.second->MesureInfo;
+        if (info && info->CategorieID() == groupeId) {
+            ++nb;
+            total += entry.second->SaisiValeur;
+        }
+    }
+}
+
+} // namespace gx
