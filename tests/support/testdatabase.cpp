@@ -11,6 +11,11 @@ QString testDataPath(const QString &relative)
     return QStringLiteral(GX_TEST_DATA_DIR "/") + relative;
 }
 
+QString referenceSchemaPath()
+{
+    return QStringLiteral(GX_SOURCE_DIR "/data/sql/010_schema.sql");
+}
+
 QString bundledReferenceDatabase()
 {
     return QStringLiteral(GX_BIN_DIR "/TavData.sdb");

@@ -15,6 +15,10 @@ QString buildEncryptedDatabase(const QTemporaryDir &dir, const QString &name, co
 // The bundled reference database beside the programs.
 QString bundledReferenceDatabase();
 
+// The schema of the bundled reference database (data/sql/010_schema.sql): test catalogues add their
+// rows to it rather than keeping copies of the tables.
+QString referenceSchemaPath();
+
 // Absolute path of a file under tests/data.
 QString testDataPath(const QString &relative);
 

@@ -1,11 +1,17 @@
 #include "catalogue/catalogue.h"
 
+#include "catalogue/catalogueloader.h"
+#include "project/site.h"
+
+#include <cmath>
 #include <stdexcept>
 
-namespace gx {
+namespace gx
+{
 
 TGxTavCatalogue::TGxTavCatalogue(db::Database &reference)
-    : FReference(reference), FLstCategorieMesure(TGxTavDictionnaryType::tavdtMaster, this)
+    : FReference(reference), FLstCategorieMesure(TGxTavDictionnaryType::tavdtMaster, this),
+      FCoefficients(std::make_unique<TGxTavCoefficientQueries>(reference))
 {
 }
 
@@ -13,7 +19,11 @@ TGxTavCatalogue::~TGxTavCatalogue() = default;
 
 void TGxTavCatalogue::Initialize()
 {
-    // Filled by the catalogue loader.
+    try {
+        TGxTavCatalogueLoader(*this, FReference).Load();
+    } catch (const std::exception &e) {
+        throw std::runtime_error(std::string("Erreur d'initialisation de Tav-Database : ") + e.what());
+    }
 }
 
 const TGxTavGrilleAppui &TGxTavCatalogue::GetGrilleAppui(TGxTavNature nature) const
@@ -21,8 +31,37 @@ const TGxTavGrilleAppui &TGxTavCatalogue::GetGrilleAppui(TGxTavNature nature) co
     return FGrillesAppui[natureIndex(nature)];
 }
 
-void TGxTavCatalogue::ReInitChoixAjoutMesure(const TGxTavProject &, const TGxTavSite &, int)
+double TGxTavCatalogue::EffetCroise(const TGxTavMesureInfo &mesure, TGxProgramme programme,
+                                    TGxTavSource source, int vocationCalculId, TGxTavTypeEspace espace,
+                                    TGxTavTypeEconomie economie) const
 {
+    double factor = mesure.FEffetX.GetFor(source, espace, economie);
+    if (std::isnan(factor) && programme != 1)
+        factor = FLstVoc.Get(vocationCalculId).FEffetX.GetFor(source, espace, economie);
+    if (std::isnan(factor))
+        factor = FProgGxInfoList.Get(programme).EffetsX.GetFor(source, espace, economie);
+    if (!std::isnan(factor))
+        return factor;
+    // The reference database has no combustible column for all-electric buildings: no effect on
+    // fuels there.
+    if (source == TGxTavSource::tavsElectrique && economie == TGxTavTypeEconomie::tavteCombustible)
+        return 0;
+    const QString kind = economie == TGxTavTypeEconomie::tavteElectrique ? QStringLiteral("électrique")
+                                                                         : QStringLiteral("combustible");
+    throw std::runtime_error(
+        QStringLiteral("Effet croisé %1 introuvable pour la mesure %2 « %3 » (source : %4, "
+                       "type d'espace : %5)")
+            .arg(kind)
+            .arg(mesure.ID)
+            .arg(mesure.Nom, sourceText(source), typeEspaceText(espace))
+            .toStdString());
+}
+
+double TGxTavCatalogue::EffetCroise(const TGxTavMesureInfo &mesure, TGxProgramme programme,
+                                    const TGxTavSite &site, TGxTavTypeEspace espace,
+                                    TGxTavTypeEconomie economie) const
+{
+    return EffetCroise(mesure, programme, site.Source, site.VocationCalculID(), espace, economie);
 }
 
 } // namespace gx

@@ -52,9 +52,24 @@ public:
 
     // Refreshes every CurrentlyActive flag for the project's program and the building.
     void ReInitChoixAjoutMesure(const TGxTavProject &project, const TGxTavSite &site, int nbSite);
+    void ReInitChoixAjoutMesure(TGxProgramme programme, const TGxTavSite &site);
+
+    // The cross-effect factor of a lighting measure: the measure's own, then (programs other than 1)
+    // the calculation use's, then the program's. The combustible factor of an all-electric building
+    // is 0 when no level holds one; any other factor missing at every level is a catalogue defect
+    // (std::runtime_error naming the measure, the source and the space type). Source must be
+    // electric or combustible and the kind electric or combustible (std::out_of_range).
+    double EffetCroise(const TGxTavMesureInfo &mesure, TGxProgramme programme, TGxTavSource source,
+                       int vocationCalculId, TGxTavTypeEspace espace, TGxTavTypeEconomie economie) const;
+    double EffetCroise(const TGxTavMesureInfo &mesure, TGxProgramme programme, const TGxTavSite &site,
+                       TGxTavTypeEspace espace, TGxTavTypeEconomie economie) const;
 
 private:
     friend class TGxTavCatalogueLoader;
+
+    // Static availability of the categories: a category (and its ancestors) is available for a
+    // program and nature when one of its measures has a support class there.
+    void ComputeTypeActif();
 
     db::Database &FReference;
     TGxTavEffetXRec FEffetDef;

@@ -16,6 +16,10 @@ class TGxTavCategorieMesureInfo;
 class TGxTavMesureList;
 class TGxTavSite;
 
+// Calculation use reserved by the reference data: its buildings are offered only the measures whose
+// calculation needs neither the use's coefficients nor its hours (modes 5, 6, 8 and 9).
+inline constexpr int VocationReservee = 24;
+
 // A catalogue measure. Implemented measures of a project refer to it and never free it.
 class TGxTavMesureInfo
 {

@@ -150,21 +150,7 @@ double TGxTavSavingsCalculator::EffetCroises(const TGxTavMesureImplantee &m, TGx
     const TGxTavSite &site = requireSite(m);
     const TGxTavMesureInfo &info = requireMesureInfo(m);
     const TGxTavProject &prj = site.Project();
-    // TEMPORARY until the catalogue's three-level lookup is merged.
-    const double levels[] = {
-        info.FEffetX.GetFor(site.Source, m.TypeEspace, kind),
-        prj.GxProg() != 1 ? prj.Catalogue()
-                                .Vocations()
-                                .Get(site.VocationCalculID())
-                                .FEffetX.GetFor(site.Source, m.TypeEspace, kind)
-                          : std::nan(""),
-        prj.Catalogue().ProgGxInfoList().Get(prj.GxProg()).EffetsX.GetFor(site.Source, m.TypeEspace, kind)};
-    for (double v : levels)
-        if (!std::isnan(v))
-            return v;
-    if (site.Source == TGxTavSource::tavsElectrique && kind == TGxTavTypeEconomie::tavteCombustible)
-        return 0;
-    throw std::runtime_error("effet croisé manquant");
+    return prj.Catalogue().EffetCroise(info, prj.GxProg(), site, m.TypeEspace, kind);
 }
 
 void TGxTavSavingsCalculator::calcCoefficients(TGxTavMesureImplantee &m, const Context &c)

@@ -1,5 +1,11 @@
--- A small catalogue for the project-model, savings and support tests. Every number here is chosen
--- so that the expected results can be worked out by hand; change one and the tests move with it.
+-- A small catalogue for the project-model, savings and support tests, loaded over the bundled
+-- schema. Every number here is chosen so that the expected results can be worked out by hand;
+-- change one and the tests move with it.
+
+-- Some rows hold what the delivered data never does (calculation modes 0 and 13, control option 5,
+-- and in admissibility_mode3.sql an unknown admissibility mode): the schema's range checks would
+-- refuse them, and the calculations must cope with them all the same.
+PRAGMA ignore_check_constraints = ON;
 
 INSERT INTO tblNordavel (Gx_PROG, Gx_Version) VALUES ('Gx-Tav', '1.0');
 

@@ -1,0 +1,177 @@
+#include "file/projectfile.h"
+
+#include "catalogue/catalogue.h"
+#include "db/database.h"
+#include "db/statement.h"
+#include "file/atomicfilereplace.h"
+#include "file/projectfilereader.h"
+#include "file/projectfileschema.h"
+#include "file/projectfilewriter.h"
+#include "project/project.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace gx
+{
+
+namespace
+{
+
+// Neither a database of ours nor a project file: shown as "Ceci n’est pas un fichier …".
+class NotAProjectFile : public std::runtime_error
+{
+public:
+    NotAProjectFile() : std::runtime_error("not a project file") {}
+};
+
+bool isCorruption(const db::DbError &error)
+{
+    const int primary = error.code() & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+} // namespace
+
+bool TGxTavProject::SaveToFile(const QString &path)
+{
+    return TGxTavProjectFile(*this).Save(path);
+}
+
+bool TGxTavProject::LoadFromFile(const QString &path)
+{
+    return TGxTavProjectFile(*this).Load(path);
+}
+
+bool TGxTavProject::SealIt()
+{
+    return TGxTavProjectFile(*this).Seal();
+}
+
+bool TGxTavProjectFile::Save(const QString &path)
+{
+    TGxAtomicFileReplace::RemoveStaleTemporaries(path);
+    TGxAtomicFileReplace replacement(path);
+    TGxTavProjectFileIds ids;
+    {
+        db::Database db(replacement.TemporaryPath(), db::OpenMode::Create, m_project.Context().dbPassword);
+        db.exec(QStringLiteral("PRAGMA encoding = 'UTF-8'"));
+        ids = TGxTavProjectFileWriter(m_project, db).Write();
+    } // closed before it is flushed and renamed
+    replacement.Commit();
+
+    // The model takes the file's ids only once the file is in place.
+    m_project.DBID = ids.projectId;
+    for (std::size_t i = 0; i < ids.siteIds.size(); ++i)
+        m_project.Sites()[i]->DBID = ids.siteIds[i];
+    m_project.Filename = path;
+    m_project.ClearModified();
+    return true;
+}
+
+std::unique_ptr<db::Database> TGxTavProjectFile::openOurFile(const QString &path) const
+{
+    // A directory, a pipe or a device is never a project file; a pipe would block the opening.
+    if (!QFileInfo(path).isFile())
+        throw NotAProjectFile();
+    // Read-only: loading never writes into a file that someone else may have made.
+    auto db = std::make_unique<db::Database>(path, db::OpenMode::ReadOnly, m_project.Context().dbPassword);
+    db->exec(QStringLiteral("PRAGMA cell_size_check = ON"));
+    if (!TGxTavProjectFileSchema::HoldsOnlyOurTables(*db))
+        throw NotAProjectFile();
+    auto check = db->prepare(QStringLiteral("PRAGMA quick_check"));
+    // SQLite names the result column after integrity_check, whatever the pragma.
+    if (!check.step() || check.textValue(check.columnName(0)) != QLatin1String("ok"))
+        throw NotAProjectFile();
+    return db;
+}
+
+bool TGxTavProjectFile::Load(const QString &path)
+{
+    const auto &context = m_project.Context();
+    std::unique_ptr<db::Database> db;
+    QString fileProg;
+    QString fileVersion;
+    try {
+        db = openOurFile(path);
+        auto tag = db->prepare(QStringLiteral("SELECT * FROM tblNordavel ORDER BY id_Nordavel"));
+        if (!tag.step())
+            throw NotAProjectFile();
+        fileProg = tag.textValue(QStringLiteral("Gx_PROG"));
+        fileVersion = tag.textValue(QStringLiteral("Gx_Version"));
+    } catch (const std::exception &) {
+        context.ShowDialogError(QStringLiteral("Ceci n’est pas un fichier ") + context.edition.fileTypeName);
+        return false;
+    }
+    if (fileProg.compare(context.progExeName, Qt::CaseInsensitive) != 0 ||
+        fileVersion.compare(context.progVersion, Qt::CaseInsensitive) != 0) {
+        context.ShowDialogError(OtherVersionMessage(fileProg, fileVersion, context.progExeName));
+        return false;
+    }
+    if (!readContent(*db))
+        return false;
+    m_project.Filename = path;
+    m_project.ClearModified();
+    return true;
+}
+
+bool TGxTavProjectFile::readContent(db::Database &db)
+{
+    const auto &context = m_project.Context();
+    try {
+        TGxTavProjectFileReader reader(m_project, db);
+        const TGxTavProjectFileHeader header = reader.ReadHeader();
+        m_project.SetNoDossier(header.noDossier);
+        m_project.SetGxProg(header.gxProg);
+        m_project.FIsSealed = header.isSealed;
+        m_project.SetIsConfirmedByUser(header.isConfirmedByUser);
+        reader.ReadSites();
+        reader.ReadMesures();
+        reader.ReadSelections();
+        return true;
+    } catch (const db::DbError &e) {
+        // Damage that the checks at opening could not see is still damage, not a fault of the project.
+        context.ShowDialogError(isCorruption(e) ? QStringLiteral("Ceci n’est pas un fichier ") +
+                                                      context.edition.fileTypeName
+                                                : QString::fromUtf8(e.what()));
+    } catch (const std::exception &e) {
+        context.ShowDialogError(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+QString TGxTavProjectFile::OtherVersionMessage(const QString &fileProg, const QString &fileVersion,
+                                               const QString &progExeName)
+{
+    return QStringLiteral(
+               "Ce fichier projet a été créé avec une autre version du progiciel, soit la version ") +
+           fileProg + QStringLiteral(" ") + fileVersion + QStringLiteral(", ") +
+           QStringLiteral("il ne peut donc être ouvert avec cette version du ") + progExeName +
+           QStringLiteral("\n\n") + QStringLiteral("Utilisez la version ") + fileVersion +
+           QStringLiteral(" du ") + fileProg +
+           QStringLiteral(" avec laquelle vous avez créé ce fichier projet.");
+}
+
+bool TGxTavProjectFile::Seal()
+{
+    if (!m_project.AllBuildingsDefined()) {
+        m_project.Context().ShowDialogError(
+            QStringLiteral("Tous les bâtiments ne sont pas correctement saisis."));
+        return false;
+    }
+    m_project.FIsSealed = true;
+    // The custom part pays a building-wide rate: its base comes from the grid of the building's
+    // nature, and any earlier bonification no longer applies.
+    if (m_project.GxProg() == 3) {
+        for (const auto &site : m_project.Sites()) {
+            site->AppuiKWhBase = m_project.Catalogue().GetGrilleAppui(site->Nature).AppuiBase;
+            site->SetAppuiBonis(0);
+        }
+    }
+    return true;
+}
+
+} // namespace gx

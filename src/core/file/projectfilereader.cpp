@@ -1,0 +1,180 @@
+#include "file/projectfilereader.h"
+
+#include "catalogue/catalogue.h"
+#include "db/database.h"
+#include "db/statement.h"
+#include "project/project.h"
+
+#include <stdexcept>
+
+namespace gx
+{
+
+namespace
+{
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+const TGxTavTypeEnergie Energies[EnergyKindCount] = {
+    TGxTavTypeEnergie::tavteElectricite, TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergie::tavtePropane,
+    TGxTavTypeEnergie::tavteMazout};
+
+const char *const SiteConsColumns[EnergyKindCount] = {"site_ConsElec", "site_ConsNatGas", "site_ConsProp",
+                                                      "site_ConsMaz"};
+const char *const SiteConskWhColumns[EnergyKindCount] = {"site_ConskWhElec", "site_ConskWhNatGas",
+                                                         "site_ConskWhProp", "site_ConskWhMaz"};
+const char *const BruteColumns[EnergyKindCount] = {
+    "MeasureImplante_Cons_Brute_Elec", "MeasureImplante_Cons_Brute_GazNat",
+    "MeasureImplante_Cons_Brute_Propane", "MeasureImplante_Cons_Brute_Mazout"};
+const char *const kWhColumns[EnergyKindCount] = {
+    "MeasureImplante_Cons_kWh_Elec", "MeasureImplante_Cons_kWh_GazNat", "MeasureImplante_Cons_kWh_Propane",
+    "MeasureImplante_Cons_kWh_Mazout"};
+
+// An ordinal stored in the file, checked before it becomes an enumeration value.
+template <typename Enum> Enum ordinal(const db::Statement &row, const char *column, int last)
+{
+    const int value = row.intValue(QLatin1String(column));
+    if (value < 0 || value > last)
+        fail(QStringLiteral("Valeur invalide dans la colonne %1 : %2").arg(QLatin1String(column)).arg(value));
+    return static_cast<Enum>(value);
+}
+
+// The two support columns came with a later version of the file; older files load them as 0.
+double optionalDouble(const db::Statement &row, const char *column)
+{
+    return row.hasColumn(QLatin1String(column)) ? row.doubleValue(QLatin1String(column)) : 0.0;
+}
+
+} // namespace
+
+TGxTavProjectFileReader::TGxTavProjectFileReader(TGxTavProject &project, db::Database &db)
+    : m_project(project), m_db(db)
+{
+}
+
+TGxTavProjectFileHeader TGxTavProjectFileReader::ReadHeader()
+{
+    auto row =
+        m_db.prepare(QStringLiteral("SELECT id_Project, Project_Number, Project_GxProg, Project_IsSealed, "
+                                    "Project_IsConfirmedByUser FROM tblProject ORDER BY id_Project"));
+    if (!row.step())
+        fail(QStringLiteral("Le fichier projet ne contient aucun projet."));
+    TGxTavProjectFileHeader header;
+    header.noDossier = row.textValue(QStringLiteral("Project_Number"));
+    const int code = row.intValue(QStringLiteral("Project_GxProg"));
+    if (code < 1 || code > 255 || !m_project.Catalogue().ProgGxInfoList().Contains(TGxProgramme(code)))
+        fail(QStringLiteral("Programme inconnu du catalogue : %1").arg(code));
+    header.gxProg = TGxProgramme(code);
+    header.isSealed = row.boolValue(QStringLiteral("Project_IsSealed"));
+    header.isConfirmedByUser = row.boolValue(QStringLiteral("Project_IsConfirmedByUser"));
+    return header;
+}
+
+void TGxTavProjectFileReader::ReadSites()
+{
+    auto row = m_db.prepare(QStringLiteral("SELECT * FROM tblSite ORDER BY id_Site"));
+    while (row.step())
+        readSite(row, m_project.AddSite());
+}
+
+void TGxTavProjectFileReader::readSite(const db::Statement &row, TGxTavSite &site)
+{
+    site.DBID = row.intValue(QStringLiteral("id_Site"));
+    site.No = row.intValue(QStringLiteral("Site_No"));
+    site.Name = row.textValue(QStringLiteral("Site_Name"));
+    site.Address = row.textValue(QStringLiteral("Site_Address"));
+    site.City = row.textValue(QStringLiteral("Site_City"));
+    site.PostalCode = row.textValue(QStringLiteral("Site_PostalCode"));
+    const int vocationId = row.intValue(QStringLiteral("Site_VocationID"));
+    if (vocationId > 0) {
+        if (!m_project.Catalogue().Vocations().Contains(vocationId))
+            fail(QStringLiteral("Vocation inconnue du catalogue : %1").arg(vocationId));
+        site.SetVocationID(vocationId);
+    }
+    // The consumptions are stored as read, kWh equivalents included. They go in while the nature is
+    // still undefined, so that the setter derives no equivalent of its own.
+    for (int i = 0; i < EnergyKindCount; ++i) {
+        site.SetConsRef(Energies[i], row.intValue(QLatin1String(SiteConsColumns[i])));
+        site.SetConsRefkWh(Energies[i], row.intValue(QLatin1String(SiteConskWhColumns[i])));
+    }
+    const auto nature = ordinal<TGxTavNature>(row, "Site_NatureID", 2);
+    if (nature != TGxTavNature::tavnNonDefini)
+        site.Nature = nature;
+    const auto source = ordinal<TGxTavSource>(row, "Site_EnergySourceID", 2);
+    if (source != TGxTavSource::tavsNonDefini)
+        site.Source = source;
+    site.Area = row.doubleValue(QStringLiteral("site_Area"));
+    site.AppuiKWhBase = optionalDouble(row, "site_AppuiParkWhBase");
+    site.SetAppuiBonis(optionalDouble(row, "site_AppuiParkWhBonis"));
+}
+
+TGxTavSite &TGxTavProjectFileReader::siteByDBID(int dbid) const
+{
+    TGxTavSite *site = m_project.FindSiteByDBID(dbid);
+    if (!site)
+        fail(QStringLiteral("Aucun bâtiment du fichier ne porte l’identifiant %1").arg(dbid));
+    return *site;
+}
+
+void TGxTavProjectFileReader::ReadMesures()
+{
+    const TGxTavCatalogue &catalogue = m_project.Catalogue();
+    auto row = m_db.prepare(QStringLiteral("SELECT * FROM tblMesureImplantee ORDER BY id_MeasureImplante"));
+    while (row.step()) {
+        auto mesure = std::make_unique<TGxTavMesureImplantee>();
+        TGxTavSite &site = siteByDBID(row.intValue(QStringLiteral("MeasureImplante_SiteID")));
+        const int mesureId = row.intValue(QStringLiteral("MeasureImplante_MesureID"));
+        const TGxTavMesureInfo *info = catalogue.CategorieMesure().FindMesureByID(mesureId);
+        if (!info)
+            fail(QStringLiteral("Mesure inconnue du catalogue : %1").arg(mesureId));
+        mesure->MesureInfo = info;
+        // The catalogue's defaults first, then what the user entered.
+        mesure->InitValeur(m_project, site);
+        mesure->SaisiValeur = row.doubleValue(QStringLiteral("MeasureImplante_ValSaisi"));
+        const int choixId = row.intValue(QStringLiteral("MeasureImplante_ChoixSaisi"));
+        if (choixId > 0) {
+            mesure->SaisiChoix = info->SaisiInfo.fLstChoix.Find(choixId);
+            if (!mesure->SaisiChoix)
+                fail(QStringLiteral("Choix inconnu du catalogue pour la mesure %1 : %2")
+                         .arg(mesureId)
+                         .arg(choixId));
+        }
+        mesure->Quantite = double(row.int64Value(QStringLiteral("MeasureImplante_Qte")));
+        mesure->DescModele = row.textValue(QStringLiteral("MeasureImplante_DescModele"));
+        const int controlId = row.intValue(QStringLiteral("MeasureImplante_ModeRegul"));
+        if (controlId > 0) {
+            mesure->ModeControl = catalogue.LstEclGainControl().Find(controlId);
+            if (!mesure->ModeControl)
+                fail(QStringLiteral("Mode de contrôle inconnu du catalogue : %1").arg(controlId));
+        }
+        mesure->IsDLCPremium = row.boolValue(QStringLiteral("MeasureImplante_IsDLCPremium"));
+        mesure->TypeEspace = ordinal<TGxTavTypeEspace>(row, "MeasureImplante_TypeEspace", SpaceTypeCount - 1);
+        mesure->HoraireOverride = row.boolValue(QStringLiteral("MeasureImplante_HoraireIsOverride"));
+        mesure->HoraireAnnuelOverride = row.intValue(QStringLiteral("MeasureImplante_HoraireAnnuel"));
+        mesure->HoraireJust = row.textValue(QStringLiteral("MeasureImplante_Justificatif"));
+        mesure->ModeSaisiConsBrut = row.boolValue(QStringLiteral("MeasureImplante_Cons_InputIsBrute"));
+        for (int i = 0; i < EnergyKindCount; ++i) {
+            mesure->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteuEnergy,
+                                    double(row.int64Value(QLatin1String(BruteColumns[i]))));
+            mesure->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteukWh,
+                                    double(row.int64Value(QLatin1String(kWhColumns[i]))));
+        }
+        // Adding computes the savings again from the catalogue.
+        site.MesureImplantee().Ajouter(std::move(mesure));
+    }
+}
+
+void TGxTavProjectFileReader::ReadSelections()
+{
+    auto row = m_db.prepare(QStringLiteral("SELECT * FROM tblSiteAppuiItem ORDER BY id_SiteAppuiItem"));
+    while (row.step()) {
+        TGxTavSite &site = siteByDBID(row.intValue(QStringLiteral("SiteAppuiItem_SiteID")));
+        site.SetAppuiSelectionner(row.intValue(QStringLiteral("SiteAppuiItem_AppuiItemID")),
+                                  row.boolValue(QStringLiteral("SiteAppuiItem_Actif")));
+    }
+}
+
+} // namespace gx

@@ -1,0 +1,51 @@
+#include "project/calcnumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+namespace gx
+{
+namespace
+{
+
+TEST(CalcNumbers, TruncationTowardZeroInto32Bits)
+{
+    const struct {
+        long double value;
+        int expected;
+    } cases[] = {
+        {1234.9L, 1234}, {-71.6L, -71}, {-0.9L, 0}, {2147483647.99L, INT_MAX}, {-2147483648.99L, INT_MIN}};
+    for (const auto &c : cases)
+        EXPECT_EQ(truncTo32(c.value), c.expected) << static_cast<double>(c.value);
+
+    for (long double outside : {2147483648.0L, -2147483649.0L, 1e30L, static_cast<long double>(NAN),
+                                static_cast<long double>(INFINITY)})
+        EXPECT_THROW(truncTo32(outside), std::out_of_range) << static_cast<double>(outside);
+    EXPECT_EQ(truncTo64(-9e18L), static_cast<std::int64_t>(-9e18L));
+    EXPECT_THROW(truncTo64(9.3e18L), std::out_of_range);
+}
+
+TEST(CalcNumbers, AdditionChecksFor32BitOverflow)
+{
+    EXPECT_EQ(checkedAdd(INT_MAX - 1, 1), INT_MAX);
+    EXPECT_EQ(checkedAdd(INT_MIN, 0), INT_MIN);
+    EXPECT_THROW(checkedAdd(INT_MAX, 1), std::overflow_error);
+    EXPECT_THROW(checkedAdd(INT_MIN, -1), std::overflow_error);
+}
+
+TEST(CalcNumbers, RoundingHalvesToEven)
+{
+    const struct {
+        long double value;
+        double expected;
+    } cases[] = {{412.5L, 412}, {413.5L, 414},  {0.5L, 0},      {1.5L, 2},      {-0.5L, 0}, {-1.5L, -2},
+                 {-2.5L, -2},   {999.6L, 1000}, {12.4999L, 12}, {12.5001L, 13}, {-7.6L, -8}};
+    for (const auto &c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.expected) << static_cast<double>(c.value);
+}
+
+} // namespace
+} // namespace gx
