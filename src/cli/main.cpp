@@ -7,11 +7,11 @@
 #include "computecommand.h"
 #include "exportcommand.h"
 #include "importcommand.h"
+#include "infocommand.h"
 #include "messagelog.h"
 #include "reportcommand.h"
 
 #include "app/startup.h"
-#include "db/statement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,20 +48,11 @@ std::unique_ptr<QCoreApplication> createQtApplication(int &argc, char **argv, bo
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int runInfo(const CliContext &ctx)
-{
-    auto tag = ctx.app.DBConnection().prepare(QStringLiteral("SELECT Gx_PROG, Gx_Version FROM tblNordavel"));
-    if (tag.step())
-        printText(stdout, tag.textValue(QStringLiteral("Gx_PROG")) + QLatin1Char(' ') +
-                              tag.textValue(QStringLiteral("Gx_Version")) + QLatin1Char('\n'));
-    return ExitSuccess;
-}
-
 int dispatch(const CliContext &ctx)
 {
     const QString &command = ctx.args.command;
     if (command == QLatin1String("info"))
-        return runInfo(ctx);
+        return runInfo(ctx.app, stdout);
     if (command == QLatin1String("compute"))
         return runCompute(ctx);
     if (command == QLatin1String("import"))

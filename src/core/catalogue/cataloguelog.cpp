@@ -3,6 +3,8 @@
 namespace gx
 {
 
-Q_LOGGING_CATEGORY(lcCatalogue, "gx.catalogue")
+// Off unless asked for (QT_LOGGING_RULES="gx.catalogue.debug=true"): the counts are for the
+// developer, never for the user's console.
+Q_LOGGING_CATEGORY(lcCatalogue, "gx.catalogue", QtInfoMsg)
 
 } // namespace gx

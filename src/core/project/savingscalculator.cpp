@@ -76,7 +76,7 @@ void TGxTavSavingsCalculator::InitValeur(TGxTavMesureImplantee &m, const TGxTavP
     m.FAppuiParKwh = classe.Appui();
     m.TypeAppuiDollParKwh = m.FAppuiParKwh;
     const auto cents = static_cast<qint64>(roundHalfEven(static_cast<long double>(m.FAppuiParKwh) * 100));
-    m.TypeAppuiDesc = QStringLiteral("%1(%2¢)").arg(classe.Code()).arg(cents);
+    m.TypeAppuiDesc = QStringLiteral("%1(%2¢)").arg(classe.Code(), QString::number(cents));
 
     m.Horaire = info.FTypeHoraire == 5 ? info.SaisiInfo.FHoraire : xSite.GetHoraireForType(info.FTypeHoraire);
     if (m.HoraireAnnuelOverride == 0)
@@ -188,8 +188,7 @@ void TGxTavSavingsCalculator::calcChoix(TGxTavMesureImplantee &m, const Context 
     if (c.info.FTypeHoraire != 5)
         fail(QStringLiteral("La mesure %1 (mode de calcul %2) doit prendre ses propres heures annuelles "
                             "(type d'horaire 5) : le catalogue est incohérent.")
-                 .arg(quoted(c.info.Nom))
-                 .arg(c.info.SaisiInfo.FModeCalcul));
+                 .arg(quoted(c.info.Nom), QString::number(c.info.SaisiInfo.FModeCalcul)));
     const TGxTavMesureChoix &choix = requireChoix(m);
     // The catalogue's own hours, even when the user overrides the hours.
     m.FEcono[Elec] =

@@ -3,6 +3,7 @@
 #include "catalogue/catalogueloader.h"
 #include "support/testdatabase.h"
 
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -340,9 +341,11 @@ TEST(CatalogueLoader, LogsTheCountsOfEachStep)
 {
     gx::test::CatalogueDatabase database;
     g_logLines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("gx.catalogue.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(collectLog);
     database.Load();
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
     EXPECT_EQ(g_logLines,
               (QStringList{QStringLiteral("3 programme chargés"), QStringLiteral("4 vocations chargés"),
                            QStringLiteral("3 validations chargés"),
