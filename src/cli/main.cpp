@@ -38,6 +38,15 @@ QString absolute(const QString &path)
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
+// Standard error carries the messages a person would see in dialogs, one a line. Qt's and our
+// diagnostic output (debug lines, platform warnings of the offscreen layout) would mix with them,
+// so it is kept back unless someone asks for it with QT_LOGGING_RULES.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
 // Only the PDF output needs Qt's text layout; it runs on the "offscreen" platform, so the tool
 // never needs a display.
 std::unique_ptr<QCoreApplication> createQtApplication(int &argc, char **argv, bool pdf)
@@ -91,6 +100,8 @@ int main(int argc, char **argv)
     if (!args.catalogue.isEmpty())
         qputenv(DeploymentSettings::EnvReferenceDbPath, absolute(args.catalogue).toLocal8Bit());
 
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qInstallMessageHandler(quietMessages);
     auto qtApp = createQtApplication(argc, argv, args.pdfOutput());
     auto log = std::make_shared<MessageLog>();
     int startCode = 0;

@@ -131,18 +131,17 @@ void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site)
     }
 }
 
-void addMeasureRowsSynthese(ReportWriter &w, const TGxTavSite &site)
+QStringList groupIdenticalDescriptions(const QStringList &descriptions)
 {
-    auto writeGroup = [&w](const QString &description, int count) {
-        const QString suffix = count >= 2 ? QStringLiteral(" ( x %1 )").arg(count) : QString();
-        w.add(row(cell(escape(description) + suffix, QString(), 2)));
+    QStringList rows;
+    auto writeGroup = [&rows](const QString &description, int count) {
+        rows << (count >= 2 ? description + QStringLiteral(" ( x %1 )").arg(count) : description);
     };
-    const std::vector<TGxTavMesureImplantee *> measures = site.MesureImplantee().GetEnumerator();
     QString previous;
     int counter = 0;
-    for (std::size_t i = 0; i < measures.size(); ++i) {
-        const QString current = measureDescription(*measures[i]);
-        const bool last = i + 1 == measures.size();
+    for (int i = 0; i < descriptions.size(); ++i) {
+        const QString &current = descriptions.at(i);
+        const bool last = i + 1 == descriptions.size();
         if (previous.isEmpty()) {
             previous = current;
             counter = 0;
@@ -159,6 +158,16 @@ void addMeasureRowsSynthese(ReportWriter &w, const TGxTavSite &site)
                 writeGroup(previous, counter);
         }
     }
+    return rows;
+}
+
+void addMeasureRowsSynthese(ReportWriter &w, const TGxTavSite &site)
+{
+    QStringList descriptions;
+    for (const TGxTavMesureImplantee *m : site.MesureImplantee().GetEnumerator())
+        descriptions << measureDescription(*m);
+    for (const QString &text : groupIdenticalDescriptions(descriptions))
+        w.add(row(cell(escape(text), QString(), 2)));
 }
 
 } // namespace report

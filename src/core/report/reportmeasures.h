@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace gx
 {
@@ -21,6 +22,9 @@ QString measureValueText(const ReportWriter &w, const TGxTavMesureImplantee &mea
 // Input report: every measure with its value and its particulars, a rule before each measure but
 // the document's first.
 void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site);
+// The summary report's rows for a building's descriptions in list order: consecutive descriptions
+// that are equal without regard to case share one row, suffixed " ( x n )" when n >= 2.
+QStringList groupIdenticalDescriptions(const QStringList &descriptions);
 // Summary report: consecutive measures with the same description share one row.
 void addMeasureRowsSynthese(ReportWriter &w, const TGxTavSite &site);
 

@@ -27,6 +27,19 @@ SavingsColumns savingsColumns(const ReportWriter &w)
     return w.analysisMode ? SavingsColumns::Admissibles : SavingsColumns::None;
 }
 
+int savingsColumnCount(SavingsColumns savings)
+{
+    switch (savings) {
+    case SavingsColumns::None:
+        return 0;
+    case SavingsColumns::Admissibles:
+        return 1;
+    case SavingsColumns::AdmissiblesEtMontant:
+        return 2;
+    }
+    return 0;
+}
+
 // Writes the header row and returns the number of columns N, counted as the cells are written.
 int addHeader(ReportWriter &w, SavingsColumns savings)
 {
@@ -80,10 +93,8 @@ void addTotalRow(ReportWriter &w, int columnCount, SavingsColumns savings, bool 
 {
     const TGxTavProject &project = w.project;
     const int siteCount = static_cast<int>(project.Sites().size());
-    const int span = columnCount - 1 -
-                     (savings == SavingsColumns::AdmissiblesEtMontant ? 2
-                      : savings == SavingsColumns::Admissibles        ? 1
-                                                                      : 0);
+    // The first cell leaves room for the savings columns and the support column.
+    const int span = columnCount - 1 - savingsColumnCount(savings);
     const QString sites =
         QStringLiteral("%1 site%2").arg(siteCount).arg(siteCount >= 2 ? QStringLiteral("s") : QString());
     QString cells = cell(sites, Gauche, span);
