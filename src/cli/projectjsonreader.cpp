@@ -18,9 +18,41 @@ namespace cli
 namespace
 {
 
-const TGxTavTypeEnergie Energies[EnergyKindCount] = {
-    TGxTavTypeEnergie::tavteElectricite, TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergie::tavtePropane,
-    TGxTavTypeEnergie::tavteMazout};
+QString parseErrorText(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("objet non terminé");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("« : » attendu après un nom");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("tableau non terminé");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("« , » attendue entre deux valeurs");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("valeur illisible");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("fin inattendue dans un nombre");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("nombre illisible");
+    case QJsonParseError::IllegalEscapeSequence:
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("texte illisible (UTF-8 attendu)");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("texte non terminé");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("objet attendu");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("imbrication trop profonde");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("document trop volumineux");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("texte en trop après le document");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return QStringLiteral("erreur de syntaxe");
+}
 
 QJsonObject parseDocument(const QByteArray &json)
 {
@@ -29,7 +61,7 @@ QJsonObject parseDocument(const QByteArray &json)
     if (error.error != QJsonParseError::NoError)
         throw JsonInputError(QStringLiteral("JSON mal formé à la position %1 : %2")
                                  .arg(error.offset)
-                                 .arg(error.errorString()));
+                                 .arg(parseErrorText(error.error)));
     if (!document.isObject())
         throw JsonInputError(QStringLiteral("document : objet JSON attendu"));
     return document.object();
@@ -70,15 +102,15 @@ void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
     double consRef[EnergyKindCount] = {};
     double consRefKWh[EnergyKindCount] = {};
     for (int i = 0; i < EnergyKindCount; ++i) {
-        consRef[i] = site.GetConsRef(Energies[i]);
-        consRefKWh[i] = site.GetConsRefkWh(Energies[i]);
+        consRef[i] = site.GetConsRef(EnergyOrder[i]);
+        consRefKWh[i] = site.GetConsRefkWh(EnergyOrder[i]);
     }
     node.readEnergies("consRef", consRef);
     node.readEnergies("consRefKWh", consRefKWh);
     for (int i = 0; i < EnergyKindCount; ++i) {
         const QString index = QStringLiteral("[%1]").arg(i);
-        site.SetConsRef(Energies[i], toInt(QJsonValue(consRef[i]), node.path("consRef") + index));
-        site.SetConsRefkWh(Energies[i], toInt(QJsonValue(consRefKWh[i]), node.path("consRefKWh") + index));
+        site.SetConsRef(EnergyOrder[i], toInt(QJsonValue(consRef[i]), node.path("consRef") + index));
+        site.SetConsRefkWh(EnergyOrder[i], toInt(QJsonValue(consRefKWh[i]), node.path("consRefKWh") + index));
     }
     TGxTavNature nature = TGxTavNature::tavnNonDefini;
     node.readEnum("nature", nature, 2);
@@ -150,7 +182,7 @@ std::unique_ptr<TGxTavMesureImplantee> readMeasure(const Node &node, TGxTavProje
     for (const auto &array : arrays)
         if (node.readEnergies(array.first, figures))
             for (int i = 0; i < EnergyKindCount; ++i)
-                m->SetConsommation(Energies[i], array.second, figures[i]);
+                m->SetConsommation(EnergyOrder[i], array.second, figures[i]);
     return m;
 }
 

@@ -1,5 +1,6 @@
 #include "projectjsonwriter.h"
 
+#include "jsonnode.h"
 #include "jsonwriter.h"
 
 #include "catalogue/catalogue.h"
@@ -18,14 +19,10 @@ namespace cli
 namespace
 {
 
-const TGxTavTypeEnergie Energies[EnergyKindCount] = {
-    TGxTavTypeEnergie::tavteElectricite, TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergie::tavtePropane,
-    TGxTavTypeEnergie::tavteMazout};
-
 std::vector<double> consommations(const TGxTavMesureImplantee &m, TGxTavTypeEnergieUnit unit)
 {
     std::vector<double> values;
-    for (TGxTavTypeEnergie energy : Energies)
+    for (TGxTavTypeEnergie energy : EnergyOrder)
         values.push_back(m.GetConsommation(energy, unit));
     return values;
 }
@@ -144,7 +141,7 @@ void writeSite(JsonWriter &w, TGxTavSite &site, const MeasureOrder *order)
     w.value("area", site.Area);
     std::vector<int> consRef;
     std::vector<int> consRefKWh;
-    for (TGxTavTypeEnergie energy : Energies) {
+    for (TGxTavTypeEnergie energy : EnergyOrder) {
         consRef.push_back(site.GetConsRef(energy));
         consRefKWh.push_back(site.GetConsRefkWh(energy));
     }

@@ -169,6 +169,8 @@ const BadInput BadInputs[] = {
      "sites[0].appuiSelection[1] : élément 999 inconnu de la grille d’appui du bâtiment"},
     {"duplicate_building_number", "\"sites\": [ {", "\"sites\": [ { \"no\": 1 }, {",
      "sites[1].no : numéro de bâtiment 1 déjà utilisé"},
+    {"computation_fails", "\"mesureId\": 600001", "\"mesureId\": 100002, \"quantite\": 2",
+     "sites[0].measures[1] : "},
     {"other_format", "\"format\": \"gx-tav-project\"", "\"format\": \"autre\"",
      "format : « gx-tav-project » attendu"},
 };
