@@ -16,7 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#ifdef GX_CLI_PDF
 #include <QGuiApplication>
+#endif
 
 #include <cstdio>
 #include <memory>
@@ -51,10 +53,15 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 // never needs a display.
 std::unique_ptr<QCoreApplication> createQtApplication(int &argc, char **argv, bool pdf)
 {
-    if (!pdf)
-        return std::make_unique<QCoreApplication>(argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+#ifdef GX_CLI_PDF
+    if (pdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+#else
+    Q_UNUSED(pdf);
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 int dispatch(const CliContext &ctx)

@@ -1,17 +1,27 @@
 #include "pdfwriter.h"
 
+#include <QCoreApplication>
+
+#ifdef GX_CLI_PDF
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#endif
 
 namespace gx
 {
 namespace cli
 {
 
+#ifndef GX_CLI_PDF
+QString renderPdf(const QString &, QByteArray &)
+{
+    return QStringLiteral("Cette construction de gx-orn-cli ne produit pas de PDF.");
+}
+#else
 QString renderPdf(const QString &html, QByteArray &pdf)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -33,6 +43,7 @@ QString renderPdf(const QString &html, QByteArray &pdf)
         return QStringLiteral("Impossible de produire le PDF du rapport.");
     return QString();
 }
+#endif
 
 } // namespace cli
 } // namespace gx
