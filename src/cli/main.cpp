@@ -1,33 +1,134 @@
-#include "app/consoledialogservice.h"
+// gx-orn-cli: the program's calculations, files and reports without a window, for the program owner
+// who receives many project files, for automation and for acceptance tests.
+
+#include "arguments.h"
+#include "checkcommand.h"
+#include "clicontext.h"
+#include "computecommand.h"
+#include "exportcommand.h"
+#include "importcommand.h"
+#include "infocommand.h"
+#include "messagelog.h"
+#include "reportcommand.h"
+
 #include "app/crashreporter.h"
 #include "app/startup.h"
-#include "db/statement.h"
-#include "infocommand.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#ifdef GX_CLI_PDF
+#include <QGuiApplication>
+#endif
 
 #include <cstdio>
+#include <memory>
+
+using namespace gx;
+using namespace gx::cli;
+
+namespace
+{
+
+void printText(FILE *out, const QString &text)
+{
+    fputs(text.toUtf8().constData(), out);
+    fflush(out);
+}
+
+QString absolute(const QString &path)
+{
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+// Standard error carries the messages a person would see in dialogs, one a line. Qt's and our
+// diagnostic output (debug lines, platform warnings of the offscreen layout) would mix with them,
+// so it is kept back unless someone asks for it with QT_LOGGING_RULES.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+// Only the PDF output needs Qt's text layout; it runs on the "offscreen" platform, so the tool
+// never needs a display.
+std::unique_ptr<QCoreApplication> createQtApplication(int &argc, char **argv, bool pdf)
+{
+#ifdef GX_CLI_PDF
+    if (pdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+#else
+    Q_UNUSED(pdf);
+#endif
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+int dispatch(const CliContext &ctx)
+{
+    const QString &command = ctx.args.command;
+    if (command == QLatin1String("info"))
+        return runInfo(ctx.app, stdout);
+    if (command == QLatin1String("compute"))
+        return runCompute(ctx);
+    if (command == QLatin1String("import"))
+        return runImport(ctx);
+    if (command == QLatin1String("export"))
+        return runExport(ctx);
+    if (command == QLatin1String("check"))
+        return runCheck(ctx);
+    return runReport(ctx);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication qtApp(argc, argv);
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    CliArguments args;
+    try {
+        args = parseArguments(raw);
+    } catch (const UsageError &e) {
+        printText(stderr, QStringLiteral("gx-orn-cli : ") + e.message() + QLatin1Char('\n') + usageText());
+        return ExitUsage;
+    }
+    if (args.help) {
+        printText(stdout, usageText());
+        return ExitSuccess;
+    }
+
+    // Start-up moves the current folder beside the executable: every path is made absolute first.
+    QStringList paths;
+    for (const QString &file : args.files)
+        paths << absolute(file);
+    const QString outputPath = absolute(args.output);
+    if (!args.catalogue.isEmpty())
+        qputenv(DeploymentSettings::EnvReferenceDbPath, absolute(args.catalogue).toLocal8Bit());
+
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qInstallMessageHandler(quietMessages);
+    auto qtApp = createQtApplication(argc, argv, args.pdfOutput());
     QCoreApplication::setOrganizationName(QStringLiteral("Nordavel"));
     QCoreApplication::setApplicationName(QStringLiteral("Tav"));
-    const auto dialogs = std::make_shared<gx::ConsoleDialogService>();
-    gx::TMorvCrashReporter::SetDialogs(dialogs);
-    gx::TMorvCrashReporter::InstallTerminateHandler();
-
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    int exitCode = 0;
-    auto app = gx::startApplication(arguments, dialogs, exitCode);
+    auto log = std::make_shared<MessageLog>();
+    // An exception no command handles still leaves a report and a message, never a silent exit.
+    TMorvCrashReporter::SetDialogs(log);
+    TMorvCrashReporter::InstallTerminateHandler();
+    int startCode = 0;
+    auto app = startApplication(QStringList(), log, startCode, args.edition);
     if (!app)
-        return 3;
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("info"))
-        return gx::cli::runInfo(*app, stdout);
-    auto tag = app->DBConnection().prepare(QStringLiteral("SELECT Gx_PROG, Gx_Version FROM tblNordavel"));
-    if (tag.step())
-        printf("%s %s\n", tag.textValue(QStringLiteral("Gx_PROG")).toUtf8().constData(),
-               tag.textValue(QStringLiteral("Gx_Version")).toUtf8().constData());
-    return 0;
+        return ExitCatalogue;
+
+    TGxTavProjectContext projectContext = app->ProjectContext();
+    projectContext.locale = args.locale();
+    const CliContext ctx{*app, projectContext, *log, args, paths, outputPath};
+    try {
+        return dispatch(ctx);
+    } catch (const std::exception &e) {
+        ctx.error(QString::fromUtf8(e.what()));
+        return ExitFailure;
+    }
 }

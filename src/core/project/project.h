@@ -13,6 +13,10 @@
 namespace gx {
 
 class TGxTavCatalogue;
+namespace cli
+{
+class ProjectJsonReader;
+}
 
 // One project: its program, file number, buildings and state flags. The main window (or the command
 // line) owns the one open project; the project owns its buildings.
@@ -68,6 +72,8 @@ public:
 
 private:
     friend class TGxTavProjectFile;
+    // The command line's JSON input restores the sealed state as a project file does.
+    friend class cli::ProjectJsonReader;
 
     const TGxTavProjectContext &FContext;
     bool FIsSealed = false;

@@ -1,0 +1,169 @@
+#include "arguments.h"
+
+namespace gx
+{
+namespace cli
+{
+
+namespace
+{
+
+struct CommandRule {
+    const char *name;
+    int minFiles;
+    int maxFiles; // -1: no limit
+    bool output;  // accepts -o
+    bool outputRequired;
+    bool reportOptions; // --kind, --analyse
+    bool jsonOption;
+};
+
+const CommandRule Commands[] = {
+    {"info", 0, 0, false, false, false, false},  {"compute", 1, 1, true, false, false, false},
+    {"import", 1, 1, true, true, false, false},  {"export", 1, 1, true, false, false, false},
+    {"check", 1, -1, false, false, false, true}, {"report", 1, 1, true, true, true, false},
+};
+
+const CommandRule *findCommand(const QString &name)
+{
+    for (const CommandRule &rule : Commands)
+        if (name == QLatin1String(rule.name))
+            return &rule;
+    return nullptr;
+}
+
+// Reads the value of an option given as "--name value" or "--name=value".
+QString optionValue(const QStringList &arguments, int &i, const QString &name, const QString &inlineValue)
+{
+    if (!inlineValue.isNull())
+        return inlineValue;
+    if (i + 1 >= arguments.size())
+        throw UsageError(QStringLiteral("l'option %1 attend une valeur").arg(name));
+    return arguments.at(++i);
+}
+
+TGxAppTavProgrammeMode parseEdition(const QString &text)
+{
+    const QString upper = text.toUpper();
+    if (upper == QLatin1String("TAV"))
+        return TGxAppTavProgrammeMode::TAV;
+    if (upper == QLatin1String("MEL"))
+        return TGxAppTavProgrammeMode::MEL;
+    if (upper == QLatin1String("ORN"))
+        return TGxAppTavProgrammeMode::ORN;
+    throw UsageError(QStringLiteral("édition inconnue : %1 (TAV, MEL ou ORN)").arg(text));
+}
+
+void checkLocale(const QString &name)
+{
+    // QLocale falls back to "C" for a name it does not know.
+    const bool asksForC = name == QLatin1String("C") || name == QLatin1String("POSIX");
+    if (name.isEmpty() || (!asksForC && QLocale(name).language() == QLocale::C))
+        throw UsageError(QStringLiteral("paramètres régionaux inconnus : %1").arg(name));
+}
+
+void checkCommand(const CliArguments &a, const CommandRule &rule)
+{
+    const int count = static_cast<int>(a.files.size());
+    if (count < rule.minFiles)
+        throw UsageError(QStringLiteral("la commande %1 attend un fichier").arg(a.command));
+    if (rule.maxFiles >= 0 && count > rule.maxFiles)
+        throw UsageError(QStringLiteral("trop de fichiers pour la commande %1").arg(a.command));
+    if (!a.output.isEmpty() && !rule.output)
+        throw UsageError(QStringLiteral("la commande %1 n'accepte pas l'option -o").arg(a.command));
+    if (a.output.isEmpty() && rule.outputRequired)
+        throw UsageError(QStringLiteral("la commande %1 demande l'option -o").arg(a.command));
+    if ((!a.kind.isEmpty() || a.analyse) && !rule.reportOptions)
+        throw UsageError(QStringLiteral("les options --kind et --analyse sont propres à la commande report"));
+    if (a.json && !rule.jsonOption)
+        throw UsageError(QStringLiteral("l'option --json est propre à la commande check"));
+    if (!rule.reportOptions)
+        return;
+    if (a.kind != QLatin1String("saisie") && a.kind != QLatin1String("synthese"))
+        throw UsageError(QStringLiteral("la commande report demande --kind saisie ou --kind synthese"));
+    const QString suffix = a.output.section(QLatin1Char('.'), -1).toLower();
+    if (!a.output.contains(QLatin1Char('.')) ||
+        (suffix != QLatin1String("html") && suffix != QLatin1String("pdf")))
+        throw UsageError(QStringLiteral("le rapport s'écrit dans un fichier .html ou .pdf"));
+}
+
+} // namespace
+
+bool CliArguments::pdfOutput() const
+{
+    return command == QLatin1String("report") && output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
+CliArguments parseArguments(const QStringList &arguments)
+{
+    CliArguments a;
+    const CommandRule *rule = nullptr;
+    bool onlyFiles = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (onlyFiles || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            if (!rule) {
+                rule = findCommand(arg);
+                if (!rule)
+                    throw UsageError(QStringLiteral("commande inconnue : %1").arg(arg));
+                a.command = arg;
+            } else {
+                a.files << arg;
+            }
+            continue;
+        }
+        const int equals = arg.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? arg : arg.left(equals);
+        const QString inlineValue = equals < 0 ? QString() : arg.mid(equals + 1);
+        if (name == QLatin1String("--")) {
+            onlyFiles = true;
+        } else if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
+            a.help = true;
+        } else if (!rule && name == QLatin1String("--catalogue")) {
+            a.catalogue = optionValue(arguments, i, name, inlineValue);
+        } else if (!rule && name == QLatin1String("--locale")) {
+            a.localeName = optionValue(arguments, i, name, inlineValue);
+            checkLocale(a.localeName);
+        } else if (!rule && name == QLatin1String("--edition")) {
+            a.edition = parseEdition(optionValue(arguments, i, name, inlineValue));
+        } else if (rule && (name == QLatin1String("-o") || name == QLatin1String("--output"))) {
+            a.output = optionValue(arguments, i, name, inlineValue);
+        } else if (rule && name == QLatin1String("--kind")) {
+            a.kind = optionValue(arguments, i, name, inlineValue);
+        } else if (rule && name == QLatin1String("--analyse") && equals < 0) {
+            a.analyse = true;
+        } else if (rule && name == QLatin1String("--json") && equals < 0) {
+            a.json = true;
+        } else {
+            throw UsageError(QStringLiteral("option inconnue ou mal placée : %1").arg(arg));
+        }
+    }
+    if (a.help)
+        return a;
+    if (!rule)
+        throw UsageError(QStringLiteral("commande manquante"));
+    checkCommand(a, *rule);
+    return a;
+}
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Utilisation : gx-orn-cli [--catalogue CHEMIN] [--locale NOM] [--edition TAV|MEL|ORN] COMMANDE ...\n"
+        "Commandes :\n"
+        "  info                                  dénombre le contenu du catalogue\n"
+        "  compute ENTREE.json [-o SORTIE.json]  calcule le projet décrit en JSON\n"
+        "  import ENTREE.json -o SORTIE.gxorn    enregistre le projet décrit en JSON\n"
+        "  export FICHIER [-o SORTIE.json]       écrit un fichier projet en JSON, résultats recalculés\n"
+        "  check FICHIER... [--json]             recalcule et valide des fichiers projet, une ligne par "
+        "fichier :\n"
+        "                                        fichier, programme, bâtiments, kWh admissibles, appui $,\n"
+        "                                        admissible, valide, nombre de problèmes\n"
+        "  report FICHIER --kind saisie|synthese [--analyse] -o SORTIE.html|SORTIE.pdf\n"
+        "                                        rapport de saisie ou rapport synthèse\n"
+        "Codes de sortie : 0 réussite, 1 fichier illisible ou calcul en échec, 2 mauvaise utilisation,\n"
+        "3 catalogue non chargé.\n");
+}
+
+} // namespace cli
+} // namespace gx

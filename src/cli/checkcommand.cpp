@@ -1,0 +1,79 @@
+#include "checkcommand.h"
+
+#include "clicontext.h"
+#include "jsonwriter.h"
+#include "projectjsonwriter.h"
+
+#include "project/project.h"
+#include "validation/validationproblems.h"
+
+#include <cmath>
+
+namespace gx
+{
+namespace cli
+{
+
+namespace
+{
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("oui") : QStringLiteral("non");
+}
+
+// file, program, buildings, admissible kWh, support $, admissible, valid, number of problems; tabs
+// between fields, plain numbers, so that a spreadsheet or a script reads them as they are.
+QByteArray summaryLine(const QString &file, const TGxTavProject &project, const ValidationProblems &problems)
+{
+    const QStringList fields{file,
+                             QString::number(project.GxProg()),
+                             QString::number(project.Sites().size()),
+                             QString::number(project.EconomiesAdmissiblesTotal()),
+                             QString::number(std::llround(project.GetAppuiTotal())),
+                             yesNo(project.GetIsAdmissible()),
+                             yesNo(project.IsValid()),
+                             QString::number(problems.texts().size())};
+    return fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+}
+
+} // namespace
+
+int runCheck(const CliContext &ctx)
+{
+    bool allRead = true;
+    QByteArray lines;
+    JsonWriter json;
+    json.beginArray();
+    for (int i = 0; i < ctx.paths.size(); ++i) {
+        const QString &file = ctx.args.files.at(i);
+        const int mark = ctx.log.mark();
+        auto project = ctx.openProjectFile(ctx.paths.at(i));
+        if (!project) {
+            allRead = false;
+            continue;
+        }
+        try {
+            const ValidationProblems problems = BuildValidationProblems(*project);
+            if (ctx.args.json) {
+                const ProjectRunInfo info{problems, ctx.log.messagesSince(mark)};
+                // A trial run first, so that a file whose results cannot be computed leaves no
+                // half-written entry in the array.
+                JsonWriter trial;
+                WriteProjectResults(trial, file, *project, info);
+                WriteProjectResults(json, file, *project, info);
+            } else {
+                lines += summaryLine(file, *project, problems);
+            }
+        } catch (const std::exception &e) {
+            ctx.error(QStringLiteral("%1 : %2").arg(file, QString::fromUtf8(e.what())));
+            allRead = false;
+        }
+    }
+    json.endArray();
+    const bool written = ctx.writeOutput(ctx.args.json ? json.finish() : lines);
+    return allRead && written ? ExitSuccess : ExitFailure;
+}
+
+} // namespace cli
+} // namespace gx

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "arguments.h"
+#include "messagelog.h"
+#include "projectjsonreader.h"
+
+#include "project/projectcontext.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace gx
+{
+
+class TGxAppTav;
+class TGxTavProject;
+
+namespace cli
+{
+
+enum ExitStatus : int { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitCatalogue = 3 };
+
+// What every command works with: the application object (catalogue, edition, names, password),
+// the project context with the locale chosen on the command line, the message log, and the
+// arguments. File arguments are absolute: start-up moves the current folder beside the executable.
+struct CliContext {
+    TGxAppTav &app;
+    TGxTavProjectContext projectContext;
+    MessageLog &log;
+    const CliArguments &args;
+    QStringList paths;  // args.files, made absolute
+    QString outputPath; // args.output, made absolute; empty for standard output
+
+    // Shows an error the way the core does (standard error, and the message log).
+    void error(const QString &message) const;
+
+    // Opens a project file exactly as the program does (every result recomputed); null after the
+    // reason has been shown.
+    std::unique_ptr<TGxTavProject> openProjectFile(const QString &path) const;
+    // Builds a project from a JSON document; null after the reason has been shown.
+    std::unique_ptr<TGxTavProject> readJsonProject(const QString &path, MeasureOrder &order) const;
+
+    // Writes the bytes to the output file (whole or not at all) or to standard output.
+    bool writeOutput(const QByteArray &bytes) const;
+};
+
+} // namespace cli
+} // namespace gx

@@ -1,0 +1,22 @@
+#include "exportcommand.h"
+
+#include "clicontext.h"
+#include "computecommand.h"
+
+#include "project/project.h"
+
+namespace gx
+{
+namespace cli
+{
+
+int runExport(const CliContext &ctx)
+{
+    auto project = ctx.openProjectFile(ctx.paths.at(0));
+    if (!project)
+        return ExitFailure;
+    return writeDocument(ctx, *project, nullptr);
+}
+
+} // namespace cli
+} // namespace gx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/consoledialogservice.h"
+
+#include <QStringList>
+
+namespace gx
+{
+namespace cli
+{
+
+// The command line's dialog service: every dialog goes to standard error, one line per text, as
+// the console service writes it, and is also kept so that the JSON documents can list the messages
+// shown while a project was read and computed.
+class MessageLog : public IDialogService
+{
+public:
+    DialogReply show(const DialogRequest &request) override;
+
+    const QStringList &messages() const { return m_messages; }
+    // The messages shown since a mark (a former size of messages()).
+    QStringList messagesSince(int mark) const { return m_messages.mid(mark); }
+    int mark() const { return static_cast<int>(m_messages.size()); }
+
+private:
+    ConsoleDialogService m_console;
+    QStringList m_messages;
+};
+
+} // namespace cli
+} // namespace gx

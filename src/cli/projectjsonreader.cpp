@@ -1,0 +1,260 @@
+#include "projectjsonreader.h"
+
+#include "jsonnode.h"
+
+#include "catalogue/catalogue.h"
+#include "project/project.h"
+
+#include <QJsonDocument>
+
+#include <memory>
+#include <set>
+
+namespace gx
+{
+namespace cli
+{
+
+namespace
+{
+
+QString parseErrorText(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("objet non terminé");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("« : » attendu après un nom");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("tableau non terminé");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("« , » attendue entre deux valeurs");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("valeur illisible");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("fin inattendue dans un nombre");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("nombre illisible");
+    case QJsonParseError::IllegalEscapeSequence:
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("texte illisible (UTF-8 attendu)");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("texte non terminé");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("objet attendu");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("imbrication trop profonde");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("document trop volumineux");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("texte en trop après le document");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return QStringLiteral("erreur de syntaxe");
+}
+
+QJsonObject parseDocument(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw JsonInputError(QStringLiteral("JSON mal formé à la position %1 : %2")
+                                 .arg(error.offset)
+                                 .arg(parseErrorText(error.error)));
+    if (!document.isObject())
+        throw JsonInputError(QStringLiteral("document : objet JSON attendu"));
+    return document.object();
+}
+
+void checkFormat(const Node &root)
+{
+    QString format = QStringLiteral("gx-tav-project");
+    root.read("format", format);
+    if (format != QLatin1String("gx-tav-project"))
+        fail(root.path("format"), QStringLiteral("« gx-tav-project » attendu"));
+    int version = 1;
+    root.read("formatVersion", version);
+    if (version != 1)
+        fail(root.path("formatVersion"), QStringLiteral("version %1 non prise en charge").arg(version));
+}
+
+void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
+{
+    const TGxTavCatalogue &catalogue = site.Project().Catalogue();
+    node.read("no", site.No);
+    if (!numbers.insert(site.No).second)
+        fail(node.path("no"), QStringLiteral("numéro de bâtiment %1 déjà utilisé").arg(site.No));
+    node.read("name", site.Name);
+    node.read("address", site.Address);
+    node.read("city", site.City);
+    node.read("postalCode", site.PostalCode);
+    int vocationId = site.VocationID();
+    node.read("vocationId", vocationId);
+    if (vocationId > 0) {
+        if (!catalogue.Vocations().Contains(vocationId))
+            fail(node.path("vocationId"),
+                 QStringLiteral("vocation %1 inconnue du catalogue").arg(vocationId));
+        site.SetVocationID(vocationId);
+    }
+    // Stored as given, kWh equivalents included, as a project file is read: they go in while the
+    // nature is still undefined, so that the setter derives no equivalent of its own.
+    double consRef[EnergyKindCount] = {};
+    double consRefKWh[EnergyKindCount] = {};
+    for (int i = 0; i < EnergyKindCount; ++i) {
+        consRef[i] = site.GetConsRef(EnergyOrder[i]);
+        consRefKWh[i] = site.GetConsRefkWh(EnergyOrder[i]);
+    }
+    node.readEnergies("consRef", consRef);
+    node.readEnergies("consRefKWh", consRefKWh);
+    for (int i = 0; i < EnergyKindCount; ++i) {
+        const QString index = QStringLiteral("[%1]").arg(i);
+        site.SetConsRef(EnergyOrder[i], toInt(QJsonValue(consRef[i]), node.path("consRef") + index));
+        site.SetConsRefkWh(EnergyOrder[i], toInt(QJsonValue(consRefKWh[i]), node.path("consRefKWh") + index));
+    }
+    TGxTavNature nature = TGxTavNature::tavnNonDefini;
+    node.readEnum("nature", nature, 2);
+    if (nature != TGxTavNature::tavnNonDefini)
+        site.Nature = nature;
+    TGxTavSource source = TGxTavSource::tavsNonDefini;
+    node.readEnum("source", source, 2);
+    if (source != TGxTavSource::tavsNonDefini)
+        site.Source = source;
+    node.read("area", site.Area);
+    node.read("appuiKWhBase", site.AppuiKWhBase);
+    double bonis = site.AppuiKWhBonis();
+    node.read("appuiKWhBonis", bonis);
+    site.SetAppuiBonis(bonis);
+}
+
+const TGxTavMesureInfo &findMesure(const Node &node, const TGxTavCatalogue &catalogue)
+{
+    if (!node.has("mesureId"))
+        fail(node.path("mesureId"), QStringLiteral("identifiant de mesure manquant"));
+    int id = 0;
+    node.read("mesureId", id);
+    const TGxTavMesureInfo *info = catalogue.CategorieMesure().FindMesureByID(id);
+    if (!info)
+        fail(node.path("mesureId"), QStringLiteral("mesure %1 inconnue du catalogue").arg(id));
+    return *info;
+}
+
+std::unique_ptr<TGxTavMesureImplantee> readMeasure(const Node &node, TGxTavProject &project, TGxTavSite &site)
+{
+    const TGxTavCatalogue &catalogue = project.Catalogue();
+    auto m = std::make_unique<TGxTavMesureImplantee>();
+    const TGxTavMesureInfo &info = findMesure(node, catalogue);
+    m->MesureInfo = &info;
+    // The catalogue's defaults first, then what the user entered.
+    try {
+        m->InitValeur(project, site);
+    } catch (const std::exception &e) {
+        fail(node.path("mesureId"), QString::fromUtf8(e.what()));
+    }
+    node.read("saisiValeur", m->SaisiValeur);
+    int choixId = 0;
+    node.read("saisiChoixId", choixId);
+    if (choixId > 0) {
+        m->SaisiChoix = info.SaisiInfo.fLstChoix.Find(choixId);
+        if (!m->SaisiChoix)
+            fail(node.path("saisiChoixId"),
+                 QStringLiteral("choix %1 inconnu pour la mesure %2").arg(choixId).arg(info.ID));
+    }
+    node.read("quantite", m->Quantite);
+    node.read("descModele", m->DescModele);
+    int controlId = 0;
+    node.read("modeControlId", controlId);
+    if (controlId > 0) {
+        m->ModeControl = catalogue.LstEclGainControl().Find(controlId);
+        if (!m->ModeControl)
+            fail(node.path("modeControlId"),
+                 QStringLiteral("mode de régulation %1 inconnu du catalogue").arg(controlId));
+    }
+    node.read("isDLCPremium", m->IsDLCPremium);
+    node.readEnum("typeEspace", m->TypeEspace, SpaceTypeCount - 1);
+    node.read("horaireOverride", m->HoraireOverride);
+    node.read("horaireAnnuelOverride", m->HoraireAnnuelOverride);
+    node.read("horaireJust", m->HoraireJust);
+    node.read("modeSaisiConsBrut", m->ModeSaisiConsBrut);
+    double figures[EnergyKindCount];
+    const std::pair<const char *, TGxTavTypeEnergieUnit> arrays[] = {
+        {"consEnergy", TGxTavTypeEnergieUnit::tavteuEnergy}, {"consKWh", TGxTavTypeEnergieUnit::tavteukWh}};
+    for (const auto &array : arrays)
+        if (node.readEnergies(array.first, figures))
+            for (int i = 0; i < EnergyKindCount; ++i)
+                m->SetConsommation(EnergyOrder[i], array.second, figures[i]);
+    return m;
+}
+
+void readMeasures(const Node &siteNode, TGxTavProject &project, TGxTavSite &site, MeasureOrder &order)
+{
+    const QJsonArray measures = siteNode.array("measures");
+    auto &ordered = order[&site];
+    for (int i = 0; i < measures.size(); ++i) {
+        const Node node = Node::element(measures, i, siteNode.path("measures"));
+        std::unique_ptr<TGxTavMesureImplantee> m = readMeasure(node, project, site);
+        try {
+            // Adding computes the savings from the catalogue.
+            ordered.push_back(site.MesureImplantee().Ajouter(std::move(m)));
+        } catch (const std::exception &e) {
+            fail(node.where(), QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void readSelections(const Node &siteNode, TGxTavSite &site)
+{
+    const QJsonArray items = siteNode.array("appuiSelection");
+    for (int i = 0; i < items.size(); ++i) {
+        const QString path = siteNode.path("appuiSelection") + QStringLiteral("[%1]").arg(i);
+        const int id = toInt(items[i], path);
+        // Only the items of the grid of the building's nature can be chosen (and saved).
+        const bool known =
+            site.NatureIsSet() &&
+            site.Project().Catalogue().GetGrilleAppui(site.Nature).Groupes.FindItem(id) != nullptr;
+        if (!known)
+            fail(path, QStringLiteral("élément %1 inconnu de la grille d’appui du bâtiment").arg(id));
+        site.SetAppuiSelectionner(id, true);
+    }
+}
+
+} // namespace
+
+MeasureOrder ProjectJsonReader::Read(const QByteArray &json)
+{
+    const Node root(parseDocument(json), QString());
+    checkFormat(root);
+
+    QString noDossier = m_project.NoDossier();
+    root.read("noDossier", noDossier);
+    m_project.SetNoDossier(noDossier);
+    int programme = m_project.GxProg();
+    root.read("gxProg", programme);
+    if (programme < 1 || programme > 255 ||
+        !m_project.Catalogue().ProgGxInfoList().Contains(TGxProgramme(programme)))
+        fail(root.path("gxProg"), QStringLiteral("programme %1 inconnu du catalogue").arg(programme));
+    m_project.SetGxProg(TGxProgramme(programme));
+    root.read("isSealed", m_project.FIsSealed);
+    bool confirmed = m_project.IsConfirmedByUser();
+    root.read("isConfirmedByUser", confirmed);
+    m_project.SetIsConfirmedByUser(confirmed);
+
+    // Buildings first, then every measure, then the selections: the order in which a project file
+    // is read, so that both paths give the same project.
+    const QJsonArray sites = root.array("sites");
+    std::vector<Node> siteNodes;
+    std::set<int> numbers;
+    for (int i = 0; i < sites.size(); ++i) {
+        siteNodes.push_back(Node::element(sites, i, QStringLiteral("sites")));
+        readSite(siteNodes.back(), m_project.AddSite(), numbers);
+    }
+    MeasureOrder order;
+    for (std::size_t i = 0; i < siteNodes.size(); ++i)
+        readMeasures(siteNodes[i], m_project, *m_project.Sites()[i], order);
+    for (std::size_t i = 0; i < siteNodes.size(); ++i)
+        readSelections(siteNodes[i], *m_project.Sites()[i]);
+    return order;
+}
+
+} // namespace cli
+} // namespace gx

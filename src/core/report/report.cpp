@@ -1,0 +1,105 @@
+#include "report/report.h"
+
+#include "report/reportbuilding.h"
+#include "report/reportsummarytable.h"
+#include "report/reportwriter.h"
+
+#include "project/project.h"
+
+#include <QFileInfo>
+
+namespace gx
+{
+
+namespace
+{
+
+using report::cell;
+using report::escape;
+using report::row;
+
+QString programmeText(int programme)
+{
+    switch (programme) {
+    case 1:
+        return QStringLiteral("Systèmes industriels");
+    case 2:
+    case 3:
+        return QStringLiteral("Bâtiments");
+    default:
+        return QString();
+    }
+}
+
+QString voletText(int programme)
+{
+    switch (programme) {
+    case 1:
+        return QStringLiteral("Mesures prescriptives");
+    case 2:
+        return QStringLiteral("prescriptif");
+    case 3:
+        return QStringLiteral("sur mesure");
+    default:
+        return QString();
+    }
+}
+
+void addHead(report::ReportWriter &w)
+{
+    const QString title = w.isSaisie() ? QStringLiteral("Rapport de saisie : Projet %1")
+                                       : QStringLiteral("Rapport synthèse : Projet %1");
+    w.add(QStringLiteral("<html>"));
+    w.add(QStringLiteral("<head>"));
+    // Declared so that a saved document reopens with the same accented text in any browser.
+    w.add(QStringLiteral("<meta charset=\"utf-8\">"));
+    w.add(QStringLiteral("<title>") + title.arg(escape(w.project.NoDossier())) + QStringLiteral("</title>"));
+    AddReportStyles(w.lines);
+    w.add(QStringLiteral("</head>"));
+    w.add(QStringLiteral("<body>"));
+}
+
+void addProjectTable(report::ReportWriter &w)
+{
+    const TGxTavProject &project = w.project;
+    const TGxTavProjectContext &context = project.Context();
+    const QString fileName =
+        project.Filename.isEmpty() ? QString() : QFileInfo(project.Filename).completeBaseName();
+    const QString captionClass = QStringLiteral("GrilleDetailCaption");
+
+    w.add(QStringLiteral("<table class=\"Grille\">"));
+    w.add(QStringLiteral("<colgroup><col width=\"50%\" /><col width=\"50%\" /></colgroup>"));
+    w.add(row(cell(QStringLiteral("Informations sur le projet"), QStringLiteral("GrilleEntete"), 2)));
+    w.add(row(cell(QStringLiteral("Identification du projet"), QString(), 2),
+              QStringLiteral("GrilleEnteteSousTitre")));
+    const QString items[][2] = {
+        {QStringLiteral("Nom du fichier "), escape(fileName)},
+        {QStringLiteral("Numéro de projet"), escape(project.NoDossier())},
+        {QStringLiteral("Programme"), programmeText(w.programme())},
+        {QStringLiteral("Volet"), voletText(w.programme())},
+        {QStringLiteral("Version du progiciel"),
+         escape(context.progExeName + QLatin1Char(' ') + context.progVersion)},
+    };
+    for (const auto &item : items)
+        w.add(row(cell(item[0], captionClass) + cell(item[1])));
+    w.add(QStringLiteral("</table>"));
+    w.add(QStringLiteral("<br />"));
+}
+
+} // namespace
+
+QStringList BuildReport(const TGxTavProject &project, ReportKind kind, bool analysisMode)
+{
+    QStringList lines;
+    report::ReportWriter w{lines, project, kind, analysisMode, project.Context().locale};
+    addHead(w);
+    addProjectTable(w);
+    report::addSummaryTable(w);
+    for (const auto &site : project.Sites())
+        report::addBuildingBlock(w, *site);
+    w.add(QStringLiteral("</body>"));
+    w.add(QStringLiteral("</html>"));
+    return lines;
+}
+
+} // namespace gx

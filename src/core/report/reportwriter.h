@@ -1,0 +1,50 @@
+#pragma once
+
+#include "report/report.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace gx
+{
+
+class TGxTavProject;
+
+namespace report
+{
+
+// Every text that comes from the user or the catalogue goes through here before it enters the
+// document, so that a name holding "<" or "&" stays text and cannot inject markup.
+QString escape(const QString &text);
+
+// "<td ...>html</td>"; the content is markup already (escape texts first).
+QString cell(const QString &html, const QString &cssClass = QString(), int span = 1);
+// "<tr ...>cells</tr>".
+QString row(const QString &cells, const QString &cssClass = QString());
+
+// What the parts of one document share while it is being built: the lines, the project, the kind,
+// the analysis mode and the user's number formats. The rule mark lives here because it is set once
+// per document, not once per building.
+struct ReportWriter {
+    QStringList &lines;
+    const TGxTavProject &project;
+    ReportKind kind;
+    bool analysisMode;
+    QLocale locale;
+    bool firstMeasureWritten = false;
+
+    bool isSaisie() const { return kind == ReportKind::Saisie; }
+    int programme() const;
+    // A number with one of the user-facing patterns and the locale's separators.
+    QString number(double value, const char *pattern) const;
+    void add(const QString &line) { lines << line; }
+    // A row of two cells: a caption and a right-aligned value (the inner tables' rows).
+    void addValueRow(const QString &caption, const QString &value);
+    // The opening and closing lines of a row whose one cell (2) holds an inner SousGrille table.
+    void beginInnerTable(const QString &tableAttributes = QString());
+    void endInnerTable();
+};
+
+} // namespace report
+} // namespace gx

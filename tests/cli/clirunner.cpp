@@ -1,0 +1,84 @@
+#include "clirunner.h"
+
+#include "support/testdatabase.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <memory>
+
+namespace gx::test
+{
+
+namespace
+{
+const QByteArray Key("clé-du-catalogue-cli");
+}
+
+QString cliCatalogue()
+{
+    static QTemporaryDir dir;
+    static const QString path =
+        buildEncryptedDatabase(dir, QStringLiteral("TavData.sdb"),
+                               {referenceSchemaPath(), QStringLiteral("report/catalogue.sql")}, Key);
+    return path;
+}
+
+CliResult runCli(const QStringList &arguments, bool withCatalogue)
+{
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GX_REFERENCE_DB_PASSWORD"), QString::fromUtf8(Key));
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GX_TAVDATA_PATH", "QT_LOGGING_RULES"})
+        env.remove(QString::fromLatin1(name));
+    cli.setProcessEnvironment(env);
+    QStringList all;
+    if (withCatalogue)
+        all << QStringLiteral("--catalogue") << cliCatalogue();
+    all << arguments;
+    cli.start(QStringLiteral(GX_CLI_EXE), all);
+    CliResult result;
+    if (!cli.waitForFinished(60000) || cli.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = cli.exitCode();
+    result.out = cli.readAllStandardOutput();
+    result.err = QString::fromUtf8(cli.readAllStandardError());
+    return result;
+}
+
+QString CliFiles::write(const QString &name, const QByteArray &content) const
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write test file");
+    return file.fileName();
+}
+
+QByteArray CliFiles::read(const QString &name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool CliFiles::exists(const QString &name) const
+{
+    return QFile::exists(path(name));
+}
+
+QByteArray sampleProjectJson()
+{
+    return R"({ "format": "gx-tav-project", "formatVersion": 1,
+  "gxProg": 1, "noDossier": "ABCD-12345", "isSealed": true, "isConfirmedByUser": true,
+  "sites": [ { "no": 1, "name": "Usine <nord> & quai", "address": "1 rue du Port", "city": "Québec",
+      "postalCode": "G1K 1A1", "vocationId": -1, "nature": 2, "source": 1, "area": 5000.0,
+      "consRef": [0, 0, 0, 0], "consRefKWh": [0, 0, 0, 0],
+      "measures": [
+        { "mesureId": 100001, "saisiChoixId": 101, "quantite": 40, "descModele": "HB-200",
+          "typeEspace": 2, "horaireOverride": true, "horaireAnnuelOverride": 7000, "horaireJust": "Deux quarts\nsept jours" },
+        { "mesureId": 600001, "saisiValeur": 1000 } ] } ] }
+)";
+}
+
+} // namespace gx::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace gx::test
+{
+
+struct CliResult {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+
+    QJsonDocument json() const { return QJsonDocument::fromJson(out); }
+};
+
+// Runs the built gx-orn-cli on the report test catalogue (passed with --catalogue before the
+// arguments), with no display: the PDF output must not need one.
+CliResult runCli(const QStringList &arguments, bool withCatalogue = true);
+
+// The report test catalogue, built once per test run.
+QString cliCatalogue();
+
+// A scratch folder per test, and files in it.
+class CliFiles
+{
+public:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString write(const QString &name, const QByteArray &content) const;
+    QByteArray read(const QString &name) const;
+    bool exists(const QString &name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A program-1 project document: one building with a surface measure (600001) and a choice measure
+// (100001, option 101), listed in the order a report lists them.
+QByteArray sampleProjectJson();
+
+} // namespace gx::test
