@@ -11,26 +11,34 @@ Q_LOGGING_CATEGORY(lcValidation, "gx.validation")
 namespace gx
 {
 
-TGxTavValidationInfoDetail &TGxTavValidationInfoDetailList::Ajoute(const TGxTavMesureInfo *xMes, double total,
-                                                                   double max)
+namespace
+{
+
+std::unique_ptr<TGxTavValidationInfoDetail> makeDetail(TGxTavValidationInfoDetailType type, double total, double max)
 {
     auto item = std::make_unique<TGxTavValidationInfoDetail>();
-    item->DetailType = TGxTavValidationInfoDetailType::tavvidetMesure;
-    item->xMes = xMes;
+    item->DetailType = type;
     item->Total = total;
     item->Max = max;
+    return item;
+}
+
+} // namespace
+
+TGxTavValidationInfoDetail &TGxTavValidationInfoDetailList::Ajoute(const TGxTavMesureInfo *xMes, double total,
+                                                                    double max)
+{
+    auto item = makeDetail(TGxTavValidationInfoDetailType::tavvidetMesure, total, max);
+    item->xMes = xMes;
     m_items.push_back(std::move(item));
     return *m_items.back();
 }
 
 TGxTavValidationInfoDetail &TGxTavValidationInfoDetailList::Ajoute(const TGxTavCategorieMesureInfo *xCat,
-                                                                   double total, double max)
+                                                                    double total, double max)
 {
-    auto item = std::make_unique<TGxTavValidationInfoDetail>();
-    item->DetailType = TGxTavValidationInfoDetailType::tavvidetCategorie;
+    auto item = makeDetail(TGxTavValidationInfoDetailType::tavvidetCategorie, total, max);
     item->xCat = xCat;
-    item->Total = total;
-    item->Max = max;
     m_items.push_back(std::move(item));
     return *m_items.back();
 }
