@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev
+  libbenchmark-dev clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -2,11 +2,15 @@
 
 #include "db/database.h"
 
+#include <cstring>
+
 namespace gx
 {
 
 namespace
 {
+
+constexpr std::size_t MaxKeptAnswers = 20000;
 
 const char *tableName(TGxTavCoefficientQueries::Table table)
 {
@@ -93,6 +97,18 @@ void TGxTavCoefficientQueries::bindKey(db::Statement &statement, const Key &key)
 
 std::optional<TGxTavCoefficientQueries::Row> TGxTavCoefficientQueries::Lookup(Table table, const Key &key)
 {
+    std::uint64_t areaBits = 0;
+    static_assert(sizeof areaBits == sizeof key.area);
+    std::memcpy(&areaBits, &key.area, sizeof areaBits);
+    const CacheKey cacheKey{tableIndex(table), key.mesureId,   key.natureId,
+                            key.sourceId,      key.vocationId, areaBits};
+    const auto known = m_answers.find(cacheKey);
+    if (known != m_answers.end())
+        return known->second;
+    // Far more keys than any project holds: start afresh rather than grow without bound.
+    if (m_answers.size() >= MaxKeptAnswers)
+        m_answers.clear();
+
     db::Statement &statement = savings(table);
     statement.reset();
     bindKey(statement, key);
@@ -109,6 +125,7 @@ std::optional<TGxTavCoefficientQueries::Row> TGxTavCoefficientQueries::Lookup(Ta
         throw;
     }
     statement.reset();
+    m_answers.emplace(cacheKey, row);
     return row;
 }
 

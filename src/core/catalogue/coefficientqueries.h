@@ -3,17 +3,24 @@
 #include "catalogue/catalogueenums.h"
 #include "db/statement.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
 
-namespace gx {
+namespace gx
+{
 
-namespace db {
+namespace db
+{
 class Database;
 }
 
 // The three coefficient tables stay on disk. Each query is prepared once on the reference
 // connection and reused; a lookup fetches at most one row (the smallest area bracket that holds the
-// area; NULL or 0 selectors match any value).
+// area; NULL or 0 selectors match any value). The reference database does not change while the
+// program runs, so each savings lookup's answer is kept by key: recomputing a project asks the
+// same questions again and must not pay a query for each measure.
 class TGxTavCoefficientQueries
 {
 public:
@@ -52,6 +59,9 @@ private:
     db::Database &m_db;
     std::optional<db::Statement> m_savings[3];
     std::optional<db::Statement> m_activity[3];
+    // Answers by table and key (the area by its bits, so that every value orders, NaN included).
+    using CacheKey = std::tuple<int, int, int, int, int, std::uint64_t>;
+    std::map<CacheKey, std::optional<Row>> m_answers;
 };
 
 } // namespace gx

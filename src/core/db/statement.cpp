@@ -5,7 +5,8 @@
 #include <limits>
 #include <utility>
 
-namespace gx::db {
+namespace gx::db
+{
 
 Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
 {
@@ -31,7 +32,7 @@ Statement::~Statement()
 
 Statement::Statement(Statement &&other) noexcept
     : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_columns(std::move(other.m_columns)),
-      m_hasRow(other.m_hasRow)
+      m_spellings(std::move(other.m_spellings)), m_hasRow(other.m_hasRow)
 {
 }
 
@@ -42,6 +43,7 @@ Statement &Statement::operator=(Statement &&other) noexcept
         m_db = other.m_db;
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_columns = std::move(other.m_columns);
+        m_spellings = std::move(other.m_spellings);
         m_hasRow = other.m_hasRow;
     }
     return *this;
@@ -124,12 +126,16 @@ bool Statement::hasColumn(const QString &name) const
 
 int Statement::columnIndex(const QString &name) const
 {
-    const auto it = m_columns.constFind(name.toLower());
-    if (it == m_columns.constEnd())
-        throw DbError("Colonne introuvable : " + name.toStdString(), SQLITE_ERROR);
+    auto spelling = m_spellings.constFind(name);
+    if (spelling == m_spellings.constEnd()) {
+        const auto it = m_columns.constFind(name.toLower());
+        if (it == m_columns.constEnd())
+            throw DbError("Colonne introuvable : " + name.toStdString(), SQLITE_ERROR);
+        spelling = m_spellings.insert(name, it.value());
+    }
     if (!m_hasRow)
         throw DbError("Aucune ligne courante pour lire la colonne " + name.toStdString(), SQLITE_MISUSE);
-    return it.value();
+    return spelling.value();
 }
 
 bool Statement::isNull(const QString &name) const

@@ -9,7 +9,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace gx::db {
+namespace gx::db
+{
 
 // A prepared statement. Parameters are bound by name (":pName"), columns are read by name without
 // regard to case. The read helpers apply the conversions of the catalogue: a NULL integer, double or
@@ -54,6 +55,9 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
     QHash<QString, int> m_columns; // lower-case name -> index
+    // Each spelling asked for, once resolved: callers read the same columns row after row, and
+    // lower-casing the name on every read cost more than reading the row.
+    mutable QHash<QString, int> m_spellings;
     bool m_hasRow = false;
 };
 

@@ -27,7 +27,12 @@ QString foldFrenchText(const QString &text)
 
 int compareFrenchText(const QString &a, const QString &b)
 {
-    if (const int c = foldFrenchText(a).compare(foldFrenchText(b)); c != 0)
+    return compareFrenchText(a, foldFrenchText(a), b, foldFrenchText(b));
+}
+
+int compareFrenchText(const QString &a, const QString &foldedA, const QString &b, const QString &foldedB)
+{
+    if (const int c = foldedA.compare(foldedB); c != 0)
         return c;
     if (const int c = a.compare(b, Qt::CaseInsensitive); c != 0)
         return c;

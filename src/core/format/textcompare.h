@@ -14,4 +14,8 @@ int compareFrenchText(const QString &a, const QString &b);
 // The text without accents and case (the first key of compareFrenchText).
 QString foldFrenchText(const QString &text);
 
+// compareFrenchText for texts whose folded forms are already known: a sort folds each text once
+// rather than twice per comparison.
+int compareFrenchText(const QString &a, const QString &foldedA, const QString &b, const QString &foldedB);
+
 } // namespace gx

@@ -58,19 +58,28 @@ std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::Values() const
 
 std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::GetEnumerator() const
 {
+    // Each key is made and folded once per catalogue measure here: folding inside the comparison
+    // cost most of a save, and a building often holds the same measure more than once.
     struct Keyed {
         QString key;
+        QString folded;
         TGxTavMesureImplantee *mesure;
     };
+    std::map<const TGxTavMesureInfo *, std::pair<QString, QString>> keys;
     std::vector<Keyed> keyed;
     keyed.reserve(m_items.size());
     for (const auto &entry : m_items) {
         const TGxTavMesureInfo *info = entry.second->MesureInfo;
-        const QString key = info ? info->GetCategorieFullDesc() + info->Nom : QString();
-        keyed.push_back({key, entry.second.get()});
+        auto known = keys.find(info);
+        if (known == keys.end()) {
+            const QString key = info ? info->GetCategorieFullDesc() + info->Nom : QString();
+            known = keys.emplace(info, std::make_pair(key, foldFrenchText(key))).first;
+        }
+        keyed.push_back({known->second.first, known->second.second, entry.second.get()});
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed &a, const Keyed &b) { return compareFrenchText(a.key, b.key) < 0; });
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        return compareFrenchText(a.key, a.folded, b.key, b.folded) < 0;
+    });
     std::vector<TGxTavMesureImplantee *> sorted;
     sorted.reserve(keyed.size());
     for (const Keyed &k : keyed)

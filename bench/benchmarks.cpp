@@ -1,0 +1,154 @@
+// The timed operations, each over the generated projects of every size (buildings of 50 measures).
+
+#include "benchmarks.h"
+
+#include "storagebaseline.h"
+#include "validation/validationproblems.h"
+#include "workbench.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace gx::bench
+{
+
+namespace
+{
+
+void perSize(benchmark::internal::Benchmark *b)
+{
+    for (int buildings : BenchSizes)
+        b->Arg(buildings);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+void countMeasures(benchmark::State &state, int buildings)
+{
+    const double measures = buildings * Workbench::MeasuresPerBuilding;
+    state.counters["mesures"] = measures;
+    // Shown as the time per measure.
+    state.counters["par_mesure"] = benchmark::Counter(
+        measures, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void CatalogueInitialize(benchmark::State &state)
+{
+    Workbench &w = Workbench::Get();
+    for (auto _ : state) {
+        auto catalogue = std::make_unique<TGxTavCatalogue>(w.Reference());
+        catalogue->Initialize();
+        state.PauseTiming();
+        catalogue.reset();
+        state.ResumeTiming();
+    }
+}
+
+void Recompute(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    TGxTavProject &project = Workbench::Get().Project(buildings);
+    for (auto _ : state)
+        for (const auto &site : project.Sites())
+            site->MesureImplantee().updateCalcul();
+    countMeasures(state, buildings);
+}
+
+void Save(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    Workbench &w = Workbench::Get();
+    TGxTavProject &project = w.Project(buildings);
+    // Saved over an existing file, as a person saves a project again.
+    const QString path = w.Scratch(QStringLiteral("enregistrement-%1.gxorn").arg(buildings));
+    project.SaveToFile(path);
+    for (auto _ : state)
+        if (!project.SaveToFile(path))
+            state.SkipWithError("enregistrement refusé");
+    countMeasures(state, buildings);
+}
+
+void Load(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    Workbench &w = Workbench::Get();
+    const QString &file = w.SavedFile(buildings);
+    const TGxTavProjectContext &shared = w.Context();
+    for (auto _ : state) {
+        // A catalogue of its own for each load, so that the coefficient answers it keeps start
+        // empty, as in a program that has just started and opens a file.
+        state.PauseTiming();
+        auto catalogue = std::make_unique<TGxTavCatalogue>(w.Reference());
+        catalogue->Initialize();
+        const TGxTavProjectContext context{*catalogue,         shared.dialogs,    shared.progExeName,
+                                           shared.progVersion, shared.dbPassword, shared.edition,
+                                           shared.locale};
+        auto project = std::make_unique<TGxTavProject>(context);
+        state.ResumeTiming();
+        if (!project->LoadFromFile(file))
+            state.SkipWithError("chargement refusé");
+        state.PauseTiming();
+        project.reset();
+        catalogue.reset();
+        state.ResumeTiming();
+    }
+    countMeasures(state, buildings);
+}
+
+void Validation(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    TGxTavProject &project = Workbench::Get().Project(buildings);
+    for (auto _ : state) {
+        const ValidationProblems problems = BuildValidationProblems(project);
+        benchmark::DoNotOptimize(problems.errorCount);
+    }
+    countMeasures(state, buildings);
+}
+
+void ReadBaseline(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    Workbench &w = Workbench::Get();
+    const QString &file = w.SavedFile(buildings);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadEveryRow(file, w.ProjectKey()));
+    countMeasures(state, buildings);
+}
+
+void WriteBaseline(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    Workbench &w = Workbench::Get();
+    const std::vector<StoredTable> &tables = w.Tables(buildings);
+    const QString path = w.Scratch(QStringLiteral("reference-ecriture-%1.sdb").arg(buildings));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+        WriteEveryRow(path, w.ProjectKey(), tables);
+    }
+    countMeasures(state, buildings);
+}
+
+} // namespace
+
+void RegisterBenchmarks()
+{
+    benchmark::RegisterBenchmark(OpInitialize, CatalogueInitialize)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(OpRecompute, Recompute)->Apply(perSize);
+    benchmark::RegisterBenchmark(OpSave, Save)->Apply(perSize);
+    benchmark::RegisterBenchmark(OpWriteBaseline, WriteBaseline)->Apply(perSize);
+    benchmark::RegisterBenchmark(OpLoad, Load)->Apply(perSize);
+    benchmark::RegisterBenchmark(OpReadBaseline, ReadBaseline)->Apply(perSize);
+    benchmark::RegisterBenchmark(OpValidation, Validation)->Apply(perSize);
+}
+
+std::vector<OperationRow> ReportOperations()
+{
+    return {};
+}
+
+} // namespace gx::bench

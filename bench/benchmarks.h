@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+namespace gx::bench
+{
+
+// Project sizes, in buildings of 50 measures: 1, 10 and 100 buildings, with 20 and 50 between
+// them so that the cost per measure from 500 to 5 000 measures shows its shape.
+inline constexpr int BenchSizes[] = {1, 10, 20, 50, 100};
+inline constexpr int SmallScale = 10;  // 500 measures
+inline constexpr int LargeScale = 100; // 5 000 measures
+
+// Names of the timed operations, as the summary finds them.
+inline constexpr const char *OpInitialize = "Catalogue_Initialize";
+inline constexpr const char *OpRecompute = "Recalcul";
+inline constexpr const char *OpSave = "SaveToFile";
+inline constexpr const char *OpWriteBaseline = "Reference_ecriture";
+inline constexpr const char *OpLoad = "LoadFromFile";
+inline constexpr const char *OpReadBaseline = "Reference_lecture";
+inline constexpr const char *OpValidation = "Validation";
+
+// An operation as the summary lists it.
+struct OperationRow {
+    const char *op;
+    const char *label;
+};
+
+void RegisterBenchmarks();
+// The report documents' operations (each held to 5 % of the load time).
+std::vector<OperationRow> ReportOperations();
+
+} // namespace gx::bench

@@ -1,0 +1,233 @@
+#include "projectgenerator.h"
+
+#include "catalogue/catalogue.h"
+#include "project/project.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace gx::bench
+{
+
+namespace
+{
+
+constexpr double KWhFactor[EnergyKindCount] = {1.0, 7.75, 5.32, 7.58};
+constexpr TGxTavTypeEnergie Energies[EnergyKindCount] = {
+    TGxTavTypeEnergie::tavteElectricite, TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergie::tavtePropane,
+    TGxTavTypeEnergie::tavteMazout};
+
+bool usesCoefficients(int mode)
+{
+    return mode == 1 || mode == 2 || mode >= 10;
+}
+
+// A seeded source of the few kinds of values the generator needs; std::mt19937 gives the same
+// sequence on every platform, the distributions are written out so that they do too.
+class Dice
+{
+public:
+    explicit Dice(std::uint32_t seed) : m_engine(seed) {}
+    int between(int low, int high) { return low + int(m_engine() % std::uint32_t(high - low + 1)); }
+    double real(double low, double high) { return low + (high - low) * (m_engine() / 4294967296.0); }
+    bool oneIn(int n) { return between(1, n) == 1; }
+    template <typename T> const T &pick(const std::vector<T> &items)
+    {
+        return items.at(between(0, int(items.size()) - 1));
+    }
+
+private:
+    std::mt19937 m_engine;
+};
+
+std::vector<const TGxTavMesureInfo *> allMesures(const TGxTavCatalogue &catalogue)
+{
+    std::vector<const TGxTavMesureInfo *> all;
+    for (const TGxTavCategorieMesureInfo *categorie : catalogue.CategorieMesure().Values())
+        for (const TGxTavMesureInfo *mesure : categorie->Mesures().Values())
+            all.push_back(mesure);
+    return all;
+}
+
+void defineSite(TGxTavSite &site, TGxProgramme programme, const TGxIntegerArray &vocations, int index,
+                Dice &dice)
+{
+    site.Name = QStringLiteral("Bâtiment %1 — atelier de production").arg(index + 1);
+    site.Address = QStringLiteral("%1, rue des Érables").arg(dice.between(1, 9999));
+    site.City = QStringLiteral("Trois-Rivières");
+    site.PostalCode = QStringLiteral("G9A %1B%2").arg(dice.between(1, 9)).arg(dice.between(1, 9));
+    site.Nature = dice.oneIn(2) ? TGxTavNature::tavnNouveauBatiment : TGxTavNature::tavnBatimentExistant;
+    site.Source = dice.oneIn(2) ? TGxTavSource::tavsElectrique : TGxTavSource::tavsCombustible;
+    site.Area = programme == 3   ? dice.between(10000, 60000)
+                : programme == 2 ? dice.between(300, 9999)
+                                 : dice.between(300, 60000);
+    if (programme != 1 || dice.oneIn(2))
+        site.SetVocationID(vocations.at(dice.between(0, int(vocations.size()) - 1)));
+    for (TGxTavTypeEnergie energie : Energies)
+        site.SetConsRef(energie, dice.between(0, 2000000));
+    if (!site.AutoCalculerkWhEquiv())
+        for (int i = 0; i < EnergyKindCount; ++i)
+            site.SetConsRefkWh(Energies[i], int(site.GetConsRef(Energies[i]) * KWhFactor[i]) / 2);
+}
+
+void chooseBonifications(TGxTavSite &site, const TGxTavCatalogue &catalogue, Dice &dice)
+{
+    const TGxTavGrilleAppui &grille = catalogue.GetGrilleAppui(site.Nature);
+    double bonis = 0;
+    for (const auto &groupe : grille.Groupes.Groups())
+        for (const auto &item : groupe->Items.Items())
+            if (dice.oneIn(3)) {
+                site.SetAppuiSelectionner(item->ID, true);
+                bonis += item->Appui;
+            }
+    site.SetAppuiBonis(std::min(bonis, grille.AppuiMax));
+}
+
+double enteredValue(const TGxTavMesureInfo &info, const TGxTavSite &site, Dice &dice)
+{
+    const TGxTavMesureSaisieInfo &s = info.SaisiInfo;
+    double low = 1;
+    double high = 5000;
+    switch (s.TypeSaisie()) {
+    case TGxTavTypeSaisieMesure::Pourcentage:
+        low = 5;
+        high = 100;
+        break;
+    case TGxTavTypeSaisieMesure::Superficie:
+        high = site.Area;
+        break;
+    case TGxTavTypeSaisieMesure::Puissance:
+        low = 50;
+        high = 2000;
+        break;
+    case TGxTavTypeSaisieMesure::Longueur:
+    case TGxTavTypeSaisieMesure::RefrigAlimentation:
+        high = 400;
+        break;
+    default:
+        break;
+    }
+    if (s.FMax > s.FMin) {
+        low = std::max(low, s.FMin);
+        high = std::min(high, s.FMax);
+    }
+    if (s.FSaisieMax > 0)
+        high = std::min(high, double(s.FSaisieMax));
+    else if (s.FSaisieMax < 0)
+        high = std::min(high, site.Area);
+    return std::round(dice.real(low, std::max(low, high)));
+}
+
+const TGxTavGainControl *controlFor(const TGxTavMesureInfo &info, const TGxTavCatalogue &catalogue,
+                                    Dice &dice)
+{
+    std::vector<const TGxTavGainControl *> usable;
+    for (const TGxTavGainControl *control : catalogue.LstEclGainControl().GetEnumerator()) {
+        const int option = info.SaisiInfo.FOptModeRegulation;
+        const double gain = option == 1   ? control->GainExterieur
+                            : option == 2 ? control->GainInterieur
+                                          : control->GainComptoirs;
+        if (!std::isnan(gain))
+            usable.push_back(control);
+    }
+    return usable.empty() ? nullptr : dice.pick(usable);
+}
+
+std::unique_ptr<TGxTavMesureImplantee> makeMesure(const TGxTavMesureInfo &info, const TGxTavSite &site,
+                                                  const TGxTavCatalogue &catalogue, Dice &dice)
+{
+    const TGxTavMesureSaisieInfo &s = info.SaisiInfo;
+    auto m = std::make_unique<TGxTavMesureImplantee>();
+    m->MesureInfo = &info;
+    m->SaisiValeur = enteredValue(info, site, dice);
+    m->Quantite = s.FOptQte ? dice.between(1, 120) : 1;
+    if (s.fLstChoix.Count() > 0)
+        m->SaisiChoix = dice.pick(s.fLstChoix.SortedByOrdre());
+    if (s.FOptModeRegulation > 0)
+        m->ModeControl = controlFor(info, catalogue, dice);
+    if (s.FOptDescModele)
+        m->DescModele = QStringLiteral("Modèle DEL-%1 « série industrielle »").arg(dice.between(100, 999));
+    m->IsDLCPremium = s.FOptEffLuminaire && dice.oneIn(2);
+    if (s.FOptTypeEspace)
+        m->TypeEspace = TGxTavTypeEspace(dice.between(0, SpaceTypeCount - 1));
+    if (s.FOptOverride_horaire && dice.oneIn(4)) {
+        m->HoraireOverride = true;
+        m->HoraireAnnuelOverride = dice.between(1000, 8760);
+        m->HoraireJust = QStringLiteral("Production en trois quarts de travail, sept jours sur sept.");
+    }
+    if (s.FModeCalcul == 8 || s.FModeCalcul == 9) {
+        m->ModeSaisiConsBrut = dice.oneIn(2);
+        for (int i = 0; i < EnergyKindCount; ++i) {
+            const double brute = dice.oneIn(2) ? dice.between(0, 50000) : 0;
+            m->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteuEnergy, brute);
+            m->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteukWh,
+                               std::trunc(brute * KWhFactor[i]));
+        }
+    }
+    return m;
+}
+
+// The measures offered to a building, by calculation mode.
+std::map<int, std::vector<const TGxTavMesureInfo *>>
+offeredByMode(const std::vector<const TGxTavMesureInfo *> &mesures, TGxProgramme programme,
+              const TGxTavSite &site)
+{
+    std::map<int, std::vector<const TGxTavMesureInfo *>> byMode;
+    for (const TGxTavMesureInfo *info : mesures)
+        if (info->IsActifFor(programme, site))
+            byMode[info->SaisiInfo.FModeCalcul].push_back(info);
+    return byMode;
+}
+
+void addMesures(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &mesures,
+                TGxProgramme programme, int count, Dice &dice, GeneratedProjectInfo &info)
+{
+    const TGxTavCatalogue &catalogue = site.Project().Catalogue();
+    const auto byMode = offeredByMode(mesures, programme, site);
+    if (byMode.empty())
+        throw std::runtime_error("Le catalogue n'offre aucune mesure au bâtiment généré.");
+    std::vector<int> modes;
+    for (const auto &entry : byMode)
+        modes.push_back(entry.first);
+    for (int k = 0; k < count; ++k) {
+        const int mode = modes[k % modes.size()];
+        const TGxTavMesureInfo &mesureInfo = *dice.pick(byMode.at(mode));
+        auto m = makeMesure(mesureInfo, site, catalogue, dice);
+        site.MesureImplantee().Ajouter(std::move(m));
+        info.modes.insert(mode);
+        info.coefficientRows += usesCoefficients(mode) ? 1 : 0;
+        ++info.measures;
+    }
+}
+
+} // namespace
+
+GeneratedProjectInfo GenerateProject(TGxTavProject &project, TGxProgramme programme, int buildings,
+                                     int measuresPerBuilding, std::uint32_t seed)
+{
+    Dice dice(seed);
+    TGxTavCatalogue &catalogue = project.Catalogue();
+    project.SetGxProg(programme);
+    project.SetNoDossier(QStringLiteral("ORN-%1").arg(seed % 100000, 5, 10, QLatin1Char('0')));
+    const TGxIntegerArray vocations = catalogue.Vocations().GetArrayofID();
+    GeneratedProjectInfo info;
+    for (int b = 0; b < buildings; ++b)
+        defineSite(project.AddSite(), programme, vocations, b, dice);
+    // Measures are added to sealed buildings, as in the program.
+    if (!project.SealIt())
+        throw std::runtime_error("Les bâtiments générés ne sont pas correctement définis.");
+    const auto mesures = allMesures(catalogue);
+    for (const auto &site : project.Sites()) {
+        chooseBonifications(*site, catalogue, dice);
+        addMesures(*site, mesures, programme, measuresPerBuilding, dice, info);
+        ++info.buildings;
+    }
+    project.SetIsConfirmedByUser(true);
+    return info;
+}
+
+} // namespace gx::bench

@@ -1,0 +1,178 @@
+#include "summary.h"
+
+#include "benchmarks.h"
+#include "workbench.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gx::bench
+{
+
+namespace
+{
+
+double seconds(const benchmark::BenchmarkReporter::Run &run)
+{
+    return run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// NaN when the operation was not run (a filtered run): it prints as "nan" and meets no target.
+double at(const Medians &m, const std::string &op, int size)
+{
+    const auto o = m.find(op);
+    if (o == m.end())
+        return std::nan("");
+    const auto s = o->second.find(size);
+    return s == o->second.end() ? std::nan("") : s->second;
+}
+
+int measures(int buildings)
+{
+    return buildings * Workbench::MeasuresPerBuilding;
+}
+
+// Seconds per measure from the size before this one (in BenchSizes) to this one.
+double marginal(const Medians &m, const std::string &op, int size)
+{
+    int previous = 0;
+    for (int s : BenchSizes) {
+        if (s == size)
+            break;
+        previous = s;
+    }
+    return (at(m, op, size) - at(m, op, previous)) / (measures(size) - measures(previous));
+}
+
+class Verdicts
+{
+public:
+    explicit Verdicts(FILE *out) : m_out(out) {}
+    void check(bool met, const std::string &text)
+    {
+        fprintf(m_out, "  [%s] %s\n", met ? "atteint" : "MANQUÉ ", text.c_str());
+        m_all = m_all && met;
+    }
+    bool all() const { return m_all; }
+
+private:
+    FILE *m_out;
+    bool m_all = true;
+};
+
+std::string format(const char *pattern, double a, double b = 0, double c = 0)
+{
+    char text[256];
+    snprintf(text, sizeof text, pattern, a, b, c);
+    return text;
+}
+
+} // namespace
+
+void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
+{
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run &run : runs) {
+        if (run.error_occurred)
+            continue;
+        const std::string &args = run.run_name.args;
+        const int size = args.empty() ? 0 : std::stoi(args);
+        if (run.run_type == Run::RT_Aggregate) {
+            if (run.aggregate_name == "median")
+                m_aggregates[run.run_name.function_name][size] = seconds(run);
+        } else {
+            m_samples[run.run_name.function_name][size].push_back(seconds(run));
+        }
+    }
+}
+
+Medians SummaryReporter::medians() const
+{
+    Medians result = m_aggregates;
+    for (const auto &[op, bySize] : m_samples)
+        for (const auto &[size, values] : bySize)
+            if (!result[op].count(size))
+                result[op][size] = median(values);
+    return result;
+}
+
+bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FILE *out)
+{
+    std::vector<OperationRow> ops = {{OpRecompute, "Recalcul"},          {OpSave, "Enregistrement"},
+                                     {OpWriteBaseline, "Réf. écriture"}, {OpLoad, "Chargement"},
+                                     {OpReadBaseline, "Réf. lecture"},   {OpValidation, "Validation"}};
+    ops.insert(ops.end(), reports.begin(), reports.end());
+
+    fprintf(out, "\n== Résumé (médianes, ms) ==\n");
+    fprintf(out, "Initialize du catalogue : %.2f ms\n\n", at(m, OpInitialize, 0) * 1e3);
+    fprintf(out, "%-9s %-8s", "bâtiments", "mesures");
+    for (const OperationRow &op : ops)
+        fprintf(out, " %15s", op.label);
+    fprintf(out, " %12s %12s\n", "charg./lect.", "enr./écr.");
+    for (int size : BenchSizes) {
+        fprintf(out, "%-9d %-8d", size, measures(size));
+        for (const OperationRow &op : ops)
+            fprintf(out, " %15.2f", at(m, op.op, size) * 1e3);
+        fprintf(out, " %12.2f %12.2f\n", at(m, OpLoad, size) / at(m, OpReadBaseline, size),
+                at(m, OpSave, size) / at(m, OpWriteBaseline, size));
+    }
+
+    // The marginal cost per measure between two sizes leaves out what every call pays once (the key
+    // derivation of an opening, the creation of the tables): a step that grows faster than the
+    // number of measures shows as a rising line.
+    fprintf(out, "\n== Coût marginal par mesure (µs), de la taille précédente à celle-ci ==\n%-16s", "");
+    for (int size : BenchSizes)
+        if (size >= SmallScale)
+            fprintf(out, " %9d", measures(size));
+    fprintf(out, " %10s\n", "5000/500");
+    for (const OperationRow &op : ops) {
+        fprintf(out, "%-16s", op.label);
+        for (int size : BenchSizes)
+            if (size >= SmallScale)
+                fprintf(out, " %9.2f", marginal(m, op.op, size) * 1e6);
+        fprintf(out, " %10.2f\n", marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale));
+    }
+
+    fprintf(out, "\n== Objectifs ==\n");
+    Verdicts verdicts(out);
+    // The worst ratio over the sizes; NaN as soon as one is missing.
+    const auto worst = [&m](const char *op, const char *baseline) {
+        double result = 0;
+        for (int size : BenchSizes) {
+            const double ratio = at(m, op, size) / at(m, baseline, size);
+            if (std::isnan(ratio))
+                return ratio;
+            result = std::max(result, ratio);
+        }
+        return result;
+    };
+    const double worstLoad = worst(OpLoad, OpReadBaseline);
+    const double worstSave = worst(OpSave, OpWriteBaseline);
+    verdicts.check(worstLoad <= 2,
+                   format("chargement ≤ 2 × lecture de référence (pire rapport %.2f)", worstLoad));
+    verdicts.check(worstSave <= 2,
+                   format("enregistrement ≤ 2 × écriture de référence (pire rapport %.2f)", worstSave));
+    const double load = at(m, OpLoad, LargeScale);
+    std::vector<OperationRow> fractions = {{OpRecompute, "recalcul"}};
+    fractions.insert(fractions.end(), reports.begin(), reports.end());
+    for (const OperationRow &op : fractions)
+        verdicts.check(at(m, op.op, LargeScale) < 0.05 * load,
+                       std::string(op.label) + format(" de 5 000 mesures < 5 %% du chargement (%.2f %%)",
+                                                      at(m, op.op, LargeScale) / load * 100));
+    for (const OperationRow &op : ops) {
+        const double growth = marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale);
+        verdicts.check(growth <= 1.5,
+                       std::string(op.label) +
+                           format(" : coût marginal par mesure à 5 000 ≤ 1,5 × celui à 500 (%.2f)", growth));
+    }
+    return verdicts.all();
+}
+
+} // namespace gx::bench
