@@ -1,7 +1,35 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test: the main build's tests, the core tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/, core only), and a short run of every
+# fuzz target (build-fuzz/, clang), which first replays the seeds and the inputs of bugs once found.
+# Longer fuzz runs: scripts/fuzz.sh. Benchmarks: scripts/bench.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+
+echo "== Tests du noyau avec AddressSanitizer et UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGX_SANITIZE=ON -DGX_BUILD_UI=OFF >/dev/null
+cmake --build build-asan --parallel "$(nproc)" --target gx-core-tests
+# One process per half of the tests (the suites' catalogues are built once per process, which under
+# the sanitizers costs more than the tests). Any report stops its process, and the run fails.
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+shard() {
+  LC_ALL=C.UTF-8 GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$1 build-asan/bin/gx-core-tests --gtest_brief=1 \
+    >"build-asan/core-tests-$1.log" 2>&1
+}
+shard 0 & first=$!
+shard 1 & second=$!
+asan_status=0
+wait $first || asan_status=1
+wait $second || asan_status=1
+cat build-asan/core-tests-0.log build-asan/core-tests-1.log | grep -E '^\[  (PASSED|FAILED) |ERROR: |runtime error' || true
+if [ $asan_status -ne 0 ]; then
+  echo "Tests du noyau sous sanitizers : ÉCHEC (build-asan/core-tests-*.log)" >&2
+  exit 1
+fi
+
+echo "== Fuzz (court)"
+bash scripts/fuzz.sh all "${GX_FUZZ_SECONDS:-12}"

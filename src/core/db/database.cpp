@@ -4,9 +4,11 @@
 
 #include <sqlite3.h>
 
-namespace gx::db {
+namespace gx::db
+{
 
-namespace {
+namespace
+{
 
 int openFlags(OpenMode mode)
 {
@@ -34,9 +36,24 @@ Database::Database(const QString &path, OpenMode mode, const QByteArray &key) : 
         throw DbError(message, rc);
     }
     sqlite3_extended_result_codes(m_db, 1);
-    rc = sqlite3_key(m_db, key.constData(), key.size());
-    if (rc != SQLITE_OK)
-        fail(rc);
+#ifdef GX_PLAIN_PROJECT_FILES
+    // The fuzz build only (its CMake refuses the option anywhere else): the project file code passes
+    // an empty key there, which opens a plain SQLite file.
+    if (!key.isEmpty())
+#endif
+    {
+        // SQLCipher refuses an empty key without a message of its own; every database of ours is
+        // encrypted, so no empty key may ever open one in clear.
+        if (key.isEmpty()) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            throw DbError("Aucune clé de chiffrement pour la base de données " + path.toStdString(),
+                          SQLITE_MISUSE);
+        }
+        rc = sqlite3_key(m_db, key.constData(), key.size());
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
     // The key call itself accepts any key; the first read of the schema is what tells a wrong key
     // (or a file that is not a database) apart.
     rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);

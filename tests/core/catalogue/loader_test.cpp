@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace gx;
 using gx::test::testCatalogue;
@@ -281,22 +283,42 @@ TEST_P(CoefficientLookup, TakesTheSmallestBracketThatHoldsTheArea)
 using T = TGxTavCoefficientQueries::Table;
 const double None = std::nan("");
 
-INSTANTIATE_TEST_SUITE_P(
-    Brackets, CoefficientLookup,
-    ::testing::Values(LookupCase{"bracket_5000", T::CVCA, 104, 2, 1, 1, 5000, 1.0},
-                      LookupCase{"between_brackets", T::CVCA, 104, 2, 1, 1, 7500, 2.0},
-                      LookupCase{"above_every_bracket", T::CVCA, 104, 2, 1, 1, 12000, None},
-                      LookupCase{"bigger_bracket_of_new_buildings", T::CVCA, 104, 1, 2, 2, 12000, 9.0},
-                      LookupCase{"null_use_serves_any_use", T::CVCA, 104, 2, 1, 77, 100, 1.0},
-                      LookupCase{"use_specific_smaller_bracket", T::CVCA, 104, 2, 2, 2, 1500, 3.0},
-                      LookupCase{"use_bracket_needs_its_source", T::CVCA, 104, 2, 1, 2, 1500, 1.0},
-                      LookupCase{"other_measure", T::CVCA, 103, 2, 2, 1, 100, None},
-                      LookupCase{"envelope_row", T::EnvTherm, 103, 2, 2, 1, 0, 1.0},
-                      LookupCase{"envelope_other_use", T::EnvTherm, 103, 2, 2, 2, 0, None},
-                      LookupCase{"envelope_other_nature", T::EnvTherm, 103, 1, 2, 1, 0, None},
-                      LookupCase{"refrigeration_row", T::Refrigeration, 105, 2, 2, 1, 10000, 4.0},
-                      LookupCase{"refrigeration_other_source", T::Refrigeration, 105, 2, 1, 1, 100, None}),
-    [](const auto &info) { return std::string(info.param.name); });
+const LookupCase LookupCases[] = {{"bracket_5000", T::CVCA, 104, 2, 1, 1, 5000, 1.0},
+                                  {"between_brackets", T::CVCA, 104, 2, 1, 1, 7500, 2.0},
+                                  {"above_every_bracket", T::CVCA, 104, 2, 1, 1, 12000, None},
+                                  {"bigger_bracket_of_new_buildings", T::CVCA, 104, 1, 2, 2, 12000, 9.0},
+                                  {"null_use_serves_any_use", T::CVCA, 104, 2, 1, 77, 100, 1.0},
+                                  {"use_specific_smaller_bracket", T::CVCA, 104, 2, 2, 2, 1500, 3.0},
+                                  {"use_bracket_needs_its_source", T::CVCA, 104, 2, 1, 2, 1500, 1.0},
+                                  {"other_measure", T::CVCA, 103, 2, 2, 1, 100, None},
+                                  {"envelope_row", T::EnvTherm, 103, 2, 2, 1, 0, 1.0},
+                                  {"envelope_other_use", T::EnvTherm, 103, 2, 2, 2, 0, None},
+                                  {"envelope_other_nature", T::EnvTherm, 103, 1, 2, 1, 0, None},
+                                  {"refrigeration_row", T::Refrigeration, 105, 2, 2, 1, 10000, 4.0},
+                                  {"refrigeration_other_source", T::Refrigeration, 105, 2, 1, 1, 100, None}};
+
+// The answers are kept by key: keys that differ in one part only, asked one after the other in
+// both orders on one catalogue, must each get their own row.
+TEST(CoefficientQueries, KeptAnswersBelongToTheirOwnKey)
+{
+    TGxTavCatalogue &catalogue = testCatalogue();
+    std::vector<LookupCase> order(std::begin(LookupCases), std::end(LookupCases));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const LookupCase &c : order) {
+            SCOPED_TRACE(c.name);
+            const auto row = catalogue.Coefficients().Lookup(
+                c.table, TGxTavCoefficientQueries::Key{c.mesure, c.nature, c.source, c.vocation, c.area});
+            ASSERT_EQ(row.has_value(), !std::isnan(c.expectedGxM));
+            if (row) {
+                EXPECT_DOUBLE_EQ(row->EcoGx_m, c.expectedGxM);
+            }
+        }
+        std::reverse(order.begin(), order.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Brackets, CoefficientLookup, ::testing::ValuesIn(LookupCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CoefficientQueries, TextsOfTheSavingsAndActivityQueries)
 {

@@ -9,7 +9,8 @@
 
 using namespace gx::db;
 
-namespace {
+namespace
+{
 
 const QByteArray Key("clé-de-test");
 
@@ -67,6 +68,22 @@ TEST_F(DatabaseTest, WrongKeyFailsAtOpenWithTheDriverMessage)
         EXPECT_EQ(e.code() & 0xff, 26); // SQLITE_NOTADB
         EXPECT_FALSE(std::string(e.what()).empty());
     }
+}
+
+// An empty password (a deployment setting left blank at build time) must fail, never give a file in
+// clear: SQLCipher alone would refuse it without a message.
+TEST_F(DatabaseTest, EmptyKeyNeverOpensOrCreatesAFileInClear)
+{
+    const QString created = dir.filePath("sans-cle.sdb");
+    try {
+        Database db(created, OpenMode::Create, QByteArray());
+        FAIL() << "created without a key";
+    } catch (const DbError &e) {
+        EXPECT_NE(std::string(e.what()).find("Aucune clé de chiffrement"), std::string::npos) << e.what();
+    }
+    // SQLite may have made the file at opening, but nothing was written into it.
+    EXPECT_EQ(QFile(created).size(), 0);
+    EXPECT_THROW(Database(path, OpenMode::ReadOnly, QByteArray()), DbError);
 }
 
 TEST_F(DatabaseTest, MissingFileFailsReadOnlyOpen)

@@ -1,0 +1,117 @@
+// Project files: the bytes of a file as a person might receive it, opened as the program opens a
+// project. The fuzz build reads project files without encryption (GX_PLAIN_PROJECT_FILES), so the
+// mutations reach the schema checks and the rows. A file that loads must also recompute, validate,
+// save and load again: what the program accepted once it must be able to write back.
+//
+// GX_FUZZ_WRITE_SEEDS=<folder> writes seed files (small generated projects) there and exits.
+
+#include "app/edition.h"
+#include "app/tavdm.h"
+#include "buildinfo.h"
+#include "catalogue/catalogue.h"
+#include "fuzzsupport.h"
+#include "project/project.h"
+#include "projectgenerator.h"
+#include "validation/validationproblems.h"
+
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace gx;
+
+namespace
+{
+
+struct Environment {
+    fuzz::SilentDialogService dialogs;
+    std::unique_ptr<TTavDM> dataModule;
+    std::unique_ptr<TGxTavCatalogue> catalogue;
+    std::unique_ptr<TGxTavProjectContext> context;
+};
+
+Environment &environment()
+{
+    static Environment *env = [] {
+        auto *e = new Environment;
+        e->dataModule = std::make_unique<TTavDM>(QStringLiteral(GX_FUZZ_REFERENCE_DB),
+                                                 QByteArray(build::DefaultReferenceDbPassword),
+                                                 TGxAppTavProgrammeMode::ORN);
+        e->catalogue = std::make_unique<TGxTavCatalogue>(e->dataModule->GetConnection());
+        e->catalogue->Initialize();
+        e->context.reset(new TGxTavProjectContext{
+            *e->catalogue, e->dialogs, QStringLiteral("Gx-Orn"), QStringLiteral("1.0"), QByteArray(),
+            editionInfo(TGxAppTavProgrammeMode::ORN), QLocale(QLocale::French, QLocale::Canada)});
+        return e;
+    }();
+    return *env;
+}
+
+void writeSeeds(const QString &folder)
+{
+    struct Seed {
+        TGxProgramme programme;
+        int buildings;
+        int measures;
+    };
+    const Seed seeds[] = {{1, 1, 3}, {2, 1, 4}, {3, 2, 6}, {3, 1, 12}};
+    int n = 0;
+    for (const Seed &seed : seeds) {
+        TGxTavProject project(*environment().context);
+        bench::GenerateProject(project, seed.programme, seed.buildings, seed.measures, 7u + n);
+        const QString path = QStringLiteral("%1/seed-%2.gxorn").arg(folder).arg(++n);
+        if (!project.SaveToFile(path))
+            std::abort();
+        printf("%s\n", path.toUtf8().constData());
+    }
+}
+
+int measureCount(const TGxTavProject &project)
+{
+    int count = 0;
+    for (const auto &site : project.Sites())
+        count += site->MesureImplantee().Count();
+    return count;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    const QString seeds = qEnvironmentVariable("GX_FUZZ_WRITE_SEEDS");
+    if (!seeds.isEmpty()) {
+        writeSeeds(seeds);
+        std::exit(0);
+    }
+    environment();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    Environment &env = environment();
+    const QString input = fuzz::scratchFolder() + QStringLiteral("/entree.gxorn");
+    fuzz::writeFile(input, data, size);
+
+    TGxTavProject project(*env.context);
+    if (!project.LoadFromFile(input))
+        return 0;
+    for (const auto &site : project.Sites())
+        site->MesureImplantee().updateCalcul();
+    BuildValidationProblems(project);
+    project.GetAdmissibiliteMessage();
+
+    const QString output = fuzz::scratchFolder() + QStringLiteral("/sortie.gxorn");
+    if (!project.SaveToFile(output))
+        __builtin_trap();
+    TGxTavProject again(*env.context);
+    if (!again.LoadFromFile(output) || again.Sites().size() != project.Sites().size() ||
+        measureCount(again) != measureCount(project)) {
+        fprintf(stderr, "Projet chargé puis enregistré, illisible ensuite : %s\n",
+                env.dialogs.lastMessage.toUtf8().constData());
+        __builtin_trap();
+    }
+    return 0;
+}
