@@ -2,6 +2,7 @@
 
 #include "benchmarks.h"
 
+#include "report/report.h"
 #include "storagebaseline.h"
 #include "validation/validationproblems.h"
 #include "workbench.h"
@@ -106,6 +107,30 @@ void Validation(benchmark::State &state)
     countMeasures(state, buildings);
 }
 
+// Each report document of the project as the command line builds it: after the validation run,
+// which decides whether the support amounts are shown.
+void Report(benchmark::State &state, ReportKind kind)
+{
+    const int buildings = int(state.range(0));
+    TGxTavProject &project = Workbench::Get().Project(buildings);
+    BuildValidationProblems(project);
+    for (auto _ : state) {
+        const QStringList lines = BuildReport(project, kind, false);
+        benchmark::DoNotOptimize(lines.size());
+    }
+    countMeasures(state, buildings);
+}
+
+void ReportSaisie(benchmark::State &state)
+{
+    Report(state, ReportKind::Saisie);
+}
+
+void ReportSynthese(benchmark::State &state)
+{
+    Report(state, ReportKind::Synthese);
+}
+
 void ReadBaseline(benchmark::State &state)
 {
     const int buildings = int(state.range(0));
@@ -144,11 +169,15 @@ void RegisterBenchmarks()
     benchmark::RegisterBenchmark(OpLoad, Load)->Apply(perSize);
     benchmark::RegisterBenchmark(OpReadBaseline, ReadBaseline)->Apply(perSize);
     benchmark::RegisterBenchmark(OpValidation, Validation)->Apply(perSize);
+    for (const OperationRow &report : ReportOperations())
+        benchmark::RegisterBenchmark(report.op,
+                                     std::string(report.op) == OpReportSaisie ? ReportSaisie : ReportSynthese)
+            ->Apply(perSize);
 }
 
 std::vector<OperationRow> ReportOperations()
 {
-    return {};
+    return {{OpReportSaisie, "Rapport saisie"}, {OpReportSynthese, "Rapport synth."}};
 }
 
 } // namespace gx::bench

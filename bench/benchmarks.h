@@ -19,6 +19,8 @@ inline constexpr const char *OpWriteBaseline = "Reference_ecriture";
 inline constexpr const char *OpLoad = "LoadFromFile";
 inline constexpr const char *OpReadBaseline = "Reference_lecture";
 inline constexpr const char *OpValidation = "Validation";
+inline constexpr const char *OpReportSaisie = "BuildReport_saisie";
+inline constexpr const char *OpReportSynthese = "BuildReport_synthese";
 
 // An operation as the summary lists it.
 struct OperationRow {

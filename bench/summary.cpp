@@ -39,16 +39,13 @@ int measures(int buildings)
     return buildings * Workbench::MeasuresPerBuilding;
 }
 
-// Seconds per measure from the size before this one (in BenchSizes) to this one.
+// Seconds per measure beyond the smallest project: what every call pays once (the key derivation
+// of an opening, the creation of the tables) is left out, so a step that grows faster than the
+// number of measures shows as a rising cost.
 double marginal(const Medians &m, const std::string &op, int size)
 {
-    int previous = 0;
-    for (int s : BenchSizes) {
-        if (s == size)
-            break;
-        previous = s;
-    }
-    return (at(m, op, size) - at(m, op, previous)) / (measures(size) - measures(previous));
+    const int smallest = BenchSizes[0];
+    return (at(m, op, size) - at(m, op, smallest)) / (measures(size) - measures(smallest));
 }
 
 class Verdicts
@@ -124,10 +121,7 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
                 at(m, OpSave, size) / at(m, OpWriteBaseline, size));
     }
 
-    // The marginal cost per measure between two sizes leaves out what every call pays once (the key
-    // derivation of an opening, the creation of the tables): a step that grows faster than the
-    // number of measures shows as a rising line.
-    fprintf(out, "\n== Coût marginal par mesure (µs), de la taille précédente à celle-ci ==\n%-16s", "");
+    fprintf(out, "\n== Coût par mesure au-delà du projet d'un bâtiment (µs) ==\n%-16s", "");
     for (int size : BenchSizes)
         if (size >= SmallScale)
             fprintf(out, " %9d", measures(size));
@@ -170,7 +164,7 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
         const double growth = marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale);
         verdicts.check(growth <= 1.5,
                        std::string(op.label) +
-                           format(" : coût marginal par mesure à 5 000 ≤ 1,5 × celui à 500 (%.2f)", growth));
+                           format(" : coût par mesure à 5 000 ≤ 1,5 × celui à 500 (%.2f)", growth));
     }
     return verdicts.all();
 }

@@ -1,11 +1,13 @@
-// The command line and the configuration text. One input is read two ways: its lines as the
-// program's arguments (switches, values, paths) and as the configuration file beside the program
-// (sections, names, values), both then read back as the program reads them.
+// The command line and the configuration text. One input is read three ways: its lines as the
+// program's arguments (switches, values, paths), as the command-line tool's arguments (a usage
+// error, with its message, or a command), and as the configuration file beside the program
+// (sections, names, values), then read back as the programs read them.
 
 #include "app/commandline.h"
 #include "app/deploymentsettings.h"
 #include "app/morvconfig.h"
 #include "app/morvoptions.h"
+#include "arguments.h"
 #include "fuzzsupport.h"
 
 #include <QStringList>
@@ -56,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!lines.contains(param))
             __builtin_trap();
     readBack(arguments, names);
+
+    try {
+        const cli::CliArguments tool = cli::parseArguments(lines);
+        tool.locale();
+        tool.pdfOutput();
+    } catch (const cli::UsageError &e) {
+        if (e.message().isEmpty())
+            __builtin_trap();
+    }
 
     // The configuration file as the program finds it beside itself.
     const QString folder = fuzz::scratchFolder();

@@ -5,49 +5,19 @@
 //
 // GX_FUZZ_WRITE_SEEDS=<folder> writes seed files (small generated projects) there and exits.
 
-#include "app/edition.h"
-#include "app/tavdm.h"
-#include "buildinfo.h"
-#include "catalogue/catalogue.h"
 #include "fuzzsupport.h"
 #include "project/project.h"
 #include "projectgenerator.h"
+#include "referencecatalogue.h"
 #include "validation/validationproblems.h"
-
-#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 using namespace gx;
 
 namespace
 {
-
-struct Environment {
-    fuzz::SilentDialogService dialogs;
-    std::unique_ptr<TTavDM> dataModule;
-    std::unique_ptr<TGxTavCatalogue> catalogue;
-    std::unique_ptr<TGxTavProjectContext> context;
-};
-
-Environment &environment()
-{
-    static Environment *env = [] {
-        auto *e = new Environment;
-        e->dataModule = std::make_unique<TTavDM>(QStringLiteral(GX_FUZZ_REFERENCE_DB),
-                                                 QByteArray(build::DefaultReferenceDbPassword),
-                                                 TGxAppTavProgrammeMode::ORN);
-        e->catalogue = std::make_unique<TGxTavCatalogue>(e->dataModule->GetConnection());
-        e->catalogue->Initialize();
-        e->context.reset(new TGxTavProjectContext{
-            *e->catalogue, e->dialogs, QStringLiteral("Gx-Orn"), QStringLiteral("1.0"), QByteArray(),
-            editionInfo(TGxAppTavProgrammeMode::ORN), QLocale(QLocale::French, QLocale::Canada)});
-        return e;
-    }();
-    return *env;
-}
 
 void writeSeeds(const QString &folder)
 {
@@ -59,7 +29,7 @@ void writeSeeds(const QString &folder)
     const Seed seeds[] = {{1, 1, 3}, {2, 1, 4}, {3, 2, 6}, {3, 1, 12}};
     int n = 0;
     for (const Seed &seed : seeds) {
-        TGxTavProject project(*environment().context);
+        TGxTavProject project(fuzz::ReferenceContext());
         bench::GenerateProject(project, seed.programme, seed.buildings, seed.measures, 7u + n);
         const QString path = QStringLiteral("%1/seed-%2.gxorn").arg(folder).arg(++n);
         if (!project.SaveToFile(path))
@@ -85,17 +55,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         writeSeeds(seeds);
         std::exit(0);
     }
-    environment();
+    fuzz::ReferenceContext();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Environment &env = environment();
     const QString input = fuzz::scratchFolder() + QStringLiteral("/entree.gxorn");
     fuzz::writeFile(input, data, size);
 
-    TGxTavProject project(*env.context);
+    TGxTavProject project(fuzz::ReferenceContext());
     if (!project.LoadFromFile(input))
         return 0;
     for (const auto &site : project.Sites())
@@ -106,11 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString output = fuzz::scratchFolder() + QStringLiteral("/sortie.gxorn");
     if (!project.SaveToFile(output))
         __builtin_trap();
-    TGxTavProject again(*env.context);
+    TGxTavProject again(fuzz::ReferenceContext());
     if (!again.LoadFromFile(output) || again.Sites().size() != project.Sites().size() ||
         measureCount(again) != measureCount(project)) {
         fprintf(stderr, "Projet chargé puis enregistré, illisible ensuite : %s\n",
-                env.dialogs.lastMessage.toUtf8().constData());
+                fuzz::LastMessage().toUtf8().constData());
         __builtin_trap();
     }
     return 0;

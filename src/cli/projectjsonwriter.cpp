@@ -45,9 +45,11 @@ std::vector<const TGxTavMesureImplantee *> measuresOf(const TGxTavSite &site, co
     }
     const auto sorted = site.MesureImplantee().GetEnumerator();
     std::vector<const TGxTavMesureImplantee *> measures(sorted.begin(), sorted.end());
-    std::stable_sort(measures.begin(), measures.end(), [](const auto *a, const auto *b) {
-        const int byName = compareFrenchText(a->MesureInfo->GetCategorieFullDesc() + a->MesureInfo->Nom,
-                                             b->MesureInfo->GetCategorieFullDesc() + b->MesureInfo->Nom);
+    const TGxTavCatalogue &catalogue = site.Project().Catalogue();
+    std::stable_sort(measures.begin(), measures.end(), [&catalogue](const auto *a, const auto *b) {
+        const auto &keyA = catalogue.SortKeyOf(*a->MesureInfo);
+        const auto &keyB = catalogue.SortKeyOf(*b->MesureInfo);
+        const int byName = compareFrenchText(keyA.text, keyA.folded, keyB.text, keyB.folded);
         return byName != 0 ? byName < 0 : inputKey(*a) < inputKey(*b);
     });
     return measures;

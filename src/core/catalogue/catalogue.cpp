@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 
 #include "catalogue/catalogueloader.h"
+#include "format/textcompare.h"
 #include "project/site.h"
 
 #include <cmath>
@@ -19,11 +20,22 @@ TGxTavCatalogue::~TGxTavCatalogue() = default;
 
 void TGxTavCatalogue::Initialize()
 {
+    FSortKeys.clear();
     try {
         TGxTavCatalogueLoader(*this, FReference).Load();
     } catch (const std::exception &e) {
         throw std::runtime_error(std::string("Erreur d'initialisation de Tav-Database : ") + e.what());
     }
+}
+
+const TGxTavCatalogue::MesureSortKey &TGxTavCatalogue::SortKeyOf(const TGxTavMesureInfo &mesure) const
+{
+    auto known = FSortKeys.find(&mesure);
+    if (known == FSortKeys.end()) {
+        const QString text = mesure.GetCategorieFullDesc() + mesure.Nom;
+        known = FSortKeys.emplace(&mesure, MesureSortKey{text, foldFrenchText(text)}).first;
+    }
+    return known->second;
 }
 
 const TGxTavGrilleAppui &TGxTavCatalogue::GetGrilleAppui(TGxTavNature nature) const

@@ -10,11 +10,14 @@
 #include "catalogue/validationinfo.h"
 #include "catalogue/vocationinfo.h"
 
+#include <map>
 #include <memory>
 
-namespace gx {
+namespace gx
+{
 
-namespace db {
+namespace db
+{
 class Database;
 }
 
@@ -50,6 +53,15 @@ public:
     const TGxTavGrilleAppui &GetGrilleAppui(TGxTavNature nature) const;
     TGxTavCoefficientQueries &Coefficients() { return *FCoefficients; }
 
+    // The text that orders a building's measures (category path, then name) and its form without
+    // accents or case (see compareFrenchText). Made once per measure and kept: sorting a building's
+    // measures for every save, report and export folded the same texts again and again.
+    struct MesureSortKey {
+        QString text;
+        QString folded;
+    };
+    const MesureSortKey &SortKeyOf(const TGxTavMesureInfo &mesure) const;
+
     // Refreshes every CurrentlyActive flag for the project's program and the building.
     void ReInitChoixAjoutMesure(const TGxTavProject &project, const TGxTavSite &site, int nbSite);
     void ReInitChoixAjoutMesure(TGxProgramme programme, const TGxTavSite &site);
@@ -82,6 +94,7 @@ private:
     TGxTavGrilleAppui FGrillesAppui[2];
     TGxProgrammeInfoList FProgGxInfoList;
     std::unique_ptr<TGxTavCoefficientQueries> FCoefficients;
+    mutable std::map<const TGxTavMesureInfo *, MesureSortKey> FSortKeys;
 };
 
 } // namespace gx

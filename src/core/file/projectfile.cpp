@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace gx
@@ -94,6 +95,10 @@ std::unique_ptr<db::Database> TGxTavProjectFile::openOurFile(const QString &path
     // Read-only: loading never writes into a file that someone else may have made.
     auto db = std::make_unique<db::Database>(path, db::OpenMode::ReadOnly, fileKey(m_project.Context()));
     db->exec(QStringLiteral("PRAGMA cell_size_check = ON"));
+    // The quick check reads every page; a page cache that holds the whole file (up to 64 MiB) lets
+    // the rows be read from it rather than read and decrypted a second time.
+    const qint64 kib = std::min<qint64>(QFileInfo(path).size() / 1024 + 256, 64 * 1024);
+    db->exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
     if (!TGxTavProjectFileSchema::HoldsOnlyOurTables(*db))
         throw NotAProjectFile();
     auto check = db->prepare(QStringLiteral("PRAGMA quick_check"));

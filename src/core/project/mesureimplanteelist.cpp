@@ -1,6 +1,6 @@
 #include "project/mesureimplanteelist.h"
 
-#include "catalogue/mesureinfo.h"
+#include "catalogue/catalogue.h"
 #include "format/textcompare.h"
 #include "project/calcnumbers.h"
 #include "project/project.h"
@@ -58,27 +58,28 @@ std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::Values() const
 
 std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::GetEnumerator() const
 {
-    // Each key is made and folded once per catalogue measure here: folding inside the comparison
-    // cost most of a save, and a building often holds the same measure more than once.
+    // The catalogue keeps each measure's key, folded once: folding inside the comparison cost most
+    // of a save.
     struct Keyed {
-        QString key;
-        QString folded;
+        const QString *key;
+        const QString *folded;
         TGxTavMesureImplantee *mesure;
     };
-    std::map<const TGxTavMesureInfo *, std::pair<QString, QString>> keys;
+    static const QString none;
+    const TGxTavCatalogue &catalogue = Fprj->Catalogue();
     std::vector<Keyed> keyed;
     keyed.reserve(m_items.size());
     for (const auto &entry : m_items) {
         const TGxTavMesureInfo *info = entry.second->MesureInfo;
-        auto known = keys.find(info);
-        if (known == keys.end()) {
-            const QString key = info ? info->GetCategorieFullDesc() + info->Nom : QString();
-            known = keys.emplace(info, std::make_pair(key, foldFrenchText(key))).first;
+        if (!info) {
+            keyed.push_back({&none, &none, entry.second.get()});
+            continue;
         }
-        keyed.push_back({known->second.first, known->second.second, entry.second.get()});
+        const TGxTavCatalogue::MesureSortKey &key = catalogue.SortKeyOf(*info);
+        keyed.push_back({&key.text, &key.folded, entry.second.get()});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        return compareFrenchText(a.key, a.folded, b.key, b.folded) < 0;
+        return compareFrenchText(*a.key, *a.folded, *b.key, *b.folded) < 0;
     });
     std::vector<TGxTavMesureImplantee *> sorted;
     sorted.reserve(keyed.size());

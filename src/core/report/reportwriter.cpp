@@ -10,7 +10,11 @@ namespace report
 
 QString escape(const QString &text)
 {
-    return text.toHtmlEscaped();
+    // Most texts hold nothing to escape: they are shared as they are rather than copied.
+    for (const QChar c : text)
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"'))
+            return text.toHtmlEscaped();
+    return text;
 }
 
 QString cell(const QString &html, const QString &cssClass, int span)

@@ -1,0 +1,56 @@
+#include "referencecatalogue.h"
+
+#include "app/edition.h"
+#include "app/tavdm.h"
+#include "buildinfo.h"
+#include "catalogue/catalogue.h"
+#include "fuzzsupport.h"
+
+#include <QLocale>
+
+#include <memory>
+
+namespace gx::fuzz
+{
+
+namespace
+{
+
+struct Reference {
+    SilentDialogService dialogs;
+    std::unique_ptr<TTavDM> dataModule;
+    std::unique_ptr<TGxTavCatalogue> catalogue;
+    std::unique_ptr<TGxTavProjectContext> context;
+};
+
+// Kept for the whole process on purpose: the fuzzer ends with exit().
+Reference &reference()
+{
+    static Reference *r = [] {
+        auto *made = new Reference;
+        made->dataModule = std::make_unique<TTavDM>(QStringLiteral(GX_FUZZ_REFERENCE_DB),
+                                                    QByteArray(build::DefaultReferenceDbPassword),
+                                                    TGxAppTavProgrammeMode::ORN);
+        made->catalogue = std::make_unique<TGxTavCatalogue>(made->dataModule->GetConnection());
+        made->catalogue->Initialize();
+        made->context.reset(new TGxTavProjectContext{
+            *made->catalogue, made->dialogs, QStringLiteral("Gx-Orn"), QStringLiteral("1.0"), QByteArray(),
+            editionInfo(TGxAppTavProgrammeMode::ORN), QLocale(QLocale::French, QLocale::Canada)});
+        return made;
+    }();
+    return *r;
+}
+
+} // namespace
+
+const TGxTavProjectContext &ReferenceContext()
+{
+    return *reference().context;
+}
+
+QString LastMessage()
+{
+    return reference().dialogs.lastMessage;
+}
+
+} // namespace gx::fuzz
