@@ -3,7 +3,7 @@
 # sanitizers on) and runs them for a while.
 #   scripts/fuzz.sh TARGET SECONDS    one target
 #   scripts/fuzz.sh all SECONDS       every target, SECONDS each
-# Targets: projectfile commandline captions numbertext.
+# Targets: projectfile json commandline captions numbertext.
 # Each run replays tests/fuzz/corpus/<target>/ first (seeds and the inputs of bugs once found), then
 # mutates; what it learns is kept in build-fuzz/corpus/<target>/. A crash, a hang (10 s) or a leak is
 # written to build-fuzz/artifacts/ and ends the script with status 1: fix the bug, then add the
@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(projectfile commandline captions numbertext)
+all_targets=(projectfile json commandline captions numbertext)
 if [ $# -ne 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
   echo "usage: scripts/fuzz.sh TARGET|all SECONDS   (targets: ${all_targets[*]})" >&2
   exit 2
