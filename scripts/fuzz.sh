@@ -26,7 +26,8 @@ else
 fi
 seconds=$2
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGX_FUZZ=ON \
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Fuzz \
+  "-DCMAKE_CXX_FLAGS_FUZZ=-O1 -gline-tables-only" -DGX_FUZZ=ON \
   -DGX_PLAIN_PROJECT_FILES=ON -DGX_BUILD_UI=OFF -DGX_BUILD_TESTS=OFF >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target fuzz-targets >/dev/null
 

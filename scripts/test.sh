@@ -10,8 +10,11 @@ bash scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
 
 echo "== Tests du noyau avec AddressSanitizer et UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGX_SANITIZE=ON -DGX_BUILD_UI=OFF >/dev/null
-cmake --build build-asan --parallel "$(nproc)" --target gx-core-tests
+# Built with clang, which compiles this code in half the time g++ takes with the sanitizers; -O1
+# with line tables keeps the reports readable.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize \
+  "-DCMAKE_CXX_FLAGS_SANITIZE=-O1 -gline-tables-only" -DGX_SANITIZE=ON -DGX_BUILD_UI=OFF >/dev/null
+cmake --build build-asan --parallel "$(nproc)" --target gx-core-tests >/dev/null
 # One process per half of the tests (the suites' catalogues are built once per process, which under
 # the sanitizers costs more than the tests). Any report stops its process, and the run fails.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
