@@ -50,12 +50,7 @@ int measureCount(const TGxTavProject &project)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const QString seeds = qEnvironmentVariable("GX_FUZZ_WRITE_SEEDS");
-    if (!seeds.isEmpty()) {
-        writeSeeds(seeds);
-        std::exit(0);
-    }
-    fuzz::ReferenceContext();
+    fuzz::StartTarget(writeSeeds);
     return 0;
 }
 

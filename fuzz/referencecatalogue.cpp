@@ -8,6 +8,7 @@
 
 #include <QLocale>
 
+#include <cstdlib>
 #include <memory>
 
 namespace gx::fuzz
@@ -51,6 +52,16 @@ const TGxTavProjectContext &ReferenceContext()
 QString LastMessage()
 {
     return reference().dialogs.lastMessage;
+}
+
+void StartTarget(void (*writeSeeds)(const QString &folder))
+{
+    const QString seeds = qEnvironmentVariable("GX_FUZZ_WRITE_SEEDS");
+    if (!seeds.isEmpty()) {
+        writeSeeds(seeds);
+        std::exit(0);
+    }
+    ReferenceContext();
 }
 
 } // namespace gx::fuzz

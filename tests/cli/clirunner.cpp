@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 
 #include <memory>
 
@@ -25,27 +24,38 @@ QString cliCatalogue()
     return path;
 }
 
-CliResult runCli(const QStringList &arguments, bool withCatalogue)
+QProcessEnvironment cliEnvironment(const QByteArray &referenceKey)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GX_REFERENCE_DB_PASSWORD"), QString::fromUtf8(referenceKey));
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GX_TAVDATA_PATH",
+                             "GX_PROJECT_DB_PASSWORD", "QT_LOGGING_RULES"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+CliResult runCliOn(const QString &catalogue, const QByteArray &referenceKey, const QStringList &arguments,
+                   int timeoutMs)
 {
     QProcess cli;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("GX_REFERENCE_DB_PASSWORD"), QString::fromUtf8(Key));
-    for (const char *name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GX_TAVDATA_PATH", "QT_LOGGING_RULES"})
-        env.remove(QString::fromLatin1(name));
-    cli.setProcessEnvironment(env);
+    cli.setProcessEnvironment(cliEnvironment(referenceKey));
     QStringList all;
-    if (withCatalogue)
-        all << QStringLiteral("--catalogue") << cliCatalogue();
+    if (!catalogue.isEmpty())
+        all << QStringLiteral("--catalogue") << catalogue;
     all << arguments;
     cli.start(QStringLiteral(GX_CLI_EXE), all);
     CliResult result;
-    if (!cli.waitForFinished(60000) || cli.exitStatus() != QProcess::NormalExit)
+    if (!cli.waitForFinished(timeoutMs) || cli.exitStatus() != QProcess::NormalExit)
         return result;
     result.exitCode = cli.exitCode();
     result.out = cli.readAllStandardOutput();
     result.err = QString::fromUtf8(cli.readAllStandardError());
     return result;
+}
+
+CliResult runCli(const QStringList &arguments, bool withCatalogue)
+{
+    return runCliOn(withCatalogue ? cliCatalogue() : QString(), Key, arguments);
 }
 
 QString CliFiles::write(const QString &name, const QByteArray &content) const

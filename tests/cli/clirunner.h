@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,6 +21,14 @@ struct CliResult {
 // Runs the built gx-orn-cli on the report test catalogue (passed with --catalogue before the
 // arguments), with no display: the PDF output must not need one.
 CliResult runCli(const QStringList &arguments, bool withCatalogue = true);
+
+// The same on another catalogue keyed with referenceKey; a run that outlasts timeoutMs gives
+// exit code -1.
+CliResult runCliOn(const QString &catalogue, const QByteArray &referenceKey, const QStringList &arguments,
+                   int timeoutMs = 60000);
+
+// The tool's environment: no display, no settings of the developer's own, the given reference key.
+QProcessEnvironment cliEnvironment(const QByteArray &referenceKey);
 
 // The report test catalogue, built once per test run.
 QString cliCatalogue();

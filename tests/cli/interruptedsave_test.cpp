@@ -2,6 +2,7 @@
 // complete previous project or the complete new one, never a mix or a damaged file; and the next
 // save of the same target clears what the interrupted one left beside it.
 
+#include "clirunner.h"
 #include "support/testdatabase.h"
 
 #include "app/edition.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -30,45 +30,23 @@ using namespace gx;
 namespace
 {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
 // The tool on the bundled catalogue with the delivered passwords, as a person installs it.
-QProcessEnvironment cliEnvironment()
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GX_TAVDATA_PATH",
-                             "GX_REFERENCE_DB_PASSWORD", "GX_PROJECT_DB_PASSWORD", "QT_LOGGING_RULES"})
-        env.remove(QString::fromLatin1(name));
-    return env;
-}
+const QByteArray ReferenceKey(build::DefaultReferenceDbPassword);
 
 QStringList withCatalogue(const QStringList &arguments)
 {
     return QStringList{QStringLiteral("--catalogue"), test::bundledReferenceDatabase()} + arguments;
 }
 
-Run runCli(const QStringList &arguments)
+test::CliResult runCli(const QStringList &arguments)
 {
-    QProcess cli;
-    cli.setProcessEnvironment(cliEnvironment());
-    cli.start(QStringLiteral(GX_CLI_EXE), withCatalogue(arguments));
-    Run run;
-    if (!cli.waitForFinished(120000) || cli.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = cli.exitCode();
-    run.out = cli.readAllStandardOutput();
-    run.err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
+    return test::runCliOn(test::bundledReferenceDatabase(), ReferenceKey, arguments, 120000);
 }
 
 // The document of a project file, or an empty array when the tool refuses the file.
 QByteArray exported(const QString &file)
 {
-    const Run run = runCli({QStringLiteral("export"), file});
+    const test::CliResult run = runCli({QStringLiteral("export"), file});
     return run.exitCode == 0 ? run.out : QByteArray();
 }
 
@@ -158,7 +136,7 @@ TEST_F(InterruptedSave, TargetIsAlwaysTheWholePreviousOrTheWholeNewProject)
         SCOPED_TRACE("kill after " + std::to_string(delay) + " ms of " + std::to_string(whole));
         resetTarget();
         QProcess cli;
-        cli.setProcessEnvironment(cliEnvironment());
+        cli.setProcessEnvironment(test::cliEnvironment(ReferenceKey));
         cli.start(QStringLiteral(GX_CLI_EXE), withCatalogue(import));
         ASSERT_TRUE(cli.waitForStarted());
         QThread::msleep(static_cast<unsigned long>(delay));

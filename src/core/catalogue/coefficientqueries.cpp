@@ -3,6 +3,7 @@
 #include "db/database.h"
 
 #include <cstring>
+#include <functional>
 
 namespace gx
 {
@@ -93,6 +94,17 @@ void TGxTavCoefficientQueries::bindKey(db::Statement &statement, const Key &key)
         .bind(":pSourceID", key.sourceId)
         .bind(":pVocationID", key.vocationId)
         .bind(":pArea", key.area);
+}
+
+std::size_t TGxTavCoefficientQueries::CacheKeyHash::operator()(const CacheKey &key) const
+{
+    // Boost's hash_combine over the six fields.
+    std::size_t seed = 0;
+    const auto combine = [&seed](std::uint64_t v) {
+        seed ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    };
+    std::apply([&combine](auto... field) { (combine(static_cast<std::uint64_t>(field)), ...); }, key);
+    return seed;
 }
 
 std::optional<TGxTavCoefficientQueries::Row> TGxTavCoefficientQueries::Lookup(Table table, const Key &key)

@@ -4,9 +4,9 @@
 #include "db/statement.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace gx
 {
@@ -59,9 +59,13 @@ private:
     db::Database &m_db;
     std::optional<db::Statement> m_savings[3];
     std::optional<db::Statement> m_activity[3];
-    // Answers by table and key (the area by its bits, so that every value orders, NaN included).
+    // Answers by table and key (the area by its bits, so that every value compares, NaN included).
+    // Hashed: a large project keeps thousands of keys, one per measure and building area.
     using CacheKey = std::tuple<int, int, int, int, int, std::uint64_t>;
-    std::map<CacheKey, std::optional<Row>> m_answers;
+    struct CacheKeyHash {
+        std::size_t operator()(const CacheKey &key) const;
+    };
+    std::unordered_map<CacheKey, std::optional<Row>, CacheKeyHash> m_answers;
 };
 
 } // namespace gx

@@ -1,9 +1,10 @@
 #include "format/numberformat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace gx
 {
@@ -37,15 +38,19 @@ Pattern parsePattern(const QString &pattern)
     return p;
 }
 
-// The absolute value as decimal digits with the point after `pointPos` digits, 15 significant digits.
+// The absolute value as decimal digits with the point after `pointPos` digits, 15 significant digits
+// (the text of printf's "%.14e", made without the C library's slower formatting).
 void decimalDigits(double value, std::string &digits, int &pointPos)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    const std::string text(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, 14)
+                         .ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = text.find('e');
-    digits = text.substr(0, 1) + text.substr(2, e - 2);
-    pointPos = std::atoi(text.c_str() + e + 1) + 1;
+    digits.assign(text.substr(0, 1));
+    digits.append(text.substr(2, e - 2));
+    pointPos = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
 }
 
 // Rounds the digit string half away from zero so that `decimals` digits follow the point; returns

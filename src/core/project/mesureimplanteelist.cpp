@@ -33,12 +33,33 @@ TGxTavMesureImplantee *TGxTavMesureImplanteeList::Ajouter(std::unique_ptr<TGxTav
     }
     TGxTavMesureImplantee *added = itm.get();
     m_items.emplace(added->ID(), std::move(itm));
+    m_orderStale = true;
     return added;
 }
 
 bool TGxTavMesureImplanteeList::Supprimer(const QUuid &id)
 {
+    m_orderStale = true;
     return m_items.erase(id) > 0;
+}
+
+void TGxTavMesureImplanteeList::Clear()
+{
+    m_items.clear();
+    m_inIdentityOrder.clear();
+    m_orderStale = false;
+}
+
+const std::vector<TGxTavMesureImplantee *> &TGxTavMesureImplanteeList::inIdentityOrder() const
+{
+    if (m_orderStale) {
+        m_inIdentityOrder.clear();
+        m_inIdentityOrder.reserve(m_items.size());
+        for (const auto &entry : m_items)
+            m_inIdentityOrder.push_back(entry.second.get());
+        m_orderStale = false;
+    }
+    return m_inIdentityOrder;
 }
 
 TGxTavMesureImplantee *TGxTavMesureImplanteeList::Find(const QUuid &id) const
@@ -49,11 +70,8 @@ TGxTavMesureImplantee *TGxTavMesureImplanteeList::Find(const QUuid &id) const
 
 std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::Values() const
 {
-    std::vector<TGxTavMesureImplantee *> values;
-    values.reserve(m_items.size());
-    for (const auto &entry : m_items)
-        values.push_back(entry.second.get());
-    return values;
+    // A copy: a caller may add or remove measures while it walks them.
+    return inIdentityOrder();
 }
 
 std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::GetEnumerator() const
@@ -69,14 +87,14 @@ std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::GetEnumerator() 
     const TGxTavCatalogue &catalogue = Fprj->Catalogue();
     std::vector<Keyed> keyed;
     keyed.reserve(m_items.size());
-    for (const auto &entry : m_items) {
-        const TGxTavMesureInfo *info = entry.second->MesureInfo;
+    for (TGxTavMesureImplantee *m : inIdentityOrder()) {
+        const TGxTavMesureInfo *info = m->MesureInfo;
         if (!info) {
-            keyed.push_back({&none, &none, entry.second.get()});
+            keyed.push_back({&none, &none, m});
             continue;
         }
         const TGxTavCatalogue::MesureSortKey &key = catalogue.SortKeyOf(*info);
-        keyed.push_back({&key.text, &key.folded, entry.second.get()});
+        keyed.push_back({&key.text, &key.folded, m});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
         return compareFrenchText(*a.key, *a.folded, *b.key, *b.folded) < 0;
@@ -92,27 +110,27 @@ void TGxTavMesureImplanteeList::GetEconomies(int &ecoElec, int &ecoComb) const
 {
     ecoElec = 0;
     ecoComb = 0;
-    for (const auto &entry : m_items) {
-        ecoElec = checkedAdd(ecoElec, entry.second->GetEconomie(TGxTavTypeEconomie::tavteElectrique));
-        ecoComb = checkedAdd(ecoComb, entry.second->GetEconomie(TGxTavTypeEconomie::tavteCombustible));
+    for (const TGxTavMesureImplantee *m : inIdentityOrder()) {
+        ecoElec = checkedAdd(ecoElec, m->GetEconomie(TGxTavTypeEconomie::tavteElectrique));
+        ecoComb = checkedAdd(ecoComb, m->GetEconomie(TGxTavTypeEconomie::tavteCombustible));
     }
 }
 
 void TGxTavMesureImplanteeList::updateCalcul()
 {
-    for (const auto &entry : m_items)
-        entry.second->UpdateEconomie(*Fprj);
+    for (TGxTavMesureImplantee *m : inIdentityOrder())
+        m->UpdateEconomie(*Fprj);
 }
 
 void TGxTavMesureImplanteeList::GetTotalSaisieMesure(int mesurId, int &nb, double &total) const
 {
     nb = 0;
     total = 0;
-    for (const auto &entry : m_items) {
-        const TGxTavMesureInfo *info = entry.second->MesureInfo;
+    for (const TGxTavMesureImplantee *m : inIdentityOrder()) {
+        const TGxTavMesureInfo *info = m->MesureInfo;
         if (info && info->ID == mesurId) {
             ++nb;
-            total += entry.second->SaisiValeur;
+            total += m->SaisiValeur;
         }
     }
 }
@@ -121,11 +139,11 @@ void TGxTavMesureImplanteeList::GetTotalSaisieGroupe(int groupeId, int &nb, doub
 {
     nb = 0;
     total = 0;
-    for (const auto &entry : m_items) {
-        const TGxTavMesureInfo *info = entry.second->MesureInfo;
+    for (const TGxTavMesureImplantee *m : inIdentityOrder()) {
+        const TGxTavMesureInfo *info = m->MesureInfo;
         if (info && info->CategorieID() == groupeId) {
             ++nb;
-            total += entry.second->SaisiValeur;
+            total += m->SaisiValeur;
         }
     }
 }

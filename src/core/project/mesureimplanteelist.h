@@ -25,7 +25,7 @@ public:
     TGxTavMesureImplantee *Ajouter(std::unique_ptr<TGxTavMesureImplantee> &&itm);
     // Removes and frees one measure; false when absent.
     bool Supprimer(const QUuid &id);
-    void Clear() { m_items.clear(); }
+    void Clear();
 
     int Count() const { return static_cast<int>(m_items.size()); }
     TGxTavMesureImplantee *Find(const QUuid &id) const;
@@ -45,7 +45,13 @@ public:
 private:
     TGxTavProject *Fprj;
     TGxTavSite *FSite;
+    // The measures in identity order, made again after a change: every computation and rule walks
+    // the list, and a contiguous array is read far faster than the map's scattered nodes.
+    const std::vector<TGxTavMesureImplantee *> &inIdentityOrder() const;
+
     std::map<QUuid, std::unique_ptr<TGxTavMesureImplantee>> m_items;
+    mutable std::vector<TGxTavMesureImplantee *> m_inIdentityOrder;
+    mutable bool m_orderStale = false;
 };
 
 } // namespace gx

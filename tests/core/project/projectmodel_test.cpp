@@ -334,6 +334,44 @@ TEST_F(ProjectFixture, TotalsOfEnteredValuesByMeasureAndByOwnCategory)
     EXPECT_DOUBLE_EQ(total, 0);
 }
 
+// The walks of a list (totals, values, sorted snapshot) must follow every change made after an
+// earlier walk.
+TEST_F(ProjectFixture, WalksFollowAdditionsAndRemovalsMadeAfterAWalk)
+{
+    TGxTavSite &site = addSite(2, Existant, Comb, 3000);
+    TGxTavMesureImplanteeList &list = site.MesureImplantee();
+    const auto add = [this, &list](double value) {
+        auto m = mesure(113);
+        m->SaisiValeur = value;
+        return list.Ajouter(std::move(m))->ID();
+    };
+    const QUuid first = add(100);
+    int nb = 0;
+    double total = 0;
+    list.GetTotalSaisieMesure(113, nb, total);
+    EXPECT_DOUBLE_EQ(total, 100);
+
+    add(250);
+    list.GetTotalSaisieMesure(113, nb, total);
+    EXPECT_EQ(nb, 2);
+    EXPECT_DOUBLE_EQ(total, 350);
+    EXPECT_EQ(list.Values().size(), 2u);
+
+    ASSERT_TRUE(list.Supprimer(first));
+    list.GetTotalSaisieMesure(113, nb, total);
+    EXPECT_EQ(nb, 1);
+    EXPECT_DOUBLE_EQ(total, 250);
+    ASSERT_EQ(list.GetEnumerator().size(), 1u);
+    EXPECT_DOUBLE_EQ(list.GetEnumerator().front()->SaisiValeur, 250);
+
+    list.Clear();
+    EXPECT_TRUE(list.Values().empty());
+    add(40);
+    list.GetTotalSaisieMesure(113, nb, total);
+    EXPECT_EQ(nb, 1);
+    EXPECT_DOUBLE_EQ(total, 40);
+}
+
 TEST(CumulCat, AddCountsInTotalDoAddOnlyPerMeasure)
 {
     TCumulCat cumul;
