@@ -36,10 +36,7 @@ protected:
         return s;
     }
 
-    static const TGxTavMesureInfo &mesure(int id)
-    {
-        return *testCatalogue().CategorieMesure().FindMesureByID(id);
-    }
+    static const TGxTavMesureInfo &mesure(int id) { return gx::test::testMesure(id); }
 
     gx::test::RecordingDialogService dialogs;
     TGxTavProjectContext context{testCatalogue(), dialogs,       "Gx-Orn",    "1.0",

@@ -1,5 +1,8 @@
 #include "cataloguefixture.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "support/testdatabase.h"
 
 namespace gx::test
@@ -31,6 +34,14 @@ TGxTavCatalogue &testCatalogue()
         loaded = std::move(fresh);
     }
     return *loaded->catalogue;
+}
+
+const TGxTavMesureInfo &testMesure(int id)
+{
+    const TGxTavMesureInfo *found = testCatalogue().CategorieMesure().FindMesureByID(id);
+    if (!found)
+        throw std::runtime_error("no measure " + std::to_string(id));
+    return *found;
 }
 
 } // namespace gx::test

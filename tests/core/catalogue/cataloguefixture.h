@@ -25,4 +25,7 @@ struct CatalogueDatabase {
 // The plain test catalogue, loaded once per process.
 TGxTavCatalogue &testCatalogue();
 
+// A measure of that catalogue; throws when it holds none with this ID.
+const TGxTavMesureInfo &testMesure(int id);
+
 } // namespace gx::test

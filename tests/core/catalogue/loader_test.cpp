@@ -27,10 +27,7 @@ constexpr auto CombK = TGxTavTypeEconomie::tavteCombustible;
 
 const TGxTavMesureInfo &mesure(int id)
 {
-    const TGxTavMesureInfo *found = testCatalogue().CategorieMesure().FindMesureByID(id);
-    if (!found)
-        throw std::runtime_error("no measure " + std::to_string(id));
-    return *found;
+    return gx::test::testMesure(id);
 }
 
 TEST(CatalogueLoader, ProgramsUsesRulesAndClassesWithTheirNullFactorsUnset)
