@@ -4,7 +4,6 @@
 #include "jsonwriter.h"
 
 #include "catalogue/catalogue.h"
-#include "format/textcompare.h"
 #include "project/project.h"
 #include "validation/validationproblems.h"
 
@@ -43,13 +42,13 @@ std::vector<const TGxTavMesureImplantee *> measuresOf(const TGxTavSite &site, co
         const auto found = order->find(&site);
         return found == order->end() ? std::vector<const TGxTavMesureImplantee *>() : found->second;
     }
-    const auto sorted = site.MesureImplantee().GetEnumerator();
-    std::vector<const TGxTavMesureImplantee *> measures(sorted.begin(), sorted.end());
+    // One sort by the listing's order (category path and name, then the entered values); measures
+    // equal under it write the same text, so their relative order does not show.
+    const auto values = site.MesureImplantee().Values();
+    std::vector<const TGxTavMesureImplantee *> measures(values.begin(), values.end());
     const TGxTavCatalogue &catalogue = site.Project().Catalogue();
     std::stable_sort(measures.begin(), measures.end(), [&catalogue](const auto *a, const auto *b) {
-        const auto &keyA = catalogue.SortKeyOf(*a->MesureInfo);
-        const auto &keyB = catalogue.SortKeyOf(*b->MesureInfo);
-        const int byName = compareFrenchText(keyA.text, keyA.folded, keyB.text, keyB.folded);
+        const int byName = catalogue.SortKeyOf(*a->MesureInfo).compare(catalogue.SortKeyOf(*b->MesureInfo));
         return byName != 0 ? byName < 0 : inputKey(*a) < inputKey(*b);
     });
     return measures;

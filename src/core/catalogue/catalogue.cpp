@@ -28,6 +28,11 @@ void TGxTavCatalogue::Initialize()
     }
 }
 
+int TGxTavCatalogue::MesureSortKey::compare(const MesureSortKey &other) const
+{
+    return compareFrenchText(text, folded, other.text, other.folded);
+}
+
 const TGxTavCatalogue::MesureSortKey &TGxTavCatalogue::SortKeyOf(const TGxTavMesureInfo &mesure) const
 {
     auto known = FSortKeys.find(&mesure);

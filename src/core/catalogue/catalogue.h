@@ -59,6 +59,8 @@ public:
     struct MesureSortKey {
         QString text;
         QString folded;
+        // Negative, zero or positive as this key orders before, with or after the other.
+        int compare(const MesureSortKey &other) const;
     };
     const MesureSortKey &SortKeyOf(const TGxTavMesureInfo &mesure) const;
 

@@ -1,7 +1,6 @@
 #include "project/mesureimplanteelist.h"
 
 #include "catalogue/catalogue.h"
-#include "format/textcompare.h"
 #include "project/calcnumbers.h"
 #include "project/project.h"
 
@@ -79,26 +78,17 @@ std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::GetEnumerator() 
     // The catalogue keeps each measure's key, folded once: folding inside the comparison cost most
     // of a save.
     struct Keyed {
-        const QString *key;
-        const QString *folded;
+        const TGxTavCatalogue::MesureSortKey *key;
         TGxTavMesureImplantee *mesure;
     };
-    static const QString none;
+    static const TGxTavCatalogue::MesureSortKey none;
     const TGxTavCatalogue &catalogue = Fprj->Catalogue();
     std::vector<Keyed> keyed;
     keyed.reserve(m_items.size());
-    for (TGxTavMesureImplantee *m : inIdentityOrder()) {
-        const TGxTavMesureInfo *info = m->MesureInfo;
-        if (!info) {
-            keyed.push_back({&none, &none, m});
-            continue;
-        }
-        const TGxTavCatalogue::MesureSortKey &key = catalogue.SortKeyOf(*info);
-        keyed.push_back({&key.text, &key.folded, m});
-    }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        return compareFrenchText(*a.key, *a.folded, *b.key, *b.folded) < 0;
-    });
+    for (TGxTavMesureImplantee *m : inIdentityOrder())
+        keyed.push_back({m->MesureInfo ? &catalogue.SortKeyOf(*m->MesureInfo) : &none, m});
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed &a, const Keyed &b) { return a.key->compare(*b.key) < 0; });
     std::vector<TGxTavMesureImplantee *> sorted;
     sorted.reserve(keyed.size());
     for (const Keyed &k : keyed)
