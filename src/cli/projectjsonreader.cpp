@@ -3,6 +3,7 @@
 #include "jsonnode.h"
 
 #include "catalogue/catalogue.h"
+#include "project/measureinputs.h"
 #include "project/project.h"
 
 #include <QJsonDocument>
@@ -127,63 +128,47 @@ void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
     site.SetAppuiBonis(bonis);
 }
 
-const TGxTavMesureInfo &findMesure(const Node &node, const TGxTavCatalogue &catalogue)
+std::unique_ptr<TGxTavMesureImplantee> readMeasure(const Node &node, TGxTavProject &project, TGxTavSite &site)
 {
     if (!node.has("mesureId"))
         fail(node.path("mesureId"), QStringLiteral("identifiant de mesure manquant"));
-    int id = 0;
-    node.read("mesureId", id);
-    const TGxTavMesureInfo *info = catalogue.CategorieMesure().FindMesureByID(id);
-    if (!info)
-        fail(node.path("mesureId"), QStringLiteral("mesure %1 inconnue du catalogue").arg(id));
-    return *info;
-}
-
-std::unique_ptr<TGxTavMesureImplantee> readMeasure(const Node &node, TGxTavProject &project, TGxTavSite &site)
-{
-    const TGxTavCatalogue &catalogue = project.Catalogue();
-    auto m = std::make_unique<TGxTavMesureImplantee>();
-    const TGxTavMesureInfo &info = findMesure(node, catalogue);
-    m->MesureInfo = &info;
-    // The catalogue's defaults first, then what the user entered.
-    try {
-        m->InitValeur(project, site);
-    } catch (const std::exception &e) {
-        fail(node.path("mesureId"), QString::fromUtf8(e.what()));
-    }
-    node.read("saisiValeur", m->SaisiValeur);
-    int choixId = 0;
-    node.read("saisiChoixId", choixId);
-    if (choixId > 0) {
-        m->SaisiChoix = info.SaisiInfo.fLstChoix.Find(choixId);
-        if (!m->SaisiChoix)
-            fail(node.path("saisiChoixId"),
-                 QStringLiteral("choix %1 inconnu pour la mesure %2").arg(choixId).arg(info.ID));
-    }
-    node.read("quantite", m->Quantite);
-    node.read("descModele", m->DescModele);
-    int controlId = 0;
-    node.read("modeControlId", controlId);
-    if (controlId > 0) {
-        m->ModeControl = catalogue.LstEclGainControl().Find(controlId);
-        if (!m->ModeControl)
-            fail(node.path("modeControlId"),
-                 QStringLiteral("mode de régulation %1 inconnu du catalogue").arg(controlId));
-    }
-    node.read("isDLCPremium", m->IsDLCPremium);
-    node.readEnum("typeEspace", m->TypeEspace, SpaceTypeCount - 1);
-    node.read("horaireOverride", m->HoraireOverride);
-    node.read("horaireAnnuelOverride", m->HoraireAnnuelOverride);
-    node.read("horaireJust", m->HoraireJust);
-    node.read("modeSaisiConsBrut", m->ModeSaisiConsBrut);
+    TGxTavMeasureInputs in;
+    node.read("mesureId", in.MesureID);
+    node.read("saisiValeur", in.SaisiValeur);
+    node.read("saisiChoixId", in.SaisiChoixID);
+    node.read("quantite", in.Quantite);
+    node.read("descModele", in.DescModele);
+    node.read("modeControlId", in.ModeControlID);
+    node.read("isDLCPremium", in.IsDLCPremium);
+    node.readEnum("typeEspace", in.TypeEspace, SpaceTypeCount - 1);
+    node.read("horaireOverride", in.HoraireOverride);
+    node.read("horaireAnnuelOverride", in.HoraireAnnuelOverride);
+    node.read("horaireJust", in.HoraireJust);
+    node.read("modeSaisiConsBrut", in.ModeSaisiConsBrut);
     double figures[EnergyKindCount];
     const std::pair<const char *, TGxTavTypeEnergieUnit> arrays[] = {
         {"consEnergy", TGxTavTypeEnergieUnit::tavteuEnergy}, {"consKWh", TGxTavTypeEnergieUnit::tavteukWh}};
     for (const auto &array : arrays)
         if (node.readEnergies(array.first, figures))
             for (int i = 0; i < EnergyKindCount; ++i)
-                m->SetConsommation(EnergyOrder[i], array.second, figures[i]);
-    return m;
+                in.Consommation[int(EnergyOrder[i])][int(array.second)] = figures[i];
+    try {
+        return BuildImplementedMeasure(project, site, in);
+    } catch (const TGxTavMeasureInputError &e) {
+        switch (e.field()) {
+        case TGxTavMeasureInputError::Field::Mesure:
+            fail(node.path("mesureId"), QStringLiteral("mesure %1 inconnue du catalogue").arg(in.MesureID));
+        case TGxTavMeasureInputError::Field::Choix:
+            fail(node.path("saisiChoixId"),
+                 QStringLiteral("choix %1 inconnu pour la mesure %2").arg(in.SaisiChoixID).arg(in.MesureID));
+        case TGxTavMeasureInputError::Field::ModeControl:
+            fail(node.path("modeControlId"),
+                 QStringLiteral("mode de régulation %1 inconnu du catalogue").arg(in.ModeControlID));
+        case TGxTavMeasureInputError::Field::Calcul:
+            break;
+        }
+        fail(node.path("mesureId"), e.message());
+    }
 }
 
 void readMeasures(const Node &siteNode, TGxTavProject &project, TGxTavSite &site, MeasureOrder &order)
@@ -234,7 +219,9 @@ MeasureOrder ProjectJsonReader::Read(const QByteArray &json)
         !m_project.Catalogue().ProgGxInfoList().Contains(TGxProgramme(programme)))
         fail(root.path("gxProg"), QStringLiteral("programme %1 inconnu du catalogue").arg(programme));
     m_project.SetGxProg(TGxProgramme(programme));
-    root.read("isSealed", m_project.FIsSealed);
+    bool sealed = m_project.IsSealed();
+    root.read("isSealed", sealed);
+    m_project.RestoreSealedState(sealed);
     bool confirmed = m_project.IsConfirmedByUser();
     root.read("isConfirmedByUser", confirmed);
     m_project.SetIsConfirmedByUser(confirmed);

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "db/database.h"
 #include "db/statement.h"
+#include "project/measureinputs.h"
 #include "project/project.h"
 
 #include <stdexcept>
@@ -121,46 +122,33 @@ TGxTavSite &TGxTavProjectFileReader::siteByDBID(int dbid) const
 
 void TGxTavProjectFileReader::ReadMesures()
 {
-    const TGxTavCatalogue &catalogue = m_project.Catalogue();
     auto row = m_db.prepare(QStringLiteral("SELECT * FROM tblMesureImplantee ORDER BY id_MeasureImplante"));
     while (row.step()) {
-        auto mesure = std::make_unique<TGxTavMesureImplantee>();
         TGxTavSite &site = siteByDBID(row.intValue(QStringLiteral("MeasureImplante_SiteID")));
-        const int mesureId = row.intValue(QStringLiteral("MeasureImplante_MesureID"));
-        const TGxTavMesureInfo *info = catalogue.CategorieMesure().FindMesureByID(mesureId);
-        if (!info)
-            fail(QStringLiteral("Mesure inconnue du catalogue : %1").arg(mesureId));
-        mesure->MesureInfo = info;
-        // The catalogue's defaults first, then what the user entered.
-        mesure->InitValeur(m_project, site);
-        mesure->SaisiValeur = row.doubleValue(QStringLiteral("MeasureImplante_ValSaisi"));
-        const int choixId = row.intValue(QStringLiteral("MeasureImplante_ChoixSaisi"));
-        if (choixId > 0) {
-            mesure->SaisiChoix = info->SaisiInfo.fLstChoix.Find(choixId);
-            if (!mesure->SaisiChoix)
-                fail(QStringLiteral("Choix inconnu du catalogue pour la mesure %1 : %2")
-                         .arg(mesureId)
-                         .arg(choixId));
-        }
-        mesure->Quantite = double(row.int64Value(QStringLiteral("MeasureImplante_Qte")));
-        mesure->DescModele = row.textValue(QStringLiteral("MeasureImplante_DescModele"));
-        const int controlId = row.intValue(QStringLiteral("MeasureImplante_ModeRegul"));
-        if (controlId > 0) {
-            mesure->ModeControl = catalogue.LstEclGainControl().Find(controlId);
-            if (!mesure->ModeControl)
-                fail(QStringLiteral("Mode de contrôle inconnu du catalogue : %1").arg(controlId));
-        }
-        mesure->IsDLCPremium = row.boolValue(QStringLiteral("MeasureImplante_IsDLCPremium"));
-        mesure->TypeEspace = ordinal<TGxTavTypeEspace>(row, "MeasureImplante_TypeEspace", SpaceTypeCount - 1);
-        mesure->HoraireOverride = row.boolValue(QStringLiteral("MeasureImplante_HoraireIsOverride"));
-        mesure->HoraireAnnuelOverride = row.intValue(QStringLiteral("MeasureImplante_HoraireAnnuel"));
-        mesure->HoraireJust = row.textValue(QStringLiteral("MeasureImplante_Justificatif"));
-        mesure->ModeSaisiConsBrut = row.boolValue(QStringLiteral("MeasureImplante_Cons_InputIsBrute"));
+        TGxTavMeasureInputs inputs;
+        inputs.MesureID = row.intValue(QStringLiteral("MeasureImplante_MesureID"));
+        inputs.SaisiValeur = row.doubleValue(QStringLiteral("MeasureImplante_ValSaisi"));
+        inputs.SaisiChoixID = row.intValue(QStringLiteral("MeasureImplante_ChoixSaisi"));
+        inputs.Quantite = double(row.int64Value(QStringLiteral("MeasureImplante_Qte")));
+        inputs.DescModele = row.textValue(QStringLiteral("MeasureImplante_DescModele"));
+        inputs.ModeControlID = row.intValue(QStringLiteral("MeasureImplante_ModeRegul"));
+        inputs.IsDLCPremium = row.boolValue(QStringLiteral("MeasureImplante_IsDLCPremium"));
+        inputs.TypeEspace = ordinal<TGxTavTypeEspace>(row, "MeasureImplante_TypeEspace", SpaceTypeCount - 1);
+        inputs.HoraireOverride = row.boolValue(QStringLiteral("MeasureImplante_HoraireIsOverride"));
+        inputs.HoraireAnnuelOverride = row.intValue(QStringLiteral("MeasureImplante_HoraireAnnuel"));
+        inputs.HoraireJust = row.textValue(QStringLiteral("MeasureImplante_Justificatif"));
+        inputs.ModeSaisiConsBrut = row.boolValue(QStringLiteral("MeasureImplante_Cons_InputIsBrute"));
         for (int i = 0; i < EnergyKindCount; ++i) {
-            mesure->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteuEnergy,
-                                    double(row.int64Value(QLatin1String(BruteColumns[i]))));
-            mesure->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteukWh,
-                                    double(row.int64Value(QLatin1String(kWhColumns[i]))));
+            inputs.Consommation[int(Energies[i])][int(TGxTavTypeEnergieUnit::tavteuEnergy)] =
+                double(row.int64Value(QLatin1String(BruteColumns[i])));
+            inputs.Consommation[int(Energies[i])][int(TGxTavTypeEnergieUnit::tavteukWh)] =
+                double(row.int64Value(QLatin1String(kWhColumns[i])));
+        }
+        std::unique_ptr<TGxTavMesureImplantee> mesure;
+        try {
+            mesure = BuildImplementedMeasure(m_project, site, inputs);
+        } catch (const TGxTavMeasureInputError &e) {
+            fail(e.message());
         }
         // Adding computes the savings again from the catalogue.
         site.MesureImplantee().Ajouter(std::move(mesure));

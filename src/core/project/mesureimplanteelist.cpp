@@ -10,7 +10,7 @@
 namespace gx
 {
 
-TGxTavMesureImplantee *TGxTavMesureImplanteeList::Ajouter(std::unique_ptr<TGxTavMesureImplantee> &&itm)
+void TGxTavMesureImplanteeList::refuseAbsentOrPresent(const TGxTavMesureImplantee *itm) const
 {
     if (!itm)
         throw std::invalid_argument("Aucune mesure à ajouter.");
@@ -18,6 +18,11 @@ TGxTavMesureImplantee *TGxTavMesureImplanteeList::Ajouter(std::unique_ptr<TGxTav
         throw std::runtime_error(QStringLiteral("La mesure %1 est déjà dans la liste du bâtiment.")
                                      .arg(itm->ID().toString())
                                      .toStdString());
+}
+
+TGxTavMesureImplantee *TGxTavMesureImplanteeList::Ajouter(std::unique_ptr<TGxTavMesureImplantee> &&itm)
+{
+    refuseAbsentOrPresent(itm.get());
     if (!Fprj)
         throw std::logic_error("Liste de mesures sans projet.");
 
@@ -40,6 +45,27 @@ bool TGxTavMesureImplanteeList::Supprimer(const QUuid &id)
 {
     m_orderStale = true;
     return m_items.erase(id) > 0;
+}
+
+std::unique_ptr<TGxTavMesureImplantee> TGxTavMesureImplanteeList::Take(const QUuid &id)
+{
+    auto found = m_items.find(id);
+    if (found == m_items.end())
+        return nullptr;
+    std::unique_ptr<TGxTavMesureImplantee> taken = std::move(found->second);
+    m_items.erase(found);
+    m_orderStale = true;
+    return taken;
+}
+
+TGxTavMesureImplantee *TGxTavMesureImplanteeList::Insert(std::unique_ptr<TGxTavMesureImplantee> itm)
+{
+    refuseAbsentOrPresent(itm.get());
+    itm->SetListe(this);
+    TGxTavMesureImplantee *inserted = itm.get();
+    m_items.emplace(inserted->ID(), std::move(itm));
+    m_orderStale = true;
+    return inserted;
 }
 
 void TGxTavMesureImplanteeList::Clear()

@@ -25,6 +25,12 @@ public:
     TGxTavMesureImplantee *Ajouter(std::unique_ptr<TGxTavMesureImplantee> &&itm);
     // Removes and frees one measure; false when absent.
     bool Supprimer(const QUuid &id);
+    // Takes one measure out without freeing it (null when absent), so that an undone removal can put
+    // the same measure back. Its list stays set until it is inserted elsewhere.
+    std::unique_ptr<TGxTavMesureImplantee> Take(const QUuid &id);
+    // Puts a taken measure back as it was, without computing it again: its results are those it had
+    // when it was taken. Refused like Ajouter when its identity is already present.
+    TGxTavMesureImplantee *Insert(std::unique_ptr<TGxTavMesureImplantee> itm);
     void Clear();
 
     int Count() const { return static_cast<int>(m_items.size()); }
@@ -48,6 +54,7 @@ private:
     // The measures in identity order, made again after a change: every computation and rule walks
     // the list, and a contiguous array is read far faster than the map's scattered nodes.
     const std::vector<TGxTavMesureImplantee *> &inIdentityOrder() const;
+    void refuseAbsentOrPresent(const TGxTavMesureImplantee *itm) const;
 
     std::map<QUuid, std::unique_ptr<TGxTavMesureImplantee>> m_items;
     mutable std::vector<TGxTavMesureImplantee *> m_inIdentityOrder;

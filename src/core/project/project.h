@@ -13,10 +13,6 @@
 namespace gx {
 
 class TGxTavCatalogue;
-namespace cli
-{
-class ProjectJsonReader;
-}
 
 // One project: its program, file number, buildings and state flags. The main window (or the command
 // line) owns the one open project; the project owns its buildings.
@@ -65,6 +61,8 @@ public:
     // Locks the buildings' definitions before measures are added; false (after telling the user)
     // when a building is not correctly defined.
     bool SealIt();
+    // For readers of a saved project (file, JSON document): the state the project was saved in.
+    void RestoreSealedState(bool sealed) { FIsSealed = sealed; }
     bool SaveToFile(const QString &path);
     bool LoadFromFile(const QString &path);
 
@@ -72,8 +70,6 @@ public:
 
 private:
     friend class TGxTavProjectFile;
-    // The command line's JSON input restores the sealed state as a project file does.
-    friend class cli::ProjectJsonReader;
 
     const TGxTavProjectContext &FContext;
     bool FIsSealed = false;

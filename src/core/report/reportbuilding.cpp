@@ -51,7 +51,7 @@ void addHeaderTable(ReportWriter &w, const TGxTavSite &site)
         const QString location =
             site.Address + QStringLiteral(", ") + site.City + QStringLiteral("  ") + site.PostalCode;
         w.add(row(cell(escape(location), QString(), 2)));
-        if (w.programme() == 3)
+        if (w.columns().savings)
             addReferenceConsumption(w, site);
     }
     w.add(QStringLiteral("</table>"));
@@ -108,7 +108,7 @@ void addProgramme3Blocks(ReportWriter &w, const TGxTavSite &site)
 void addBodyTable(ReportWriter &w, const TGxTavSite &site)
 {
     w.add(QStringLiteral("<table class=\"Grille\">"));
-    if (w.programme() == 3)
+    if (w.columns().savings)
         addProgramme3Blocks(w, site);
 
     const int count = site.MesureImplantee().Count();

@@ -22,7 +22,7 @@ enum class SavingsColumns { None, Admissibles, AdmissiblesEtMontant };
 
 SavingsColumns savingsColumns(const ReportWriter &w)
 {
-    if (w.programme() == 3)
+    if (w.columns().savings)
         return SavingsColumns::AdmissiblesEtMontant;
     return w.analysisMode ? SavingsColumns::Admissibles : SavingsColumns::None;
 }
@@ -44,7 +44,7 @@ int savingsColumnCount(SavingsColumns savings)
 int addHeader(ReportWriter &w, SavingsColumns savings)
 {
     QStringList captions{QStringLiteral("Site")};
-    if (w.programme() != 1)
+    if (w.columns().vocation)
         captions << QStringLiteral("Vocation");
     captions << QStringLiteral("Nature") << QStringLiteral("Source") << QStringLiteral("Superficie");
     if (savings != SavingsColumns::None)
@@ -74,7 +74,7 @@ QString appuiText(const ReportWriter &w, bool showAppui, double amount)
 void addSiteRow(ReportWriter &w, const TGxTavSite &site, SavingsColumns savings, bool showAppui)
 {
     QString cells = cell(escape(site.Name), Gauche);
-    if (w.programme() != 1)
+    if (w.columns().vocation)
         cells += cell(vocationName(site), Gauche);
     cells += cell(escape(natureText(site.Nature)), Gauche);
     cells += cell(escape(sourceText(site.Source)), Gauche);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/programcolumns.h"
 #include "report/report.h"
 
 #include <QLocale>
@@ -36,6 +37,7 @@ struct ReportWriter {
 
     bool isSaisie() const { return kind == ReportKind::Saisie; }
     int programme() const;
+    TGxTavProgramColumns columns() const { return TGxTavProgramColumns::For(project); }
     // A number with one of the user-facing patterns and the locale's separators.
     QString number(double value, const char *pattern) const;
     void add(const QString &line) { lines << line; }

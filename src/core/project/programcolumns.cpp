@@ -1,0 +1,22 @@
+#include "project/programcolumns.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/programmeinfo.h"
+#include "project/project.h"
+
+namespace gx
+{
+
+TGxTavProgramColumns TGxTavProgramColumns::For(const TGxTavProject &project)
+{
+    const TGxProgramme programme = project.GxProg();
+    TGxTavProgramColumns columns;
+    columns.vocation = programme != 1;
+    columns.scope = programme == 2;
+    columns.savings = programme == 3;
+    const TGxProgrammeInfoList &programmes = project.Catalogue().ProgGxInfoList();
+    columns.hoursOverride = programmes.Contains(programme) && programmes.Get(programme).FCanOverrideHoraire;
+    return columns;
+}
+
+} // namespace gx

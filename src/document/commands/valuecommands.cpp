@@ -1,0 +1,84 @@
+#include "commands/valuecommands.h"
+
+#include "project/project.h"
+#include "project/site.h"
+
+namespace gx
+{
+
+SetNoDossierCommand::SetNoDossierCommand(ProjectDocument &document, QString before, QString after)
+    : DocumentCommand(document, QStringLiteral("Modifier le numéro de dossier")), m_before(std::move(before)),
+      m_after(std::move(after))
+{
+}
+
+bool SetNoDossierCommand::mergeWith(const QUndoCommand *other)
+{
+    m_after = static_cast<const SetNoDossierCommand *>(other)->m_after;
+    return true;
+}
+
+void SetNoDossierCommand::apply(bool forward)
+{
+    const QString &text = forward ? m_after : m_before;
+    document().project().SetNoDossier(text);
+    emit document().noDossierChanged(text);
+}
+
+SetSiteFieldCommand::SetSiteFieldCommand(ProjectDocument &document, TGxTavSite &site, SiteFieldKey key,
+                                         SiteInputs before, SiteInputs after)
+    : DocumentCommand(document, SiteFieldUndoText(key)), m_site(site), m_key(key), m_before(std::move(before)),
+      m_after(std::move(after))
+{
+}
+
+bool SetSiteFieldCommand::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = static_cast<const SetSiteFieldCommand *>(other);
+    if (&next->m_site != &m_site || !(next->m_key == m_key))
+        return false;
+    m_after = next->m_after;
+    return true;
+}
+
+void SetSiteFieldCommand::apply(bool forward)
+{
+    (forward ? m_after : m_before).applyTo(m_site);
+    // The measures were computed with these values when the step was done: computing them again
+    // cannot fail now.
+    if (m_key.affectsResults() && m_site.MesureImplantee().Count() > 0)
+        m_site.MesureImplantee().updateCalcul();
+    emit document().siteChanged(&m_site, m_key);
+    if (m_key.affectsResults())
+        emit document().resultsChanged();
+}
+
+SetBonificationCommand::SetBonificationCommand(ProjectDocument &document, TGxTavSite &site,
+                                               BonificationState before, BonificationState after)
+    : DocumentCommand(document, QStringLiteral("Modifier la bonification de l’appui")), m_site(site),
+      m_before(std::move(before)), m_after(std::move(after))
+{
+}
+
+void SetBonificationCommand::apply(bool forward)
+{
+    (forward ? m_after : m_before).applyTo(m_site);
+    emit document().bonificationChanged(&m_site);
+    emit document().resultsChanged();
+}
+
+SetDeclarationCommand::SetDeclarationCommand(ProjectDocument &document, bool before, bool after)
+    : DocumentCommand(document, after ? QStringLiteral("Cocher la déclaration")
+                                      : QStringLiteral("Décocher la déclaration")),
+      m_before(before), m_after(after)
+{
+}
+
+void SetDeclarationCommand::apply(bool forward)
+{
+    const bool value = forward ? m_after : m_before;
+    document().project().SetIsConfirmedByUser(value);
+    emit document().declarationChanged(value);
+}
+
+} // namespace gx

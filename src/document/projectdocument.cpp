@@ -1,0 +1,273 @@
+#include "projectdocument.h"
+
+#include "commands/measurecommands.h"
+#include "commands/valuecommands.h"
+
+#include "project/mesureimplantee.h"
+#include "project/mesureimplanteelist.h"
+#include "project/project.h"
+#include "project/site.h"
+
+#include <QUndoStack>
+
+namespace gx
+{
+
+BonificationState BonificationState::of(const TGxTavSite &site)
+{
+    return {site.AppuiSelection(), site.AppuiKWhBonis()};
+}
+
+void BonificationState::applyTo(TGxTavSite &site) const
+{
+    site.ClearAppuiSelectionner();
+    for (const auto &item : selection)
+        site.SetAppuiSelectionner(item.first, item.second);
+    site.SetAppuiBonis(bonis);
+}
+
+ProjectDocument::ProjectDocument(std::unique_ptr<TGxTavProject> project, QObject *parent)
+    : QObject(parent), m_project(std::move(project)), m_undoStack(std::make_unique<QUndoStack>())
+{
+    // A new project is unsaved work: no point of its history matches a file.
+    if (m_project->IsModified())
+        m_undoStack->resetClean();
+    m_lastModified = m_project->IsModified();
+    connect(m_undoStack.get(), &QUndoStack::cleanChanged, this, &ProjectDocument::syncModified);
+    connect(m_undoStack.get(), &QUndoStack::indexChanged, this, &ProjectDocument::syncModified);
+}
+
+// The stack goes first: the measures its commands hold refer to the project's lists.
+ProjectDocument::~ProjectDocument()
+{
+    m_undoStack->disconnect(this);
+    m_undoStack.reset();
+}
+
+std::unique_ptr<ProjectDocument> ProjectDocument::createNew(const TGxTavProjectContext &context,
+                                                            TGxProgramme programme, int buildingCount)
+{
+    auto project = std::make_unique<TGxTavProject>(context);
+    project->SetGxProg(programme);
+    for (int i = 0; i < buildingCount; ++i) {
+        TGxTavSite &site = project->AddSite();
+        site.Name = QStringLiteral("Bâtiment %1").arg(site.No);
+    }
+    project->DataChanged();
+    return std::make_unique<ProjectDocument>(std::move(project));
+}
+
+std::unique_ptr<ProjectDocument> ProjectDocument::open(const TGxTavProjectContext &context, const QString &path)
+{
+    auto project = std::make_unique<TGxTavProject>(context);
+    if (!project->LoadFromFile(path))
+        return nullptr;
+    return std::make_unique<ProjectDocument>(std::move(project));
+}
+
+QString ProjectDocument::fileName() const
+{
+    return m_project->Filename;
+}
+
+bool ProjectDocument::isModified() const
+{
+    return !m_undoStack->isClean();
+}
+
+bool ProjectDocument::save(const QString &path)
+{
+    try {
+        if (!m_project->SaveToFile(path))
+            return false;
+    } catch (const std::exception &e) {
+        reportRefusal(QString::fromUtf8(e.what()));
+        return false;
+    }
+    m_undoStack->setClean();
+    syncModified();
+    return true;
+}
+
+void ProjectDocument::syncModified()
+{
+    const bool modified = isModified();
+    if (modified)
+        m_project->DataChanged();
+    else
+        m_project->ClearModified();
+    if (modified != m_lastModified) {
+        m_lastModified = modified;
+        emit modifiedChanged(modified);
+    }
+}
+
+void ProjectDocument::reportRefusal(const QString &message) const
+{
+    m_project->Context().ShowDialogError(message);
+}
+
+bool ProjectDocument::pushDone(std::unique_ptr<QUndoCommand> command, const std::function<void()> &doIt)
+{
+    try {
+        doIt();
+    } catch (const std::exception &e) {
+        reportRefusal(QString::fromUtf8(e.what()));
+        return false;
+    }
+    m_undoStack->push(command.release());
+    return true;
+}
+
+bool ProjectDocument::setNoDossier(const QString &text)
+{
+    const QString before = m_project->NoDossier();
+    if (text == before)
+        return true;
+    auto command = std::make_unique<SetNoDossierCommand>(*this, before, text);
+    return pushDone(std::move(command), [&] {
+        m_project->SetNoDossier(text);
+        emit noDossierChanged(text);
+    });
+}
+
+bool ProjectDocument::setSiteField(TGxTavSite &site, SiteFieldKey key, const QVariant &value)
+{
+    if (ReadSiteField(site, key) == value)
+        return true;
+    const SiteInputs before = SiteInputs::of(site);
+    try {
+        WriteSiteField(site, key, value);
+        if (key.affectsResults() && site.MesureImplantee().Count() > 0)
+            site.MesureImplantee().updateCalcul();
+    } catch (const std::exception &e) {
+        before.applyTo(site);
+        if (key.affectsResults() && site.MesureImplantee().Count() > 0)
+            site.MesureImplantee().updateCalcul();
+        reportRefusal(QString::fromUtf8(e.what()));
+        return false;
+    }
+    auto command = std::make_unique<SetSiteFieldCommand>(*this, site, key, before, SiteInputs::of(site));
+    pushDone(std::move(command), [&] {
+        emit siteChanged(&site, key);
+        if (key.affectsResults())
+            emit resultsChanged();
+    });
+    return true;
+}
+
+std::vector<TGxTavMesureImplantee *> ProjectDocument::addMeasures(
+    const std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> &perSite)
+{
+    std::vector<TGxTavMesureImplantee *> added;
+    QString refusal;
+    for (const auto &entry : perSite) {
+        try {
+            auto measure = BuildImplementedMeasure(*m_project, *entry.first, entry.second);
+            added.push_back(entry.first->MesureImplantee().Ajouter(std::move(measure)));
+        } catch (const std::exception &e) {
+            refusal = QString::fromUtf8(e.what());
+            break;
+        }
+    }
+    // The buildings that received the measure before the one that refused it keep it (one step).
+    if (!added.empty()) {
+        const QString name = added.front()->GetDescription();
+        auto command = std::make_unique<MeasurePresenceCommand>(
+            *this, QStringLiteral("Ajouter la mesure « %1 »").arg(name), added, true);
+        pushDone(std::move(command), [&] {
+            emit measuresInserted(QList<TGxTavMesureImplantee *>(added.begin(), added.end()));
+            emit resultsChanged();
+        });
+    }
+    if (!refusal.isEmpty())
+        reportRefusal(refusal);
+    return added;
+}
+
+TGxTavMesureImplantee *ProjectDocument::addMeasure(TGxTavSite &site, const TGxTavMeasureInputs &inputs)
+{
+    const auto added = addMeasures({{&site, inputs}});
+    return added.empty() ? nullptr : added.front();
+}
+
+bool ProjectDocument::modifyMeasure(TGxTavMesureImplantee &measure, const TGxTavMeasureInputs &inputs)
+{
+    const TGxTavMeasureInputs before = ReadMeasureInputs(measure);
+    auto command = std::make_unique<ModifyMeasureCommand>(*this, measure, before, inputs);
+    return pushDone(std::move(command), [&] {
+        ModifyMeasureCommand::applyInputs(*this, measure, inputs, before);
+        emit measureChanged(&measure);
+        emit resultsChanged();
+    });
+}
+
+bool ProjectDocument::removeMeasure(TGxTavMesureImplantee &measure)
+{
+    TGxTavMesureImplanteeList *list = measure.Liste();
+    if (!list || !list->Find(measure.ID()))
+        return false;
+    auto command = std::make_unique<MeasurePresenceCommand>(
+        *this, QStringLiteral("Supprimer la mesure « %1 »").arg(measure.GetDescription()),
+        std::vector<TGxTavMesureImplantee *>{&measure}, false);
+    MeasurePresenceCommand *held = command.get();
+    return pushDone(std::move(command), [&] {
+        held->hold(list->Take(measure.ID()));
+        emit measureRemoved(list->Site(), &measure);
+        emit resultsChanged();
+    });
+}
+
+bool ProjectDocument::setBonification(TGxTavSite &site, const BonificationState &state)
+{
+    const BonificationState before = BonificationState::of(site);
+    if (before.selection == state.selection && before.bonis == state.bonis)
+        return true;
+    auto command = std::make_unique<SetBonificationCommand>(*this, site, before, state);
+    return pushDone(std::move(command), [&] {
+        state.applyTo(site);
+        emit bonificationChanged(&site);
+        emit resultsChanged();
+    });
+}
+
+bool ProjectDocument::setDeclaration(bool confirmed)
+{
+    const bool before = m_project->IsConfirmedByUser();
+    if (before == confirmed)
+        return true;
+    auto command = std::make_unique<SetDeclarationCommand>(*this, before, confirmed);
+    return pushDone(std::move(command), [&] {
+        m_project->SetIsConfirmedByUser(confirmed);
+        emit declarationChanged(confirmed);
+    });
+}
+
+bool ProjectDocument::seal()
+{
+    if (!m_project->SealIt())
+        return false;
+    m_undoStack->clear();
+    m_undoStack->resetClean();
+    syncModified();
+    emit sealed();
+    emit resultsChanged();
+    return true;
+}
+
+void ProjectDocument::beginMacro(const QString &text)
+{
+    m_undoStack->beginMacro(text);
+}
+
+void ProjectDocument::endMacro()
+{
+    m_undoStack->endMacro();
+}
+
+TGxTavSite *ProjectDocument::siteOf(const TGxTavMesureImplantee &measure)
+{
+    return measure.Liste() ? measure.Liste()->Site() : nullptr;
+}
+
+} // namespace gx
