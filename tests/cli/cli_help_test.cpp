@@ -236,8 +236,9 @@ TEST(CliInstall, InstallsTheManualPageTheCompletionAndTheSchemas)
 {
     const QTemporaryDir prefix;
     const ProcessRun install =
-        run(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(GX_BIN_DIR "/.."),
-                                      QStringLiteral("--prefix"), prefix.path()});
+        run(QStringLiteral("cmake"),
+            {QStringLiteral("--install"), QStringLiteral(GX_BIN_DIR "/.."), QStringLiteral("--prefix"),
+             prefix.path(), QStringLiteral("--component"), QStringLiteral("gx-orn-cli-docs")});
     ASSERT_EQ(install.exitCode, 0) << install.err.toStdString();
     for (const char *path :
          {"share/man/man1/gx-orn-cli.1", "share/bash-completion/completions/gx-orn-cli",
