@@ -1,7 +1,5 @@
 #include "arguments.h"
 
-#include "helptext.h"
-
 namespace gx
 {
 namespace cli
@@ -68,7 +66,7 @@ void checkLocale(const QString &name)
 void checkCommand(const CliArguments &a, const CommandRule &rule)
 {
     if (a.command == QLatin1String("help")) {
-        if (!a.files.isEmpty() && !commandNames().contains(a.files.first()))
+        if (!a.files.isEmpty() && !findCommand(a.files.first()))
             throw UsageError(QStringLiteral("commande inconnue : %1").arg(a.files.first()));
         if (a.files.size() > 1)
             throw UsageError(QStringLiteral("la commande help attend au plus un nom de commande"));

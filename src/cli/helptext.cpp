@@ -136,14 +136,6 @@ QString generalHelp()
 
 } // namespace
 
-QStringList commandNames()
-{
-    QStringList names;
-    for (const CommandHelp &command : Commands)
-        names << QLatin1String(command.name);
-    return names;
-}
-
 QString helpText(const QString &command)
 {
     const CommandHelp *help = find(command);

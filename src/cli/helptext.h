@@ -3,15 +3,11 @@
 #include "app/edition.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace gx
 {
 namespace cli
 {
-
-// The commands the tool knows, in the order the general help lists them ("help" included).
-QStringList commandNames();
 
 // --help: the usage, the general options, every command, the exit statuses. With a command name,
 // that command's own help (usage, what it does, its options, what it writes). Standard output.
