@@ -9,6 +9,7 @@ packages=(
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev
   libbenchmark-dev clang-14 libclang-rt-14-dev
+  python3-jsonschema groff-base bash-completion
 )
 
 missing=()

@@ -22,6 +22,7 @@ const CommandRule Commands[] = {
     {"info", 0, 0, false, false, false, false},  {"compute", 1, 1, true, false, false, false},
     {"import", 1, 1, true, true, false, false},  {"export", 1, 1, true, false, false, false},
     {"check", 1, -1, false, false, false, true}, {"report", 1, 1, true, true, true, false},
+    {"help", 0, 1, false, false, false, false},
 };
 
 const CommandRule *findCommand(const QString &name)
@@ -64,6 +65,12 @@ void checkLocale(const QString &name)
 
 void checkCommand(const CliArguments &a, const CommandRule &rule)
 {
+    if (a.command == QLatin1String("help")) {
+        if (!a.files.isEmpty() && !findCommand(a.files.first()))
+            throw UsageError(QStringLiteral("commande inconnue : %1").arg(a.files.first()));
+        if (a.files.size() > 1)
+            throw UsageError(QStringLiteral("la commande help attend au plus un nom de commande"));
+    }
     const int count = static_cast<int>(a.files.size());
     if (count < rule.minFiles)
         throw UsageError(QStringLiteral("la commande %1 attend un fichier").arg(a.command));
@@ -94,9 +101,17 @@ bool CliArguments::pdfOutput() const
     return command == QLatin1String("report") && output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
 }
 
-CliArguments parseArguments(const QStringList &arguments)
+QString CliArguments::helpTopic() const
 {
-    CliArguments a;
+    return !help && command == QLatin1String("help") ? files.value(0) : command;
+}
+
+namespace
+{
+
+// Fills a as far as the arguments are understood, so that an error can name the command.
+void parseInto(const QStringList &arguments, CliArguments &a)
+{
     const CommandRule *rule = nullptr;
     bool onlyFiles = false;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -117,8 +132,12 @@ CliArguments parseArguments(const QStringList &arguments)
         const QString inlineValue = equals < 0 ? QString() : arg.mid(equals + 1);
         if (name == QLatin1String("--")) {
             onlyFiles = true;
-        } else if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
+        } else if ((name == QLatin1String("-h") || name == QLatin1String("--help")) && equals < 0) {
             a.help = true;
+            return;
+        } else if (name == QLatin1String("--version") && equals < 0) {
+            a.version = true;
+            return;
         } else if (!rule && name == QLatin1String("--catalogue")) {
             a.catalogue = optionValue(arguments, i, name, inlineValue);
         } else if (!rule && name == QLatin1String("--locale")) {
@@ -138,31 +157,22 @@ CliArguments parseArguments(const QStringList &arguments)
             throw UsageError(QStringLiteral("option inconnue ou mal placée : %1").arg(arg));
         }
     }
-    if (a.help)
-        return a;
     if (!rule)
         throw UsageError(QStringLiteral("commande manquante"));
     checkCommand(a, *rule);
-    return a;
 }
 
-QString usageText()
+} // namespace
+
+CliArguments parseArguments(const QStringList &arguments)
 {
-    return QStringLiteral(
-        "Utilisation : gx-orn-cli [--catalogue CHEMIN] [--locale NOM] [--edition TAV|MEL|ORN] COMMANDE ...\n"
-        "Commandes :\n"
-        "  info                                  dénombre le contenu du catalogue\n"
-        "  compute ENTREE.json [-o SORTIE.json]  calcule le projet décrit en JSON\n"
-        "  import ENTREE.json -o SORTIE.gxorn    enregistre le projet décrit en JSON\n"
-        "  export FICHIER [-o SORTIE.json]       écrit un fichier projet en JSON, résultats recalculés\n"
-        "  check FICHIER... [--json]             recalcule et valide des fichiers projet, une ligne par "
-        "fichier :\n"
-        "                                        fichier, programme, bâtiments, kWh admissibles, appui $,\n"
-        "                                        admissible, valide, nombre de problèmes\n"
-        "  report FICHIER --kind saisie|synthese [--analyse] -o SORTIE.html|SORTIE.pdf\n"
-        "                                        rapport de saisie ou rapport synthèse\n"
-        "Codes de sortie : 0 réussite, 1 fichier illisible ou calcul en échec, 2 mauvaise utilisation,\n"
-        "3 catalogue non chargé.\n");
+    CliArguments a;
+    try {
+        parseInto(arguments, a);
+    } catch (const UsageError &e) {
+        throw UsageError(e.message(), a.command);
+    }
+    return a;
 }
 
 } // namespace cli

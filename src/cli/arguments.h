@@ -13,12 +13,20 @@ namespace gx
 namespace cli
 {
 
-// Wrong usage of the command line: the message says what is wrong; the caller adds the usage text.
+// Wrong usage of the command line: the message says what is wrong; the caller adds the usage line of
+// the command, when one was recognised.
 class UsageError : public std::runtime_error
 {
 public:
-    explicit UsageError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit UsageError(const QString &message, const QString &command = QString())
+        : std::runtime_error(message.toStdString()), m_command(command)
+    {
+    }
     QString message() const { return QString::fromStdString(what()); }
+    const QString &command() const { return m_command; }
+
+private:
+    QString m_command;
 };
 
 // The command line once understood. Options that apply to the whole run come before the command;
@@ -33,16 +41,21 @@ struct CliArguments {
     QString kind;      // report: "saisie" or "synthese"
     bool analyse = false;
     bool json = false;
-    bool help = false;
+    bool help = false;    // -h, --help: the help of the command given, or the general help
+    bool version = false; // --version
+
+    // The command whose help is asked for, empty for the general help: with -h or --help, the
+    // command given; with "help COMMAND", that command.
+    QString helpTopic() const;
+    bool wantsHelp() const { return help || command == QLatin1String("help"); }
 
     QLocale locale() const { return localeName.isEmpty() ? QLocale::system() : QLocale(localeName); }
     bool pdfOutput() const;
 };
 
-// Throws UsageError.
+// Throws UsageError. -h, --help and --version end the parsing where they stand, as GNU programs do:
+// what follows them is not checked.
 CliArguments parseArguments(const QStringList &arguments);
-
-QString usageText();
 
 } // namespace cli
 } // namespace gx

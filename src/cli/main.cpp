@@ -6,6 +6,7 @@
 #include "clicontext.h"
 #include "computecommand.h"
 #include "exportcommand.h"
+#include "helptext.h"
 #include "importcommand.h"
 #include "infocommand.h"
 #include "messagelog.h"
@@ -30,10 +31,10 @@ using namespace gx::cli;
 namespace
 {
 
-void printText(FILE *out, const QString &text)
+bool printText(FILE *out, const QString &text)
 {
-    fputs(text.toUtf8().constData(), out);
-    fflush(out);
+    const bool written = fputs(text.toUtf8().constData(), out) >= 0;
+    return fflush(out) == 0 && written;
 }
 
 QString absolute(const QString &path)
@@ -92,12 +93,16 @@ int main(int argc, char **argv)
     try {
         args = parseArguments(raw);
     } catch (const UsageError &e) {
-        printText(stderr, QStringLiteral("gx-orn-cli : ") + e.message() + QLatin1Char('\n') + usageText());
+        printText(stderr,
+                  QStringLiteral("gx-orn-cli : ") + e.message() + QLatin1Char('\n') + usageHint(e.command()));
         return ExitUsage;
     }
-    if (args.help) {
-        printText(stdout, usageText());
-        return ExitSuccess;
+    // Help and version need neither the catalogue nor Qt's application object.
+    if (args.version || args.wantsHelp()) {
+        // A help that cannot be written (a full disk, a closed pipe) is a failure, as GNU programs
+        // report it.
+        const QString text = args.version ? versionText(args.edition) : helpText(args.helpTopic());
+        return printText(stdout, text) ? ExitSuccess : ExitFailure;
     }
 
     // Start-up moves the current folder beside the executable: every path is made absolute first.

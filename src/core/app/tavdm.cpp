@@ -23,9 +23,10 @@ TTavDM::TTavDM(const QString &referencePath, const QByteArray &password, TGxAppT
     auto tag = FDSQLite->prepare(QStringLiteral("SELECT *  FROM tblNordavel "));
     if (!tag.step())
         throw InstallationError();
-    const bool ok =
-        tag.textValue(QStringLiteral("Gx_PROG")).compare(QLatin1String("Gx-Tav"), Qt::CaseInsensitive) == 0 &&
-        tag.textValue(QStringLiteral("Gx_Version")).compare(QLatin1String("1.0"), Qt::CaseInsensitive) == 0;
+    const bool ok = tag.textValue(QStringLiteral("Gx_PROG"))
+                            .compare(QLatin1String(ReferenceTagProgram), Qt::CaseInsensitive) == 0 &&
+                    tag.textValue(QStringLiteral("Gx_Version"))
+                            .compare(QLatin1String(ReferenceTagVersion), Qt::CaseInsensitive) == 0;
     if (!ok)
         throw InstallationError();
 }

@@ -16,13 +16,18 @@ public:
     InstallationError() : std::runtime_error("Erreur d'installation.") {}
 };
 
+// The program tag that every edition expects in the reference database (table tblNordavel).
+inline constexpr const char *ReferenceTagProgram = "Gx-Tav";
+inline constexpr const char *ReferenceTagVersion = "1.0";
+
 // The data module: owns the read-only connection to the reference database and knows the file type
 // of the edition's project files.
 class TTavDM
 {
 public:
     // Opens the reference database and checks its tag. Throws gx::db::DbError when the database
-    // cannot be opened and InstallationError when the tag is not "Gx-Tav" / "1.0".
+    // cannot be opened and InstallationError when the tag is not ReferenceTagProgram /
+    // ReferenceTagVersion.
     TTavDM(const QString &referencePath, const QByteArray &password, TGxAppTavProgrammeMode mode);
 
     db::Database &GetConnection() { return *FDSQLite; }

@@ -1,0 +1,170 @@
+#include "helptext.h"
+
+#include "app/morvversion.h"
+#include "app/tavdm.h"
+
+namespace gx
+{
+namespace cli
+{
+
+namespace
+{
+
+const char *const Program = "gx-orn-cli";
+
+// One command's help: the arguments after its name, the line the general help shows, and the
+// paragraphs of its own help (options and output).
+struct CommandHelp {
+    const char *name;
+    const char *arguments;
+    const char *summary;
+    const char *details;
+};
+
+const CommandHelp Commands[] = {
+    {"info", "", "dénombre le contenu du catalogue de référence",
+     "Charge le catalogue de référence et écrit une ligne « libellé : nombre » par élément :\n"
+     "programmes, vocations, catégories, mesures, options de listes de choix, modes de\n"
+     "régulation de l'éclairage, classes d'appui, grilles d'appui, règles de validation et\n"
+     "lignes des tables de coefficients.\n"},
+    {"compute", "ENTRÉE.json [-o SORTIE.json]", "calcule un projet décrit en JSON",
+     "Lit le document projet ENTRÉE.json, calcule chaque mesure comme à l'ouverture d'un\n"
+     "fichier projet, valide le projet et écrit le document complet : les données saisies,\n"
+     "chacune suivie des résultats de la mesure, du bâtiment et du projet.\n"
+     "\n"
+     "  -o, --output=SORTIE.json  écrit le document dans SORTIE.json, en entier ou pas du\n"
+     "                            tout, au lieu de la sortie standard\n"},
+    {"import", "ENTRÉE.json -o SORTIE.gxorn", "enregistre un projet décrit en JSON",
+     "Lit le document projet ENTRÉE.json, le calcule et l'enregistre dans le fichier projet\n"
+     "SORTIE (chiffré, tel que le programme l'enregistre ; extension .gxorn, .gxtav ou .gxmel\n"
+     "selon l'édition).\n"
+     "\n"
+     "  -o, --output=SORTIE.gxorn  fichier projet écrit (obligatoire)\n"},
+    {"export", "FICHIER [-o SORTIE.json]", "écrit un fichier projet en JSON, résultats recalculés",
+     "Ouvre le fichier projet FICHIER comme le programme l'ouvre (tous les résultats\n"
+     "recalculés), le valide et écrit son document projet, au format de compute. Relu par\n"
+     "compute ou import, ce document redonne le même projet.\n"
+     "\n"
+     "  -o, --output=SORTIE.json  écrit le document dans SORTIE.json, en entier ou pas du\n"
+     "                            tout, au lieu de la sortie standard\n"},
+    {"check", "FICHIER... [--json]", "recalcule et valide des fichiers projet",
+     "Ouvre chaque fichier projet comme le programme l'ouvre, le valide et écrit sur la\n"
+     "sortie standard :\n"
+     "  - sans --json, une ligne d'en-tête nommant les colonnes, puis une ligne par fichier,\n"
+     "    champs séparés par des tabulations : fichier, programme, nombre de bâtiments,\n"
+     "    économies admissibles (kWh), appui financier ($, arrondi au dollar), admissible\n"
+     "    (oui ou non), valide (oui ou non), nombre de problèmes ;\n"
+     "  - avec --json, un tableau JSON d'un document de résultats par fichier.\n"
+     "Un fichier illisible est signalé sur la sortie d'erreur sans arrêter les autres ; le\n"
+     "code de sortie est alors 1.\n"
+     "\n"
+     "      --json                écrit les résultats en JSON\n"},
+    {"report", "FICHIER --kind saisie|synthese [--analyse] -o SORTIE.html|SORTIE.pdf",
+     "écrit le rapport de saisie ou le rapport synthèse d'un projet",
+     "Ouvre le fichier projet FICHIER, le valide et écrit l'un des deux rapports du\n"
+     "programme, en HTML (UTF-8) ou en PDF selon l'extension de SORTIE. Le PDF n'a besoin\n"
+     "d'aucun affichage.\n"
+     "\n"
+     "      --kind=saisie|synthese  rapport de saisie ou rapport synthèse (obligatoire)\n"
+     "      --analyse               rapport du mode analyse : économies admissibles de\n"
+     "                              chaque bâtiment dans le tableau récapitulatif\n"
+     "  -o, --output=SORTIE         fichier écrit, .html ou .pdf (obligatoire)\n"},
+    {"help", "[COMMANDE]", "affiche l'aide générale ou celle d'une commande",
+     "Affiche l'aide générale, ou celle de COMMANDE ; « gx-orn-cli COMMANDE --help » fait\n"
+     "de même.\n"},
+};
+
+const CommandHelp *find(const QString &name)
+{
+    for (const CommandHelp &command : Commands)
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+QString usageLine(const CommandHelp *command)
+{
+    QString line = QStringLiteral("Utilisation : %1 [OPTION]... ").arg(QLatin1String(Program));
+    if (!command)
+        return line + QStringLiteral("COMMANDE [ARGUMENT]...\n");
+    line += QLatin1String(command->name);
+    if (*command->arguments)
+        line += QLatin1Char(' ') + QString::fromUtf8(command->arguments);
+    return line + QLatin1Char('\n');
+}
+
+const char *const GeneralOptions =
+    "Options générales, avant la commande :\n"
+    "      --catalogue=CHEMIN  lit le catalogue de référence CHEMIN au lieu de TavData.sdb à\n"
+    "                          côté du programme\n"
+    "      --locale=NOM        paramètres régionaux des nombres et des textes écrits pour une\n"
+    "                          personne (fr_CA, en_US, C...) ; par défaut ceux de\n"
+    "                          l'environnement (LC_ALL, LC_NUMERIC, LANG)\n"
+    "      --edition=ÉDITION   TAV, MEL ou ORN (par défaut) : programmes offerts et extension\n"
+    "                          des fichiers projet (.gxtav, .gxmel, .gxorn)\n"
+    "  -h, --help              affiche cette aide et quitte\n"
+    "      --version           affiche la version et quitte\n";
+
+const char *const ExitStatuses = "Codes de sortie :\n"
+                                 "  0  réussite\n"
+                                 "  1  fichier illisible, document refusé, calcul ou écriture en échec\n"
+                                 "  2  mauvaise utilisation de la ligne de commande\n"
+                                 "  3  catalogue de référence non chargé\n";
+
+QString generalHelp()
+{
+    QString text = usageLine(nullptr);
+    text += QStringLiteral("Calcule, valide et convertit des projets d'appui financier et en écrit les "
+                           "rapports,\nsans fenêtre.\n\n");
+    text += QString::fromUtf8(GeneralOptions);
+    text += QStringLiteral("\nCommandes :\n");
+    for (const CommandHelp &command : Commands)
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QLatin1String(command.name), -10)
+                    .arg(QString::fromUtf8(command.summary));
+    text +=
+        QStringLiteral("\n« %1 help COMMANDE » ou « %1 COMMANDE --help » détaille une\n"
+                       "commande. Une option à valeur s'écrit « --option valeur » ou « --option=valeur » ;\n"
+                       "après « -- », tout argument est un fichier. Les documents JSON sont en UTF-8, leurs\n"
+                       "nombres avec un point décimal quels que soient les paramètres régionaux.\n\n")
+            .arg(QLatin1String(Program));
+    text += QString::fromUtf8(ExitStatuses);
+    text += QStringLiteral("\nPage de manuel : man %1\n").arg(QLatin1String(Program));
+    return text;
+}
+
+} // namespace
+
+QString helpText(const QString &command)
+{
+    const CommandHelp *help = find(command);
+    if (!help)
+        return generalHelp();
+    QString summary = QString::fromUtf8(help->summary);
+    summary[0] = summary[0].toUpper();
+    return usageLine(help) + summary + QStringLiteral(".\n\n") + QString::fromUtf8(help->details) +
+           QStringLiteral("  -h, --help                affiche cette aide et quitte\n\n") +
+           QStringLiteral("Les options générales (%1 --help) se placent avant la commande.\n")
+               .arg(QLatin1String(Program));
+}
+
+QString usageHint(const QString &command)
+{
+    const CommandHelp *help = find(command);
+    const QString more = help ? QStringLiteral("%1 help %2").arg(QLatin1String(Program), command)
+                              : QStringLiteral("%1 --help").arg(QLatin1String(Program));
+    return usageLine(help) + QStringLiteral("Saisissez « %1 » pour plus d'informations.\n").arg(more);
+}
+
+QString versionText(TGxAppTavProgrammeMode edition)
+{
+    TMorvVersion version;
+    version.SetFromBuild();
+    return QStringLiteral("%1 (%2) %3\nCatalogue de référence attendu : %4 %5\n")
+        .arg(QLatin1String(Program), editionInfo(edition).fileTypeName, version.VersionNoMMRB(),
+             QLatin1String(ReferenceTagProgram), QLatin1String(ReferenceTagVersion));
+}
+
+} // namespace cli
+} // namespace gx
