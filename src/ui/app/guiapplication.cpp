@@ -3,11 +3,15 @@
 #include "app/consoledialogservice.h"
 #include "app/crashreporter.h"
 #include "app/crashreportingapplication.h"
+#include "app/gatheringdialogservice.h"
+#include "app/qttranslations.h"
 #include "app/screencursor.h"
 #include "app/startup.h"
 #include "dialogs/taskdialogservice.h"
 #include "mainwindow/mainwindow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace gx::ui
@@ -17,12 +21,28 @@ namespace
 {
 
 // GX_DIALOGS=console makes the program write its dialogs to standard error and answer them as if
-// closed, so that start-up failures can be checked without a person.
+// closed, so that start-up failures can be checked without a person. Either way the messages of one
+// operation are gathered and shown once at its end.
 std::shared_ptr<IDialogService> makeDialogService()
 {
+    std::shared_ptr<IDialogService> shown;
     if (qgetenv("GX_DIALOGS") == "console")
-        return std::make_shared<ConsoleDialogService>();
-    return std::make_shared<TaskDialogService>();
+        shown = std::make_shared<ConsoleDialogService>();
+    else
+        shown = std::make_shared<TaskDialogService>();
+    return std::make_shared<GatheringDialogService>(std::move(shown));
+}
+
+// Start-up moves the current folder beside the program: a project named on the command line by a
+// relative path is made absolute first.
+QStringList absoluteFileArguments(QStringList arguments)
+{
+    for (QString &argument : arguments) {
+        const QFileInfo file(argument);
+        if (file.isRelative() && !argument.startsWith(QLatin1Char('-')) && file.exists())
+            argument = file.absoluteFilePath();
+    }
+    return arguments;
 }
 
 // Test hook: GX_QUIT_AFTER_MS=<n> closes the main window n milliseconds after it is shown, so that
@@ -51,10 +71,12 @@ int runGuiApplication(int argc, char **argv)
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    arguments = absoluteFileArguments(arguments);
     int exitCode = 0;
     auto app = startApplication(arguments, dialogs, exitCode);
     if (!app)
         return exitCode;
+    installQtTranslations(qtApp, app->LanguageID());
     app->Cursors().SetApplier(applyScreenCursor);
 
     int result = 0;

@@ -1,19 +1,378 @@
 #include "mainwindow/mainwindow.h"
 
+#include "mainwindow/fileview.h"
+#include "mainwindow/newprojectpage.h"
+#include "mainwindow/statuspanels.h"
+#include "mainwindow/superuser.h"
+#include "mainwindow/svgpicture.h"
+#include "ribbon/ribbonbar.h"
+
+#include "dialogs/ajoutmesure/frmajoutmesure.h"
+#include "dialogs/detailappui/frmdetailappui.h"
+#include "pages/incentive/incentivepage.h"
+#include "pages/measures/measurespage.h"
+#include "pages/measures/thresholdbar.h"
+#include "pages/sites/sitespage.h"
+#include "resources/resources.h"
+
 #include "app/gxapptav.h"
+#include "project/project.h"
+#include "projectdocument.h"
 
-#include <QLabel>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
 
-namespace gx::ui {
-
-TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent) : QMainWindow(parent), m_app(app)
+namespace gx::ui
 {
-    setWindowTitle(m_app.Edition().windowTitle);
-    auto *label = new QLabel(this);
-    label->setAlignment(Qt::AlignCenter);
-    label->setText(QStringLiteral("%1 %2").arg(m_app.ProgExeName(), m_app.ProgVersion()));
-    setCentralWidget(label);
-    resize(1024, 700);
+
+namespace
+{
+
+// Holds the application's display counter while the window copies the project into its controls.
+class DisplayingDataGuard
+{
+public:
+    explicit DisplayingDataGuard(TGxAppTav &app) : m_app(app) { m_app.SetDisplayingData(true); }
+    ~DisplayingDataGuard() { m_app.SetDisplayingData(false); }
+    DisplayingDataGuard(const DisplayingDataGuard &) = delete;
+    DisplayingDataGuard &operator=(const DisplayingDataGuard &) = delete;
+
+private:
+    TGxAppTav &m_app;
+};
+
+// Help topics of the three step pages, by edition.
+struct StepTopics {
+    int sites, measures, incentive;
+};
+
+} // namespace
+
+TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent)
+    : QMainWindow(parent), m_app(app), m_idleTimer(new QTimer(this))
+{
+    initMainResources();
+    setObjectName(QStringLiteral("frmTavMain"));
+    m_idleTimer->setSingleShot(true);
+    m_idleTimer->setInterval(0);
+    connect(m_idleTimer, &QTimer::timeout, this, &TfrmTavMain::onIdle);
+
+    createActions();
+    buildPages();
+    buildRibbon();
+
+    auto *work = new QWidget(this);
+    m_workArea = work;
+    auto *workLayout = new QVBoxLayout(work);
+    workLayout->setContentsMargins(0, 0, 0, 0);
+    workLayout->setSpacing(0);
+    workLayout->addWidget(m_ribbon);
+    workLayout->addWidget(m_pages, 1);
+
+    m_fileView = new FileView({SaveProjectACT, SaveAsProjectACT, OpenProjectACT, mnuFermer1, mnuQuit}, this);
+    m_fileView->setVersion(m_app.VersionsInfo().Application().VersionNoMMRB());
+    const TMorvOptions *config = m_app.ConfigOptions();
+    m_fileView->setProgramsAddress(
+        config ? config->GetParamValue(QStringLiteral("PROGRAMMES_EE_URL"),
+                                       QStringLiteral("https://nordavel.example/programmes"))
+               : QStringLiteral("https://nordavel.example/programmes"));
+    connect(m_fileView, &FileView::backRequested, this, &TfrmTavMain::hideFileView);
+    connect(m_fileView, &FileView::logoClicked, this, &TfrmTavMain::LogoClicked);
+    connect(m_fileView->newProjectPage(), &NewProjectPage::createRequested, this,
+            [this] { runCommand([this] { actNewProjCreateExecute(); }); });
+
+    m_frame = new QStackedWidget(this);
+    m_frame->addWidget(work);
+    m_frame->addWidget(m_fileView);
+    setCentralWidget(m_frame);
+
+    m_status = new StatusPanels(statusBar());
+    statusBar()->setObjectName(QStringLiteral("dxRibbonStatusBar1"));
+
+    // FormCreate: the edition's pictures and help topics, the analysis permission, the size.
+    loadEditionPictures();
+    applyHelpTopics();
+    m_underDebugger = RunsUnderDebugger();
+    m_superUser = std::make_unique<SuperUserSwitch>();
+    readAnalysisPermission();
+    installEditionShortcuts();
+
+    m_app.SetUnitMode(TGxMeasuringUnitsMode::gmumMetric);
+    // The client area at creation is also the smallest the window may take.
+    setMinimumSize(1276, 862);
+    resize(1276, 862);
+    // The window sees the keys before its controls (and every input event, to update its commands
+    // once the interface is idle again).
+    qApp->installEventFilter(this);
+
+    ShowPage(lcFond);
+    UpdateCaption();
+    UpdateStatusBar(QString());
+    updateActions();
+}
+
+TfrmTavMain::~TfrmTavMain()
+{
+    qApp->removeEventFilter(this);
+    // The pages let the document go first, and its history no longer reaches the window.
+    setDocument(nullptr);
+}
+
+void TfrmTavMain::buildPages()
+{
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("lcMain"));
+
+    lcFond = new QWidget(m_pages);
+    lcFond->setObjectName(QStringLiteral("lcFond"));
+    auto *fondLayout = new QVBoxLayout(lcFond);
+    fondLayout->setContentsMargins(40, 30, 40, 20);
+    m_startPicture = new SvgPicture(lcFond);
+    m_startPicture->setObjectName(QStringLiteral("imgFondEdition"));
+    m_startPicture->setAccessibleName(QStringLiteral("Image de l'édition"));
+    fondLayout->addWidget(m_startPicture, 1);
+    auto *logo = new SvgPicture(lcFond);
+    logo->setObjectName(QStringLiteral("imgFondLogo"));
+    logo->setAccessibleName(QStringLiteral("Logo"));
+    logo->load(mainPicturePath(QStringLiteral("logo")));
+    logo->setFixedHeight(72);
+    fondLayout->addWidget(logo);
+
+    lcSites = new SitesPage(m_pages);
+    lcTechnicalData = new MeasuresPage(m_pages);
+    lcIncentive = new IncentivePage(m_pages);
+    for (QWidget *page : {lcFond, static_cast<QWidget *>(lcSites), static_cast<QWidget *>(lcTechnicalData),
+                          static_cast<QWidget *>(lcIncentive)})
+        m_pages->addWidget(page);
+
+    // The dialogs live as long as the window and are refilled at each call.
+    m_measureDialog = new TfrmAjoutMesure(this);
+    m_bonificationDialog = new TfrmDetailAppui(this);
+    lcTechnicalData->setMeasureDialog(m_measureDialog);
+    lcIncentive->setBonificationDialog(m_bonificationDialog);
+
+    connect(lcIncentive, &IncentivePage::fieldRequested, this,
+            [this](TGxTavSite *site, const QString &field) { showSiteField(site, field); });
+    connect(lcIncentive, &IncentivePage::measuresRequested, this, [this] {
+        checkStep(actEtape2);
+        ShowPage(lcTechnicalData);
+    });
+}
+
+QWidget *TfrmTavMain::currentPage() const
+{
+    return m_pages->currentWidget();
+}
+
+void TfrmTavMain::loadEditionPictures()
+{
+    const EditionInfo edition = m_app.Edition();
+    QByteArray svg;
+    if (!edition.pictureResource.isEmpty()) {
+        try {
+            m_app.LoadRessource(svg, edition.pictureResource,
+                                edition.pictureResource + QStringLiteral(".svg"));
+        } catch (const std::exception &) {
+            svg.clear(); // the picture stored in the window stands in
+        }
+    }
+    if (svg.isEmpty()) {
+        QFile stored(mainPicturePath(QStringLiteral("edition-tav")));
+        if (stored.open(QIODevice::ReadOnly))
+            svg = stored.readAll();
+    }
+    m_startPicture->loadData(svg);
+    m_fileView->setEditionPicture(svg);
+}
+
+void TfrmTavMain::applyHelpTopics()
+{
+    const StepTopics topics = m_app.ProgrammeMode() == TGxAppTavProgrammeMode::ORN
+                                  ? StepTopics{10605, 10684, 10687}
+                                  : StepTopics{10340, 10354, 10377};
+    lcSites->setProperty("helpContext", topics.sites);
+    lcTechnicalData->setProperty("helpContext", topics.measures);
+    lcIncentive->setProperty("helpContext", topics.incentive);
+}
+
+void TfrmTavMain::ShowPage(QWidget *page)
+{
+    m_pages->setCurrentWidget(page);
+    const bool measures = page == lcTechnicalData;
+    m_ribbon->setGroupVisible(m_grpMesures, measures);
+    m_ribbon->setGroupVisible(m_grpAffichage, measures);
+    m_ribbon->setGroupVisible(m_grpBonification,
+                              page == lcIncentive && m_document && m_document->project().GxProg() == 3);
+    if (page == lcSites && m_document && !lcSites->currentSite() && !m_document->project().Sites().empty())
+        lcSites->selectSite(m_document->project().Sites().front().get());
+    scheduleIdleUpdate();
+}
+
+void TfrmTavMain::uncheckSteps()
+{
+    const auto policy = m_steps->exclusionPolicy();
+    m_steps->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction *step : m_steps->actions())
+        step->setChecked(false);
+    m_steps->setExclusionPolicy(policy);
+}
+
+void TfrmTavMain::setDocument(std::unique_ptr<ProjectDocument> document)
+{
+    lcSites->setDocument(nullptr);
+    lcTechnicalData->setDocument(nullptr);
+    lcIncentive->setDocument(nullptr);
+    // The history going away with its document must not reach the window any more.
+    if (m_document) {
+        m_document->undoStack()->disconnect(this);
+        m_document->disconnect(this);
+    }
+    m_document = std::move(document);
+    if (!m_document) {
+        updateUndoActions();
+        return;
+    }
+    ProjectDocument *doc = m_document.get();
+    connect(doc, &ProjectDocument::modifiedChanged, this, &TfrmTavMain::MarkModified);
+    connect(doc, &ProjectDocument::noDossierChanged, this, &TfrmTavMain::UpdateCaption);
+    connect(doc, &ProjectDocument::resultsChanged, this, &TfrmTavMain::refreshThreshold);
+    connect(doc, &ProjectDocument::sealed, this, &TfrmTavMain::scheduleIdleUpdate);
+    QUndoStack *stack = doc->undoStack();
+    // Every step done or undone is a change the user sees in the status bar, even when the project
+    // was already modified.
+    connect(stack, &QUndoStack::indexChanged, this, [this] {
+        m_changesDiscarded = false;
+        updateUndoActions();
+        MarkModified(m_document->isModified());
+    });
+    connect(stack, &QUndoStack::cleanChanged, this, &TfrmTavMain::updateUndoActions);
+    updateUndoActions();
+}
+
+void TfrmTavMain::DisplayNewProject()
+{
+    DisplayingDataGuard displaying(m_app);
+    // The pages lay out their program's columns from the document they are given.
+    lcSites->setDocument(m_document.get());
+    lcTechnicalData->setDocument(m_document.get());
+    lcIncentive->setDocument(m_document.get());
+    checkStep(actEtape1);
+    ShowPage(lcSites);
+    UpdateCaption();
+    UpdateStatusBar(QString());
+    ApplyModeAnalyse();
+}
+
+void TfrmTavMain::MarkModified(bool modified)
+{
+    if (m_app.DisplayingData())
+        return;
+    m_status->setState(modified ? QStringLiteral("Données modifiées") : QString());
+    scheduleIdleUpdate();
+}
+
+void TfrmTavMain::refreshThreshold()
+{
+    if (!m_document)
+        return;
+    const ThresholdState state = IncentivePage::thresholdState(m_document->project());
+    lcTechnicalData->thresholdBar()->setState(state.percent, state.label, state.alarm);
+}
+
+void TfrmTavMain::scheduleIdleUpdate()
+{
+    if (!m_idleTimer->isActive())
+        m_idleTimer->start();
+}
+
+void TfrmTavMain::onIdle()
+{
+    if (m_CtrlToActivate) {
+        QWidget *control = m_CtrlToActivate;
+        m_CtrlToActivate = nullptr;
+        FocusControlDeep(control);
+    }
+    updateActions();
+}
+
+void TfrmTavMain::updateActions()
+{
+    const bool open = m_document != nullptr;
+    const bool sealed = open && m_document->project().IsSealed();
+    actEtape1->setEnabled(open);
+    actEtape2->setEnabled(open);
+    actEtape3->setEnabled(sealed);
+    ActRappSaisie->setEnabled(sealed);
+    ActRappSynthese->setEnabled(sealed);
+    SaveProjectACT->setEnabled(open && m_document->isModified());
+    SaveAsProjectACT->setEnabled(open);
+    mnuFermer1->setEnabled(open);
+    actMesureAjout->setEnabled(open && lcTechnicalData->canAdd());
+    actMesureModifier->setEnabled(open && lcTechnicalData->canModifyOrRemove());
+    actMesureSupprimer->setEnabled(open && lcTechnicalData->canModifyOrRemove());
+    actGrilleExpandAll->setEnabled(open && lcTechnicalData->hasRows());
+    actGrilleCollapseAll->setEnabled(open && lcTechnicalData->hasRows());
+    actBonificationAjout->setEnabled(open && lcIncentive->canAddBonification());
+    actBonificationModifier->setEnabled(open && lcIncentive->canModifyOrRemoveBonification());
+    actBonificationSupprimer->setEnabled(open && lcIncentive->canModifyOrRemoveBonification());
+    if (open)
+        lcSites->applySealedLook();
+}
+
+bool TfrmTavMain::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::WindowActivate:
+        scheduleIdleUpdate();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmTavMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // FormShow: the project named on the command line, once the window is up.
+    const QStringList params = m_app.Params();
+    QTimer::singleShot(0, this, [this, params] { OpenCommandLineFile(params); });
+}
+
+void TfrmTavMain::showFileView()
+{
+    // The page the user needs: "Info" about the open project, else a new one.
+    m_fileView->newProjectPage()->reset(m_app.ProgrammeMode());
+    if (m_document)
+        m_fileView->showInfoPage();
+    else
+        m_fileView->showNewProjectPage();
+    updateActions();
+    m_frame->setCurrentWidget(m_fileView);
+}
+
+void TfrmTavMain::hideFileView()
+{
+    m_frame->setCurrentWidget(m_workArea);
+}
+
+bool TfrmTavMain::fileViewShown() const
+{
+    return m_frame->currentWidget() == m_fileView;
 }
 
 } // namespace gx::ui

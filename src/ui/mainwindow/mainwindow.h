@@ -1,22 +1,207 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
-namespace gx {
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QStackedWidget;
+class QTimer;
+
+namespace gx
+{
+class ProjectDocument;
 class TGxAppTav;
-}
+class TGxTavSite;
+} // namespace gx
 
-namespace gx::ui {
+namespace gx::ui
+{
 
-// The main window. It carries the edition's title; its pages come with the workflow.
+class FileView;
+class IncentivePage;
+class MeasuresPage;
+class RibbonBar;
+class RibbonGroup;
+class SitesPage;
+class StatusPanels;
+class SuperUserSwitch;
+class SvgPicture;
+class TfrmAjoutMesure;
+class TfrmDetailAppui;
+class TfrmHTMLReportView;
+
+// The main window: at most one open project (a ProjectDocument), the three steps as pages, a ribbon
+// with one tab "Projet", the file view behind "Fichier" and the status bar. It builds its actions and
+// pages and wires them; the pages hold their own content.
+//
+// Files: mainwindow.cpp (creation, pages, idle update), mainwindowribbon.cpp (actions and ribbon),
+// mainwindowlifecycle.cpp (new, open, save, close, quit), mainwindowsteps.cpp (steps and sealing,
+// focusing a field), mainwindowcommands.cpp (reports, help, calculator, analysis mode, editions),
+// mainwindowstatus.cpp (caption and status bar).
 class TfrmTavMain : public QMainWindow
 {
     Q_OBJECT
+
 public:
+    // The project file dialogs; the tests answer them with their own functions. Each returns the
+    // chosen path, or an empty text when the user cancels.
+    struct FileDialogs {
+        std::function<QString()> open;
+        std::function<QString(const QString &suggestedName)> save;
+    };
+
     explicit TfrmTavMain(TGxAppTav &app, QWidget *parent = nullptr);
+    ~TfrmTavMain() override;
+
+    void setFileDialogs(FileDialogs dialogs);
+    // Where the analysis permission is kept (the user's settings unless the tests give theirs); the
+    // permission is read again from it.
+    void setSuperUserSwitch(std::unique_ptr<SuperUserSwitch> store);
+
+    ProjectDocument *document() const { return m_document.get(); }
+    bool modeAnalyse() const { return FModeAnalyse; }
+    bool modeAnalyseAllowed() const { return FModeAnalyseAllowed; }
+    QWidget *currentPage() const;
+
+    // Life cycle. AskSaveChanges is true when the caller may go on.
+    bool AskSaveChanges();
+    bool SaveProject(bool SaveAs);
+    bool OpenProjectFile(const QString &FileName);
+    void CloseFile(bool bAsk, bool bClosingApp);
+    void CreateNewProject();
+    // The first positional argument is opened when its extension is the edition's.
+    void OpenCommandLineFile(const QStringList &params);
+
+    void ShowPage(QWidget *page);
+    void UpdateCaption();
+    void UpdateStatusBar(const QString &text);
+    void FocusControlDeep(QWidget *control);
+
+    // Enabling of the commands and the sealed look (ActionManager1Update); runs when the interface is
+    // idle, and at once when called.
+    void updateActions();
+
+    void showFileView();
+    void hideFileView();
+    bool fileViewShown() const;
+
+    void ApplyModeAnalyse();
+    // A left click on the logo of the "Info" page: with exactly Ctrl and Shift it switches the analysis
+    // permission.
+    void LogoClicked(Qt::KeyboardModifiers modifiers);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // mainwindowribbon.cpp
+    void createActions();
+    void buildRibbon();
+    QAction *makeAction(const QString &name, const QString &text, const QString &icon,
+                        const std::function<void()> &handler);
+    void runCommand(const std::function<void()> &handler);
+    void updateUndoActions();
+
+    // mainwindow.cpp
+    void buildPages();
+    void scheduleIdleUpdate();
+    void onIdle();
+    void loadEditionPictures();
+    void applyHelpTopics();
+    void setDocument(std::unique_ptr<ProjectDocument> document);
+    void DisplayNewProject();
+    void MarkModified(bool modified);
+    void refreshThreshold();
+    void uncheckSteps();
+
+    // mainwindowlifecycle.cpp
+    QString chooseOpenFile();
+    QString chooseSaveFile(const QString &suggestedName);
+    void actNewProjCreateExecute();
+    void OpenProjectACTExecute();
+
+    // mainwindowsteps.cpp
+    void actEtape1Execute();
+    void actEtape2Execute();
+    void actEtape3Execute();
+    void checkStep(QAction *step);
+    void showSiteField(TGxTavSite *site, const QString &fieldObjectName);
+
+    // mainwindowcommands.cpp
+    void showReport(bool saisie);
+    void showHelp();
+    void showCalculator();
+    void readAnalysisPermission();
+    void switchEdition(int mode);
+    void installEditionShortcuts();
+
     TGxAppTav &m_app;
+    std::unique_ptr<ProjectDocument> m_document;
+    FileDialogs m_fileDialogs;
+    std::unique_ptr<SuperUserSwitch> m_superUser;
+
+    bool FModeAnalyseAllowed = false;
+    bool FModeAnalyse = false;
+    bool m_underDebugger = false;
+    // The user already chose not to save the changes during the running command, so that a command
+    // asking twice (open, then close) asks once; cleared when the command ends or the project changes.
+    bool m_changesDiscarded = false;
+    bool m_shownOnce = false;
+    QPointer<QWidget> m_CtrlToActivate;
+    QTimer *m_idleTimer;
+
+    RibbonBar *m_ribbon = nullptr;
+    RibbonGroup *m_grpEtape = nullptr;
+    RibbonGroup *m_grpMesures = nullptr;
+    RibbonGroup *m_grpBonification = nullptr;
+    RibbonGroup *m_grpOutils = nullptr;
+    RibbonGroup *m_grpAffichage = nullptr;
+    RibbonGroup *m_grpValidation = nullptr;
+    QStackedWidget *m_frame = nullptr; // the ribbon with the pages, or the file view
+    QWidget *m_workArea = nullptr;
+    FileView *m_fileView = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QWidget *lcFond = nullptr;
+    SvgPicture *m_startPicture = nullptr;
+    SitesPage *lcSites = nullptr;
+    MeasuresPage *lcTechnicalData = nullptr;
+    IncentivePage *lcIncentive = nullptr;
+    StatusPanels *m_status = nullptr;
+
+    TfrmAjoutMesure *m_measureDialog = nullptr;
+    TfrmDetailAppui *m_bonificationDialog = nullptr;
+    TfrmHTMLReportView *m_reportView = nullptr; // created on first use, kept for the run
+
+    QActionGroup *m_steps = nullptr;
+    QAction *actEtape1 = nullptr;
+    QAction *actEtape2 = nullptr;
+    QAction *actEtape3 = nullptr;
+    QAction *actMesureAjout = nullptr;
+    QAction *actMesureSupprimer = nullptr;
+    QAction *actMesureModifier = nullptr;
+    QAction *actBonificationAjout = nullptr;
+    QAction *actBonificationSupprimer = nullptr;
+    QAction *actBonificationModifier = nullptr;
+    QAction *ActRappSaisie = nullptr;
+    QAction *ActRappSynthese = nullptr;
+    QAction *mnuAide1 = nullptr;
+    QAction *actShowCalculator = nullptr;
+    QAction *actGrilleExpandAll = nullptr;
+    QAction *actGrilleCollapseAll = nullptr;
+    QAction *actModeAnalyse = nullptr;
+    QAction *SaveProjectACT = nullptr;
+    QAction *SaveAsProjectACT = nullptr;
+    QAction *OpenProjectACT = nullptr;
+    QAction *mnuFermer1 = nullptr;
+    QAction *mnuQuit = nullptr;
+    QAction *actUndo = nullptr;
+    QAction *actRedo = nullptr;
 };
 
 } // namespace gx::ui

@@ -1,0 +1,189 @@
+#include "mainwindow/fileview.h"
+
+#include "mainwindow/newprojectpage.h"
+#include "mainwindow/svgpicture.h"
+#include "resources/resources.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace gx::ui
+{
+
+namespace
+{
+
+enum Page { InfoPage = 0, NewProject = 1 };
+
+// The menu column keeps the ribbon's blue; its buttons read white on it.
+const char *const MenuStyle = "#fileViewMenu { background: #1f4e79; }"
+                              "#fileViewMenu QToolButton { color: white; border: none; padding: 6px 10px;"
+                              " text-align: left; }"
+                              "#fileViewMenu QToolButton:hover { background: #2a6099; }"
+                              "#fileViewMenu QToolButton:checked { background: #3a76b5; }"
+                              "#fileViewMenu QToolButton:disabled { color: #8fa8c0; }";
+
+} // namespace
+
+FileView::FileView(const Commands &commands, QWidget *parent)
+    : QWidget(parent), m_menu(new QVBoxLayout), m_pageButtons(new QButtonGroup(this)),
+      m_pages(new QStackedWidget(this)), m_newProject(new NewProjectPage(this))
+{
+    setObjectName(QStringLiteral("dxRibbonBackstageView1"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *menu = new QWidget(this);
+    menu->setObjectName(QStringLiteral("fileViewMenu"));
+    menu->setAttribute(Qt::WA_StyledBackground);
+    menu->setStyleSheet(QString::fromLatin1(MenuStyle));
+    menu->setFixedWidth(200);
+    menu->setLayout(m_menu);
+    m_menu->setContentsMargins(0, 8, 0, 8);
+    m_menu->setSpacing(2);
+
+    auto *back = new QToolButton(menu);
+    back->setObjectName(QStringLiteral("btnFileViewBack"));
+    back->setText(QStringLiteral("← Retour"));
+    back->setAccessibleName(QStringLiteral("Retour"));
+    back->setToolTip(QStringLiteral("Revenir au projet"));
+    back->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(back, &QToolButton::clicked, this, &FileView::backRequested);
+    m_menu->addWidget(back);
+    m_menu->addSpacing(10);
+
+    for (QAction *a : {commands.save, commands.saveAs, commands.open, commands.close})
+        m_menu->addWidget(commandButton(a));
+    m_menu->addSpacing(10);
+    m_menu->addWidget(
+        pageButton(QStringLiteral("btnInfo"), QStringLiteral("Info"), QStringLiteral("info"), InfoPage));
+    m_menu->addWidget(pageButton(QStringLiteral("btnNouveauProjet"), QStringLiteral("Nouveau projet"),
+                                 QStringLiteral("new"), NewProject));
+    m_menu->addSpacing(10);
+    m_menu->addWidget(commandButton(commands.quit));
+    m_menu->addStretch(1);
+    layout->addWidget(menu);
+
+    m_pages->addWidget(buildInfoPage());
+    m_pages->addWidget(m_newProject);
+    layout->addWidget(m_pages, 1);
+    m_pageButtons->setExclusive(true);
+    connect(m_pageButtons, &QButtonGroup::idClicked, m_pages, &QStackedWidget::setCurrentIndex);
+}
+
+QToolButton *FileView::commandButton(QAction *action)
+{
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setObjectName(QStringLiteral("btn") + action->objectName());
+    button->setAccessibleName(action->text());
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIconSize(QSize(22, 22));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+
+QToolButton *FileView::pageButton(const QString &name, const QString &text, const QString &icon, int page)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAccessibleName(text);
+    button->setIcon(mainIcon(icon));
+    button->setIconSize(QSize(22, 22));
+    button->setCheckable(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_pageButtons->addButton(button, page);
+    return button;
+}
+
+QWidget *FileView::buildInfoPage()
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("bvtsInfo"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setSpacing(0);
+
+    m_editionPicture = new SvgPicture(page);
+    m_editionPicture->setObjectName(QStringLiteral("imgInfoEdition"));
+    m_editionPicture->setAccessibleName(QStringLiteral("Image de l'édition"));
+    m_editionPicture->setMinimumHeight(200);
+    layout->addWidget(m_editionPicture, 3);
+
+    auto *band = new QWidget(page);
+    band->setObjectName(QStringLiteral("infoBand"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#infoBand { background: #1b2631; } #infoBand QLabel { color: white; }"
+                                       " #infoBand QLabel a { color: white; }"));
+    auto *bandLayout = new QHBoxLayout(band);
+    bandLayout->setContentsMargins(16, 10, 16, 10);
+    m_link = new QLabel(band);
+    m_link->setObjectName(QStringLiteral("lnkProgrammes"));
+    m_link->setAccessibleName(QStringLiteral("Programmes en Efficacité Énergétique"));
+    m_link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_link->setOpenExternalLinks(false);
+    connect(m_link, &QLabel::linkActivated, this,
+            [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
+    bandLayout->addWidget(m_link);
+    bandLayout->addStretch(1);
+    m_version = new QLabel(band);
+    m_version->setObjectName(QStringLiteral("lblVersion"));
+    bandLayout->addWidget(m_version);
+    layout->addWidget(band);
+
+    auto *logo = new SvgPicture(page);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setAccessibleName(QStringLiteral("Logo"));
+    logo->load(mainPicturePath(QStringLiteral("logo")));
+    logo->setFixedHeight(72);
+    connect(logo, &SvgPicture::clicked, this, &FileView::logoClicked);
+    layout->addSpacing(16);
+    layout->addWidget(logo, 0);
+    layout->addStretch(1);
+    return page;
+}
+
+void FileView::showInfoPage()
+{
+    m_pageButtons->button(InfoPage)->setChecked(true);
+    m_pages->setCurrentIndex(InfoPage);
+}
+
+void FileView::showNewProjectPage()
+{
+    m_pageButtons->button(NewProject)->setChecked(true);
+    m_pages->setCurrentIndex(NewProject);
+}
+
+bool FileView::infoPageShown() const
+{
+    return m_pages->currentIndex() == InfoPage;
+}
+
+void FileView::setEditionPicture(const QByteArray &svg)
+{
+    m_editionPicture->loadData(svg);
+}
+
+void FileView::setVersion(const QString &version)
+{
+    m_version->setText(QStringLiteral("Version : ") + version);
+}
+
+void FileView::setProgramsAddress(const QString &address)
+{
+    m_link->setText(QStringLiteral("<a href=\"%1\">Programmes en Efficacité Énergétique</a>")
+                        .arg(address.toHtmlEscaped()));
+}
+
+} // namespace gx::ui

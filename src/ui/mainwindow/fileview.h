@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/edition.h"
+
+#include <QWidget>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace gx::ui
+{
+
+class NewProjectPage;
+class SvgPicture;
+
+// The view behind the "Fichier" button, over the whole window: the file commands and the pages "Info"
+// and "Nouveau projet" on the left, the chosen page on the right, "Quitter" after the pages.
+class FileView : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Commands {
+        QAction *save;
+        QAction *saveAs;
+        QAction *open;
+        QAction *close;
+        QAction *quit;
+    };
+
+    FileView(const Commands &commands, QWidget *parent = nullptr);
+
+    NewProjectPage *newProjectPage() const { return m_newProject; }
+    void showInfoPage();
+    void showNewProjectPage();
+    bool infoPageShown() const;
+    void setEditionPicture(const QByteArray &svg);
+    void setVersion(const QString &version);
+    void setProgramsAddress(const QString &address);
+
+signals:
+    void backRequested();
+    // A left click on the maker's logo, with the keys then held.
+    void logoClicked(Qt::KeyboardModifiers modifiers);
+
+private:
+    QToolButton *commandButton(QAction *action);
+    QToolButton *pageButton(const QString &name, const QString &text, const QString &icon, int page);
+    QWidget *buildInfoPage();
+
+    QVBoxLayout *m_menu;
+    QButtonGroup *m_pageButtons;
+    QStackedWidget *m_pages;
+    NewProjectPage *m_newProject;
+    SvgPicture *m_editionPicture = nullptr;
+    QLabel *m_version = nullptr;
+    QLabel *m_link = nullptr;
+};
+
+} // namespace gx::ui

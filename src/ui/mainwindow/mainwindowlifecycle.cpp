@@ -1,0 +1,218 @@
+// A project's life in the window: new, open, save, close, and the end of the window.
+#include "mainwindow/mainwindow.h"
+
+#include "app/gatheringdialogservice.h"
+#include "mainwindow/fileview.h"
+#include "mainwindow/newprojectpage.h"
+#include "pages/incentive/incentivepage.h"
+#include "pages/measures/measurespage.h"
+#include "pages/sites/sitespage.h"
+
+#include "app/gxapptav.h"
+#include "project/project.h"
+#include "projectdocument.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace gx::ui
+{
+
+namespace
+{
+
+// "Fichiers projet  (*.gxorn)|*.gxorn" names its files before the bar, as Qt wants them.
+QString qtFilter(const EditionInfo &edition)
+{
+    return edition.fileFilter.section(QLatin1Char('|'), 0, 0);
+}
+
+QString startFolder(const QString &currentFile)
+{
+    if (!currentFile.isEmpty())
+        return QFileInfo(currentFile).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+void TfrmTavMain::setFileDialogs(FileDialogs dialogs)
+{
+    m_fileDialogs = std::move(dialogs);
+}
+
+QString TfrmTavMain::chooseOpenFile()
+{
+    if (m_fileDialogs.open)
+        return m_fileDialogs.open();
+    QFileDialog dialog(this, QStringLiteral("Ouvrir un projet"),
+                       startFolder(m_document ? m_document->fileName() : QString()),
+                       qtFilter(m_app.Edition()));
+    dialog.setObjectName(QStringLiteral("OpenDlg"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString TfrmTavMain::chooseSaveFile(const QString &suggestedName)
+{
+    if (m_fileDialogs.save)
+        return m_fileDialogs.save(suggestedName);
+    const EditionInfo edition = m_app.Edition();
+    QFileDialog dialog(this, QStringLiteral("Enregistrer le projet"),
+                       startFolder(m_document ? m_document->fileName() : QString()), qtFilter(edition));
+    dialog.setObjectName(QStringLiteral("SaveDlg"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The edition's extension is added to a name typed without it; an existing file is only replaced
+    // once the user has said so.
+    dialog.setDefaultSuffix(edition.extension.mid(1));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool TfrmTavMain::AskSaveChanges()
+{
+    if (!m_document || !m_document->isModified() || m_changesDiscarded)
+        return true;
+    const int answer = m_app.ShowDialogQuestion(QStringLiteral("Voulez-vous enregistrer vos modifications?"),
+                                                buttonBit(mmbYes) | buttonBit(mmbNo) | buttonBit(mmbCancel));
+    switch (answer) {
+    case mrYes:
+        return SaveProject(false) && !m_document->isModified();
+    case mrNo:
+        // The history stays as it is (the project may yet be kept, if what follows fails); the rest of
+        // this command does not ask again.
+        m_changesDiscarded = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmTavMain::SaveProject(bool SaveAs)
+{
+    if (!m_document)
+        return false;
+    // A field being typed in goes into the project before it is written.
+    lcSites->commitPendingEntry();
+    const QString current = m_document->fileName();
+    QString path = current;
+    if (SaveAs || current.isEmpty()) {
+        path = chooseSaveFile(current.isEmpty() ? QString() : QFileInfo(current).completeBaseName());
+        if (path.isEmpty())
+            return false;
+    }
+    const bool saved = m_document->save(path);
+    UpdateCaption();
+    UpdateStatusBar(QString());
+    return saved;
+}
+
+void TfrmTavMain::OpenProjectACTExecute()
+{
+    if (!AskSaveChanges())
+        return;
+    const QString path = chooseOpenFile();
+    if (path.isEmpty())
+        return;
+    OpenProjectFile(path);
+    if (m_document)
+        hideFileView();
+}
+
+// The file is read before the open project is let go: a file that cannot be opened leaves the
+// project the user was working on, and its unsaved changes, as they were.
+bool TfrmTavMain::OpenProjectFile(const QString &FileName)
+{
+    GatheringDialogService::Scope gathering(m_app.MorvDlg().get());
+    if (!AskSaveChanges())
+        return false;
+    std::unique_ptr<ProjectDocument> opened = ProjectDocument::open(m_app.ProjectContext(), FileName);
+    const bool success = opened != nullptr;
+    if (success) {
+        CloseFile(false, false);
+        setDocument(std::move(opened));
+        DisplayNewProject();
+    }
+    UpdateCaption();
+    UpdateStatusBar(QString());
+    return success;
+}
+
+void TfrmTavMain::CloseFile(bool bAsk, bool bClosingApp)
+{
+    if (!m_document || (bAsk && !AskSaveChanges()))
+        return;
+    lcSites->selectSite(nullptr);
+    lcSites->setDocument(nullptr);
+    lcTechnicalData->setDocument(nullptr);
+    lcIncentive->setDocument(nullptr);
+    if (!bClosingApp) {
+        ShowPage(lcFond);
+        uncheckSteps();
+    }
+    setDocument(nullptr);
+    if (!bClosingApp) {
+        UpdateCaption();
+        UpdateStatusBar(QString());
+        updateActions();
+    }
+}
+
+void TfrmTavMain::actNewProjCreateExecute()
+{
+    if (!AskSaveChanges())
+        return;
+    CloseFile(true, false);
+    if (m_document)
+        return;
+    CreateNewProject();
+    hideFileView();
+}
+
+void TfrmTavMain::CreateNewProject()
+{
+    m_app.SetUnitMode(TGxMeasuringUnitsMode::gmumMetric);
+    const NewProjectPage *page = m_fileView->newProjectPage();
+    setDocument(ProjectDocument::createNew(m_app.ProjectContext(), page->programme(), page->buildingCount()));
+    DisplayNewProject();
+    UpdateStatusBar(QStringLiteral("Nouveau projet"));
+}
+
+void TfrmTavMain::OpenCommandLineFile(const QStringList &params)
+{
+    if (params.isEmpty())
+        return;
+    const QString path = params.constFirst();
+    const QString extension = m_app.Edition().extension;
+    if (!path.endsWith(extension, Qt::CaseInsensitive) || path.size() == extension.size())
+        return;
+    OpenProjectFile(path);
+}
+
+void TfrmTavMain::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    {
+        GatheringDialogService::Scope gathering(m_app.MorvDlg().get());
+        mayClose = AskSaveChanges();
+    }
+    m_changesDiscarded = false;
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    CloseFile(false, true);
+    event->accept();
+}
+
+} // namespace gx::ui

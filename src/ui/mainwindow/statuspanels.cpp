@@ -1,0 +1,81 @@
+#include "mainwindow/statuspanels.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+namespace gx::ui
+{
+
+namespace
+{
+
+QLabel *panel(QStatusBar *bar, const QString &name, const QString &accessibleName, int width,
+              Qt::Alignment align)
+{
+    auto *label = new QLabel(bar);
+    label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setIndent(4);
+    if (width > 0)
+        label->setFixedWidth(width);
+    return label;
+}
+
+} // namespace
+
+StatusPanels::StatusPanels(QStatusBar *bar)
+    : QObject(bar), m_state(panel(bar, QStringLiteral("sbEtat"), QStringLiteral("État"), 100, Qt::AlignLeft)),
+      m_program(
+          panel(bar, QStringLiteral("sbProgramme"), QStringLiteral("Programme"), 170, Qt::AlignHCenter)),
+      m_part(panel(bar, QStringLiteral("sbVolet"), QStringLiteral("Volet"), 150, Qt::AlignHCenter)),
+      m_file(panel(bar, QStringLiteral("sbFichier"), QStringLiteral("Fichier"), 0, Qt::AlignLeft)),
+      m_version(panel(bar, QStringLiteral("sbVersion"), QStringLiteral("Version"), 0, Qt::AlignHCenter)),
+      m_indicator(
+          panel(bar, QStringLiteral("sbIndicateur"), QStringLiteral("Indicateur"), 40, Qt::AlignHCenter))
+{
+    bar->setSizeGripEnabled(true);
+    bar->addWidget(m_state);
+    bar->addWidget(m_program);
+    bar->addWidget(m_part);
+    bar->addWidget(m_file, 1);
+    m_version->setMinimumWidth(80);
+    bar->addWidget(m_version);
+    bar->addWidget(m_indicator);
+    m_indicator->hide();
+    // A long path is cut in its middle so that both the folder's start and the file name show; the
+    // whole path stays in the tooltip.
+    m_file->setMinimumWidth(120);
+}
+
+void StatusPanels::setState(const QString &text)
+{
+    m_state->setText(text);
+}
+
+QString StatusPanels::state() const
+{
+    return m_state->text();
+}
+
+void StatusPanels::setProgram(const QString &program, const QString &part)
+{
+    m_program->setText(program);
+    m_part->setText(part);
+}
+
+void StatusPanels::setFileName(const QString &fileName)
+{
+    m_file->setToolTip(fileName);
+    const int room = qMax(40, m_file->width() - 12);
+    m_file->setText(m_file->fontMetrics().elidedText(fileName, Qt::ElideMiddle, room));
+}
+
+void StatusPanels::setVersion(const QString &version)
+{
+    m_version->setText(version);
+}
+
+} // namespace gx::ui

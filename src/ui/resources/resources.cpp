@@ -1,0 +1,31 @@
+#include "resources/resources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace, as Qt's resource initialiser requires.
+static void initGxMainResources()
+{
+    Q_INIT_RESOURCE(gxmain);
+}
+
+namespace gx::ui
+{
+
+void initMainResources()
+{
+    static const bool done = (initGxMainResources(), true);
+    Q_UNUSED(done);
+}
+
+QString mainPicturePath(const QString &name)
+{
+    return QStringLiteral(":/main/%1.svg").arg(name);
+}
+
+QIcon mainIcon(const QString &name)
+{
+    initMainResources();
+    return QIcon(mainPicturePath(name));
+}
+
+} // namespace gx::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace gx::ui
+{
+
+// Makes the window's pictures reachable (the interface is a static library, whose resources are only
+// linked in when something asks for them). Safe to call more than once.
+void initMainResources();
+
+// A command icon or picture of the window, by its file name without ".svg" ("save", "step1").
+QIcon mainIcon(const QString &name);
+QString mainPicturePath(const QString &name);
+
+} // namespace gx::ui
