@@ -100,10 +100,14 @@ void BandHeader::paintBand(QPainter &painter, const Band &band) const
     option.rect = rect;
     option.section = band.firstSection;
     option.position = QStyleOptionHeader::Middle;
-    option.textAlignment = Qt::AlignCenter;
-    option.text = fontMetrics().elidedText(band.caption, Qt::ElideRight, rect.width() - 6);
     option.state |= QStyle::State_Enabled | QStyle::State_Raised;
-    style()->drawControl(QStyle::CE_Header, &option, &painter, this);
+    style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, this);
+    // The caption stays in the visible part of a band wider than the view.
+    const QRect visible = rect.intersected(viewport()->rect()).adjusted(3, 0, -3, 0);
+    option.rect = visible;
+    option.textAlignment = Qt::AlignCenter;
+    option.text = fontMetrics().elidedText(band.caption, Qt::ElideRight, visible.width());
+    style()->drawControl(QStyle::CE_HeaderLabel, &option, &painter, this);
 }
 
 } // namespace gx::ui

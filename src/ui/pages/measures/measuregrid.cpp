@@ -108,6 +108,30 @@ void MeasureGrid::relayoutHeader()
     m_header->viewport()->update();
 }
 
+void MeasureGrid::fitFirstColumn()
+{
+    constexpr int Minimum = 320;
+    int others = 0;
+    for (int section = 1; section < m_header->count(); ++section) {
+        if (!m_header->isSectionHidden(section))
+            others += m_header->sectionSize(section);
+    }
+    if (viewport()->width() - others >= Minimum) {
+        m_header->setSectionResizeMode(0, QHeaderView::Stretch);
+    } else {
+        m_header->setSectionResizeMode(0, QHeaderView::Fixed);
+        m_header->resizeSection(0, Minimum);
+    }
+    m_header->viewport()->update();
+    m_footer->update();
+}
+
+void MeasureGrid::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    fitFirstColumn();
+}
+
 void MeasureGrid::scrollContentsBy(int dx, int dy)
 {
     QTreeView::scrollContentsBy(dx, dy);

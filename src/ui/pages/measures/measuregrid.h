@@ -33,10 +33,14 @@ public:
     void updateFooter();
     // The band rows may have changed: the header takes its new height.
     void relayoutHeader();
+    // The first column takes the width the others leave, but never less than its minimum (the
+    // grid scrolls then).
+    void fitFirstColumn();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     class Footer;

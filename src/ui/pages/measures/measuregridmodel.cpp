@@ -163,7 +163,10 @@ QVariant MeasureGridModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(MeasureColumnAlignment(column));
     case Qt::ToolTipRole:
-        return column == MeasureColumn::Nom ? node->measure->GetDescription() : QVariant();
+        // Narrow columns elide their text: the tooltip shows it whole.
+        return column == MeasureColumn::Nom
+                   ? node->measure->GetDescription()
+                   : MeasureCellText(*node->measure, column, m_document->project().Context().locale);
     default:
         return {};
     }

@@ -15,6 +15,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gx::ui
 {
 
@@ -38,7 +40,6 @@ MeasuresPage::MeasuresPage(QWidget *parent)
       m_threshold(new ThresholdBar(this))
 {
     setObjectName(QStringLiteral("lcTechnicalData"));
-    setProperty("helpContext", 0);
     m_grid->setModel(m_model);
     m_grid->bandHeader()->setBands(headerBands());
     m_grid->setFooter([this](int section) -> QString {
@@ -201,6 +202,26 @@ void MeasuresPage::spanGroupRows(const QModelIndex &parent, int first, int last)
     }
 }
 
+void MeasuresPage::widenToBandCaptions()
+{
+    QHeaderView *header = m_grid->header();
+    for (const MeasureBand &band : MeasureBands()) {
+        if (band.first == MeasureColumn::Nom || band.first == MeasureColumn::Puissance)
+            continue;
+        int width = 0;
+        int lastShown = -1;
+        for (int section = int(band.first); section <= int(band.last); ++section) {
+            if (!m_grid->isColumnHidden(section)) {
+                width += header->sectionSize(section);
+                lastShown = section;
+            }
+        }
+        const int needed = header->fontMetrics().horizontalAdvance(band.caption) + 20;
+        if (lastShown >= 0 && width < needed)
+            header->resizeSection(lastShown, header->sectionSize(lastShown) + needed - width);
+    }
+}
+
 void MeasuresPage::applyColumnLayout()
 {
     TGxTavProgramColumns program;
@@ -215,12 +236,15 @@ void MeasuresPage::applyColumnLayout()
         if (IsInformationColumn(column))
             shown = shown && m_model->isColumnUsed(column);
         m_grid->setColumnHidden(section, !shown);
-        if (column == MeasureColumn::Nom) {
-            header->setSectionResizeMode(section, QHeaderView::Stretch);
+        if (column == MeasureColumn::Nom)
             continue;
-        }
         header->setSectionResizeMode(section, QHeaderView::Fixed);
-        header->resizeSection(section, MeasureColumnWidth(column));
+        // Outside the information band (whose widths are given), a column is at least as wide as its
+        // caption.
+        const int captionWidth = header->fontMetrics().horizontalAdvance(MeasureColumnCaption(column)) + 16;
+        header->resizeSection(section, IsInformationColumn(column)
+                                           ? MeasureColumnWidth(column)
+                                           : std::max(MeasureColumnWidth(column), captionWidth));
         if (shown && IsInformationColumn(column))
             informationWidth += MeasureColumnWidth(column);
     }
@@ -240,7 +264,9 @@ void MeasuresPage::applyColumnLayout()
         }
         header->resizeSection(lastShown, header->sectionSize(lastShown) + extra);
     }
+    widenToBandCaptions();
     m_grid->setFooterVisible(m_document && m_analysisMode);
+    m_grid->fitFirstColumn();
     m_grid->relayoutHeader();
 }
 

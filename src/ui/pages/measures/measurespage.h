@@ -64,6 +64,8 @@ public:
 private:
     // Shows the columns of the program, the analysis mode and the rows, and sizes the bands.
     void applyColumnLayout();
+    // A band is at least as wide as its caption (the information band has its own rule).
+    void widenToBandCaptions();
     void spanGroupRows(const QModelIndex &parent, int first, int last);
     void focusMeasure(const TGxTavMesureImplantee *measure);
     // After an addition or a modification the step-3 declaration no longer holds.

@@ -209,6 +209,8 @@ QWidget *SitesPage::buildFields()
     meSiteLieuxCodePostal->setMaximumWidth(100);
     for (TGxdxEdit *required : {edSiteLieuxAdresse1, edSiteLieuxVille, meSiteLieuxCodePostal})
         required->SetRequired(true);
+    for (TGxdxEdit *text : {edSiteTitle, edSiteLieuxAdresse1, edSiteLieuxVille})
+        text->setMaximumWidth(520);
     placeForm->addRow(caption(QStringLiteral("Adresse"), edSiteLieuxAdresse1, placeGroup),
                       edSiteLieuxAdresse1);
     placeForm->addRow(caption(QStringLiteral("Ville"), edSiteLieuxVille, placeGroup), edSiteLieuxVille);
@@ -243,6 +245,7 @@ QWidget *SitesPage::buildFields()
     cboSiteVocation->setMaxVisibleItems(16);
     cboSiteVocation->setEditable(false);
     cboSiteVocation->setMinimumWidth(280);
+    cboSiteVocation->setMaximumWidth(460);
     cboSiteVocation->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_vocationCaption = caption(QStringLiteral("Vocation"), cboSiteVocation, page);
     characteristics->addRow(m_vocationCaption, cboSiteVocation);
