@@ -8,13 +8,13 @@ TfrmAjoutMesure::TfrmAjoutMesure(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAjoutMesure"));
 }
 
-gx::TGxTavMesureImplantee *TfrmAjoutMesure::Afficher(gx::ProjectDocument &, bool &Multiple)
+TGxTavMesureImplantee *TfrmAjoutMesure::Afficher(ProjectDocument &, bool &Multiple)
 {
     Multiple = false;
     return nullptr;
 }
 
-bool TfrmAjoutMesure::Modifier(gx::ProjectDocument &, gx::TGxTavSite &, gx::TGxTavMesureImplantee &)
+bool TfrmAjoutMesure::Modifier(ProjectDocument &, TGxTavSite &, TGxTavMesureImplantee &)
 {
     return false;
 }

@@ -12,14 +12,19 @@ class TGxTavSite;
 namespace gx::ui
 {
 
-// Adds a measure to one building or to a group of buildings, or modifies one.
+// The wizard that adds a measure to one building or a group of buildings, or modifies one. This
+// stand-in only declares its interface so that the pages compile; it changes nothing.
 class TfrmAjoutMesure : public QDialog
 {
     Q_OBJECT
 public:
     explicit TfrmAjoutMesure(QWidget *parent = nullptr);
-    gx::TGxTavMesureImplantee *Afficher(gx::ProjectDocument &document, bool &Multiple);
-    bool Modifier(gx::ProjectDocument &document, gx::TGxTavSite &site, gx::TGxTavMesureImplantee &measure);
+
+    // Adds a measure through the document (one undo step); returns the measure added to the first
+    // building, or null when cancelled. Multiple: it was added to several buildings.
+    TGxTavMesureImplantee *Afficher(ProjectDocument &document, bool &Multiple);
+    // Modifies through the document; false when cancelled (the measure is then exactly as it was).
+    bool Modifier(ProjectDocument &document, TGxTavSite &site, TGxTavMesureImplantee &measure);
 };
 
 } // namespace gx::ui

@@ -1,53 +1,273 @@
 #include "pages/measures/measurespage.h"
 
+#include "pages/measures/bandheader.h"
+#include "pages/measures/measurecolumns.h"
+#include "pages/measures/measuregrid.h"
+#include "pages/measures/measuregridmodel.h"
 #include "pages/measures/thresholdbar.h"
 
-#include <QLabel>
+#include "app/gxapptav.h"
+#include "dialogs/ajoutmesure/frmajoutmesure.h"
+#include "project/mesureimplantee.h"
+#include "project/programcolumns.h"
+#include "project/project.h"
+#include "projectdocument.h"
+
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gx::ui
 {
 
-MeasuresPage::MeasuresPage(QWidget *parent) : QWidget(parent), m_thresholdBar(new ThresholdBar(this))
+namespace
+{
+
+const QString NoWizard = QStringLiteral("L’assistant d’ajout de mesure n’est pas disponible.");
+
+std::vector<BandHeader::Band> headerBands()
+{
+    std::vector<BandHeader::Band> bands;
+    for (const MeasureBand &band : MeasureBands())
+        bands.push_back({band.caption, int(band.first), int(band.last), band.level});
+    return bands;
+}
+
+} // namespace
+
+MeasuresPage::MeasuresPage(QWidget *parent)
+    : QWidget(parent), m_model(new MeasureGridModel(this)), m_grid(new MeasureGrid(this)),
+      m_threshold(new ThresholdBar(this))
 {
     setObjectName(QStringLiteral("lcTechnicalData"));
+    m_grid->setModel(m_model);
+    m_grid->bandHeader()->setBands(headerBands());
+    m_grid->setFooter([this](int section) -> QString {
+        const auto column = MeasureColumn(section);
+        if (!m_document ||
+            (column != MeasureColumn::AnaGainElectrique && column != MeasureColumn::AnaGainCombustible))
+            return {};
+        return m_document->project().Context().locale.toString(m_model->columnSum(column));
+    });
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Étape 2 : les mesures"), this));
-    layout->addStretch();
-    layout->addWidget(m_thresholdBar);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(0);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_grid->footerWidget());
+    layout->addSpacing(4);
+    layout->addWidget(m_threshold);
+
+    connect(m_model, &MeasureGridModel::columnUsageChanged, this, &MeasuresPage::applyColumnLayout);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &MeasuresPage::spanGroupRows);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        spanGroupRows({}, 0, m_model->rowCount() - 1);
+        m_grid->expandAll();
+    });
+    connect(m_model, &QAbstractItemModel::dataChanged, m_grid, &MeasureGrid::updateFooter);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, m_grid, &MeasureGrid::updateFooter);
+    setMeasureDialog(nullptr);
+    applyColumnLayout();
 }
 
-void MeasuresPage::setDocument(gx::ProjectDocument *document)
+MeasuresPage::~MeasuresPage() = default;
+
+void MeasuresPage::setDocument(ProjectDocument *document)
 {
     m_document = document;
+    m_model->setDocument(document);
+    applyColumnLayout();
 }
 
-void MeasuresPage::setAnalysisMode(bool) {}
-void MeasuresPage::setMeasureDialog(gx::ui::TfrmAjoutMesure *) {}
-void MeasuresPage::addMeasure() {}
-void MeasuresPage::modifyMeasure() {}
-void MeasuresPage::removeMeasure() {}
-void MeasuresPage::expandAll() {}
-void MeasuresPage::collapseAll() {}
+void MeasuresPage::setAnalysisMode(bool on)
+{
+    m_analysisMode = on;
+    applyColumnLayout();
+}
+
+void MeasuresPage::setMeasureDialog(TfrmAjoutMesure *dialog)
+{
+    if (!dialog) {
+        m_editor = {};
+        return;
+    }
+    QPointer<TfrmAjoutMesure> wizard(dialog);
+    m_editor.add = [wizard](ProjectDocument &document, bool &multiple) -> TGxTavMesureImplantee * {
+        return wizard ? wizard->Afficher(document, multiple) : nullptr;
+    };
+    m_editor.modify = [wizard](ProjectDocument &document, TGxTavSite &site, TGxTavMesureImplantee &measure) {
+        return wizard && wizard->Modifier(document, site, measure);
+    };
+}
+
+void MeasuresPage::setMeasureEditor(MeasureEditor editor)
+{
+    m_editor = std::move(editor);
+}
+
+QString MeasuresPage::measureCommandToolTip() const
+{
+    return m_editor.add ? QString() : NoWizard;
+}
 
 bool MeasuresPage::canAdd() const
 {
-    return m_document != nullptr;
+    return m_document && m_editor.add;
 }
 
 bool MeasuresPage::canModifyOrRemove() const
 {
-    return false;
+    return m_document && currentMeasure() && m_grid->selectionModel()->hasSelection();
 }
 
 bool MeasuresPage::hasRows() const
 {
-    return false;
+    return m_model->measureCount() > 0;
 }
 
-ThresholdBar *MeasuresPage::thresholdBar() const
+TGxTavMesureImplantee *MeasuresPage::currentMeasure() const
 {
-    return m_thresholdBar;
+    return m_model->measureAt(m_grid->currentIndex());
+}
+
+void MeasuresPage::focusMeasure(const TGxTavMesureImplantee *measure)
+{
+    const QModelIndex index = m_model->indexOf(measure);
+    if (!index.isValid())
+        return;
+    m_grid->scrollTo(index);
+    m_grid->setCurrentIndex(index);
+}
+
+void MeasuresPage::afterEntry(const TGxTavMesureImplantee *measure)
+{
+    m_document->setDeclaration(false);
+    focusMeasure(measure);
+}
+
+void MeasuresPage::addMeasure()
+{
+    if (!canAdd())
+        return;
+    bool multiple = false;
+    if (TGxTavMesureImplantee *added = m_editor.add(*m_document, multiple))
+        afterEntry(added);
+}
+
+void MeasuresPage::modifyMeasure()
+{
+    TGxTavMesureImplantee *measure = currentMeasure();
+    if (!m_document || !measure || !m_editor.modify || !measure->Site())
+        return;
+    if (m_editor.modify(*m_document, *measure->Site(), *measure))
+        afterEntry(measure);
+}
+
+void MeasuresPage::removeMeasure()
+{
+    TGxTavMesureImplantee *measure = currentMeasure();
+    if (!m_document || !measure)
+        return;
+    const int answer = TavApp()->ShowDialogQuestion(
+        QStringLiteral("Supprimer la mesure ?"), buttonBit(mmbYes) | buttonBit(mmbNo),
+        QStringLiteral("Suppression de mesure"), measure->GetDescription());
+    if (answer != buttonResult(mmbYes))
+        return;
+    const QModelIndex current = m_grid->currentIndex();
+    const QModelIndex above = m_grid->indexAbove(current);
+    if (above.isValid())
+        m_grid->setCurrentIndex(above);
+    m_document->removeMeasure(*measure);
+}
+
+void MeasuresPage::expandAll()
+{
+    m_grid->expandAll();
+}
+
+void MeasuresPage::collapseAll()
+{
+    m_grid->collapseAll();
+}
+
+void MeasuresPage::spanGroupRows(const QModelIndex &parent, int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = m_model->index(row, 0, parent);
+        if (m_model->rowKind(index) == MeasureGridModel::RowKind::Measure)
+            continue;
+        m_grid->setFirstColumnSpanned(row, parent, true);
+        m_grid->expand(index);
+        spanGroupRows(index, 0, m_model->rowCount(index) - 1);
+    }
+}
+
+void MeasuresPage::widenToBandCaptions()
+{
+    QHeaderView *header = m_grid->header();
+    for (const MeasureBand &band : MeasureBands()) {
+        if (band.first == MeasureColumn::Nom || band.first == MeasureColumn::Puissance)
+            continue;
+        int width = 0;
+        int lastShown = -1;
+        for (int section = int(band.first); section <= int(band.last); ++section) {
+            if (!m_grid->isColumnHidden(section)) {
+                width += header->sectionSize(section);
+                lastShown = section;
+            }
+        }
+        const int needed = header->fontMetrics().horizontalAdvance(band.caption) + 20;
+        if (lastShown >= 0 && width < needed)
+            header->resizeSection(lastShown, header->sectionSize(lastShown) + needed - width);
+    }
+}
+
+void MeasuresPage::applyColumnLayout()
+{
+    TGxTavProgramColumns program;
+    if (m_document)
+        program = TGxTavProgramColumns::For(m_document->project());
+    QHeaderView *header = m_grid->header();
+    header->setStretchLastSection(false);
+    int informationWidth = 0;
+    for (int section = 0; section < MeasureColumnCount; ++section) {
+        const auto column = MeasureColumn(section);
+        bool shown = m_document && MeasureColumnShownFor(column, program, m_analysisMode);
+        if (IsInformationColumn(column))
+            shown = shown && m_model->isColumnUsed(column);
+        m_grid->setColumnHidden(section, !shown);
+        if (column == MeasureColumn::Nom)
+            continue;
+        header->setSectionResizeMode(section, QHeaderView::Fixed);
+        // Outside the information band (whose widths are given), a column is at least as wide as its
+        // caption.
+        const int captionWidth = header->fontMetrics().horizontalAdvance(MeasureColumnCaption(column)) + 16;
+        header->resizeSection(section, IsInformationColumn(column)
+                                           ? MeasureColumnWidth(column)
+                                           : std::max(MeasureColumnWidth(column), captionWidth));
+        if (shown && IsInformationColumn(column))
+            informationWidth += MeasureColumnWidth(column);
+    }
+    // The information band is the sum of its shown columns, but never narrower than its minimum:
+    // the columns share what is missing.
+    if (informationWidth > 0 && informationWidth < InformationBandMinWidth) {
+        int extra = InformationBandMinWidth - informationWidth;
+        int lastShown = -1;
+        for (MeasureColumn column : InformationColumns) {
+            if (m_grid->isColumnHidden(int(column)))
+                continue;
+            const int share =
+                (InformationBandMinWidth - informationWidth) * MeasureColumnWidth(column) / informationWidth;
+            header->resizeSection(int(column), MeasureColumnWidth(column) + share);
+            extra -= share;
+            lastShown = int(column);
+        }
+        header->resizeSection(lastShown, header->sectionSize(lastShown) + extra);
+    }
+    widenToBandCaptions();
+    m_grid->setFooterVisible(m_document && m_analysisMode);
+    m_grid->fitFirstColumn();
+    m_grid->relayoutHeader();
 }
 
 } // namespace gx::ui

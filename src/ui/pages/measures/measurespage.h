@@ -1,42 +1,82 @@
 #pragma once
 
+#include "projectdocument.h"
+
+#include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 namespace gx
 {
-class ProjectDocument;
-}
+class TGxTavMesureImplantee;
+class TGxTavSite;
+} // namespace gx
 
 namespace gx::ui
 {
 
+class MeasureGrid;
+class MeasureGridModel;
 class TfrmAjoutMesure;
 class ThresholdBar;
 
-// Step 2: the measure grid of every building and the threshold bar.
+// Step 2 ("lcTechnicalData"): every measure of every building in one grouped, banded grid, the
+// commands that add, modify and delete measures, and the threshold bar. The grid follows the
+// document's signals; the page only runs the commands and lays the columns out.
 class MeasuresPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MeasuresPage(QWidget *parent = nullptr);
+    // What "Ajouter" and "Modifier" run: the wizard's Afficher and Modifier unless replaced.
+    struct MeasureEditor {
+        std::function<TGxTavMesureImplantee *(ProjectDocument &, bool &multiple)> add;
+        std::function<bool(ProjectDocument &, TGxTavSite &, TGxTavMesureImplantee &)> modify;
+    };
 
-    void setDocument(gx::ProjectDocument *document);
+    explicit MeasuresPage(QWidget *parent = nullptr);
+    ~MeasuresPage() override;
+
+    void setDocument(ProjectDocument *document);
     void setAnalysisMode(bool on);
     // Null: "Ajouter" and "Modifier" cannot run.
-    void setMeasureDialog(gx::ui::TfrmAjoutMesure *dialog);
+    void setMeasureDialog(TfrmAjoutMesure *dialog);
+    void setMeasureEditor(MeasureEditor editor);
+
     void addMeasure();
     void modifyMeasure();
     void removeMeasure();
     void expandAll();
     void collapseAll();
+
     bool canAdd() const;
     bool canModifyOrRemove() const;
     bool hasRows() const;
-    ThresholdBar *thresholdBar() const;
+    // The tooltip of "Ajouter" and "Modifier": empty, or why they cannot run.
+    QString measureCommandToolTip() const;
+
+    ThresholdBar *thresholdBar() const { return m_threshold; }
+    MeasureGrid *grid() const { return m_grid; }
+    MeasureGridModel *gridModel() const { return m_model; }
+    // The measure of the focused row; null on a group row or without a row.
+    TGxTavMesureImplantee *currentMeasure() const;
 
 private:
-    gx::ProjectDocument *m_document = nullptr;
-    ThresholdBar *m_thresholdBar;
+    // Shows the columns of the program, the analysis mode and the rows, and sizes the bands.
+    void applyColumnLayout();
+    // A band is at least as wide as its caption (the information band has its own rule).
+    void widenToBandCaptions();
+    void spanGroupRows(const QModelIndex &parent, int first, int last);
+    void focusMeasure(const TGxTavMesureImplantee *measure);
+    // After an addition or a modification the step-3 declaration no longer holds.
+    void afterEntry(const TGxTavMesureImplantee *measure);
+
+    QPointer<ProjectDocument> m_document;
+    MeasureGridModel *m_model;
+    MeasureGrid *m_grid;
+    ThresholdBar *m_threshold;
+    MeasureEditor m_editor;
+    bool m_analysisMode = false;
 };
 
 } // namespace gx::ui

@@ -4,23 +4,57 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace gx::ui
 {
 
 ThresholdBar::ThresholdBar(QWidget *parent)
     : QWidget(parent), m_bar(new QProgressBar(this)), m_label(new QLabel(this))
 {
+    setObjectName(QStringLiteral("ThresholdBar"));
+    auto *caption = new QLabel(QStringLiteral("Seuil minimal"), this);
+    caption->setObjectName(QStringLiteral("lblSeuilMinimal"));
+    m_bar->setObjectName(QStringLiteral("pbSeuil"));
+    m_bar->setAccessibleName(caption->text());
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    m_bar->setTextVisible(true);
+    m_bar->setFixedWidth(220);
+    caption->setBuddy(m_bar);
+    m_label->setObjectName(QStringLiteral("lblSeuil"));
+    m_label->setTextFormat(Qt::PlainText);
+
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Seuil minimal"), this));
-    layout->addWidget(m_bar, 1);
-    layout->addWidget(m_label);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(caption);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_label, 1);
 }
 
 void ThresholdBar::setState(int percent, const QString &label, bool alarm)
 {
-    m_bar->setValue(percent);
+    m_bar->setValue(std::clamp(percent, 0, 100));
     m_label->setText(label);
-    m_label->setProperty("alarm", alarm);
+    if (alarm != m_alarm) {
+        m_alarm = alarm;
+        QPalette palette = m_bar->palette();
+        if (alarm)
+            palette.setColor(QPalette::Highlight, QColor(0xc6, 0x28, 0x28));
+        else
+            palette = QPalette();
+        m_bar->setPalette(palette);
+    }
+}
+
+int ThresholdBar::percent() const
+{
+    return m_bar->value();
+}
+
+QString ThresholdBar::label() const
+{
+    return m_label->text();
 }
 
 } // namespace gx::ui

@@ -1,0 +1,327 @@
+#include "pagesfixture.h"
+
+#include "pages/measures/bandheader.h"
+#include "pages/measures/measurecolumns.h"
+#include "pages/measures/measuregrid.h"
+#include "pages/measures/measuregridmodel.h"
+#include "pages/measures/measurespage.h"
+#include "pages/measures/thresholdbar.h"
+#include "project/mesureimplantee.h"
+#include "project/project.h"
+#include "project/site.h"
+
+#include <QAbstractItemModelTester>
+#include <QUndoStack>
+
+using namespace gx;
+using namespace gx::ui;
+using namespace gx::test;
+using Type = TGxTavTypeSaisieMesure;
+using C = MeasureColumn;
+
+namespace
+{
+
+class MeasuresPageTest : public PagesFixture
+{
+protected:
+    void show(TGxProgramme programme, int buildings = 1)
+    {
+        document = newProject(programme, buildings);
+        page = std::make_unique<MeasuresPage>();
+        page->resize(1200, 600);
+        page->setDocument(document.get());
+    }
+    TGxTavSite &site(int i = 0) const { return *document->project().Sites()[i]; }
+    TGxTavMesureImplantee *add(Type type, int building = 0, double value = 12)
+    {
+        return addMeasureOfType(*document, site(building), type, value);
+    }
+    bool shown(C column) const { return !page->grid()->isColumnHidden(int(column)); }
+    int width(C column) const { return page->grid()->header()->sectionSize(int(column)); }
+    QStringList bandCaptions() const
+    {
+        QStringList out;
+        const BandHeader *header = page->grid()->bandHeader();
+        for (const auto &band : header->bands()) {
+            if (!header->bandRect(band).isEmpty())
+                out << band.caption;
+        }
+        return out;
+    }
+
+    std::unique_ptr<ProjectDocument> document;
+    std::unique_ptr<MeasuresPage> page;
+};
+
+struct ProgramCase {
+    TGxProgramme programme;
+    bool scope;
+    bool savings;
+};
+
+class ProgramBandsTest : public MeasuresPageTest, public ::testing::WithParamInterface<ProgramCase>
+{
+};
+
+TEST_P(ProgramBandsTest, ScopeAndSavingsBandsFollowTheProgram)
+{
+    const ProgramCase c = GetParam();
+    show(c.programme);
+    add(Type::Aucun);
+    const QStringList bands = bandCaptions();
+    EXPECT_EQ(bands.contains("Portée de la mesure"), c.scope);
+    EXPECT_EQ(bands.contains("Économies d’énergie"), c.savings);
+    EXPECT_TRUE(bands.contains("Mesure"));
+    EXPECT_TRUE(bands.contains("Régulation"));
+    EXPECT_TRUE(bands.contains("Particularités"));
+    EXPECT_FALSE(bands.contains("Analyse"));
+    EXPECT_EQ(shown(C::Superficie), c.scope);
+    EXPECT_EQ(shown(C::EconoElectrique), c.savings);
+
+    page->setAnalysisMode(true);
+    EXPECT_TRUE(bandCaptions().contains("Gain"));
+    EXPECT_EQ(page->grid()->bandHeader()->bandRows(), 2);
+    const QString sum = document->project().Context().locale.toString(
+        qint64(site().MesureImplantee().Values().front()->GetEconomie(TGxTavTypeEconomie::tavteElectrique)));
+    EXPECT_EQ(page->grid()->footerText(int(C::AnaGainElectrique)), sum);
+    EXPECT_EQ(page->grid()->footerText(int(C::Nom)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramBandsTest,
+                         ::testing::Values(ProgramCase{1, false, false}, ProgramCase{2, true, false},
+                                           ProgramCase{3, false, true}));
+
+TEST_F(MeasuresPageTest, LengthColumnOnlyWithALengthMeasureAndItsBandWidthRule)
+{
+    show(2);
+    const auto bandWidth = [this](int &minimum) {
+        int band = 0;
+        minimum = 0;
+        for (C column : InformationColumns) {
+            if (shown(column)) {
+                band += width(column);
+                minimum += MeasureColumnWidth(column);
+            }
+        }
+        return band;
+    };
+    ASSERT_NE(add(Type::Puissance), nullptr);
+    EXPECT_FALSE(shown(C::Longueur));
+    EXPECT_TRUE(shown(C::Puissance));
+    EXPECT_TRUE(shown(C::Quantite));
+    int minimum = 0;
+    // Power and quantity need 140: the band keeps its 170.
+    EXPECT_EQ(bandWidth(minimum), InformationBandMinWidth);
+    EXPECT_LT(minimum, InformationBandMinWidth);
+
+    TGxTavMesureImplantee *length = add(Type::Longueur);
+    ASSERT_NE(length, nullptr);
+    EXPECT_TRUE(shown(C::Longueur));
+    EXPECT_EQ(bandWidth(minimum), minimum);
+    EXPECT_GT(minimum, InformationBandMinWidth);
+    EXPECT_EQ(page->gridModel()->indexOf(length, int(C::Longueur)).data().toString(), "12 pi");
+
+    document->undoStack()->undo();
+    EXPECT_FALSE(shown(C::Longueur));
+    EXPECT_EQ(bandWidth(minimum), InformationBandMinWidth);
+}
+
+TEST_F(MeasuresPageTest, DeletingTheLastMeasureOfABuildingLeavesTheOthers)
+{
+    show(1, 2);
+    TGxTavMesureImplantee *first = add(Type::Aucun, 0);
+    TGxTavMesureImplantee *second = add(Type::Aucun, 1);
+    ASSERT_TRUE(first && second);
+    document->setDeclaration(true);
+    MeasureGridModel *model = page->gridModel();
+    const QModelIndex before = model->indexOf(second);
+    const QString secondName = before.data().toString();
+
+    page->grid()->setCurrentIndex(model->indexOf(first));
+    dialogs().answers = {buttonResult(mmbYes)};
+    page->removeMeasure();
+    ASSERT_EQ(dialogs().requests.size(), 1);
+    EXPECT_EQ(dialogs().requests[0].title, "Suppression de mesure");
+    EXPECT_EQ(dialogs().requests[0].message, "Supprimer la mesure ?");
+    EXPECT_EQ(site(0).MesureImplantee().Count(), 0);
+    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->indexOf(&site(1)).data().toString(), site(1).GetNoEtNom());
+    EXPECT_EQ(model->indexOf(second).data().toString(), secondName);
+    EXPECT_TRUE(document->project().IsConfirmedByUser());
+    // The focus went to the row above the deleted one: a group row, so nothing to modify.
+    EXPECT_FALSE(page->canModifyOrRemove());
+}
+
+TEST_F(MeasuresPageTest, AnsweringNoKeepsTheMeasure)
+{
+    show(1);
+    TGxTavMesureImplantee *m = add(Type::Aucun);
+    page->grid()->setCurrentIndex(page->gridModel()->indexOf(m));
+    dialogs().answers = {buttonResult(mmbNo)};
+    page->removeMeasure();
+    EXPECT_EQ(site().MesureImplantee().Count(), 1);
+}
+
+TEST_F(MeasuresPageTest, GroupRowsDisableModifyAndRemove)
+{
+    show(1);
+    TGxTavMesureImplantee *m = add(Type::Aucun);
+    MeasureGridModel *model = page->gridModel();
+    const QModelIndex building = model->indexOf(&site());
+    const QModelIndex category = model->index(0, 0, building);
+    page->grid()->setCurrentIndex(building);
+    EXPECT_FALSE(page->canModifyOrRemove());
+    page->grid()->setCurrentIndex(category);
+    EXPECT_FALSE(page->canModifyOrRemove());
+    page->grid()->setCurrentIndex(model->indexOf(m));
+    EXPECT_TRUE(page->canModifyOrRemove());
+    EXPECT_TRUE(page->hasRows());
+}
+
+TEST_F(MeasuresPageTest, EmptyGridAndNoWizard)
+{
+    show(1);
+    EXPECT_FALSE(page->hasRows());
+    EXPECT_FALSE(page->canModifyOrRemove());
+    EXPECT_FALSE(page->canAdd());
+    EXPECT_FALSE(page->measureCommandToolTip().isEmpty());
+    page->addMeasure(); // nothing to run
+    EXPECT_EQ(document->undoStack()->count(), 0);
+}
+
+TEST_F(MeasuresPageTest, AddingAndModifyingClearTheDeclaration)
+{
+    show(1);
+    int modified = 0;
+    page->setMeasureEditor({[this](ProjectDocument &, bool &multiple) {
+                                multiple = false;
+                                return add(Type::Aucun);
+                            },
+                            [&](ProjectDocument &, TGxTavSite &, TGxTavMesureImplantee &) {
+                                ++modified;
+                                return true;
+                            }});
+    EXPECT_TRUE(page->canAdd());
+    EXPECT_TRUE(page->measureCommandToolTip().isEmpty());
+    document->setDeclaration(true);
+    page->addMeasure();
+    EXPECT_FALSE(document->project().IsConfirmedByUser());
+    ASSERT_TRUE(page->currentMeasure());
+    EXPECT_TRUE(page->canModifyOrRemove());
+
+    document->setDeclaration(true);
+    page->modifyMeasure();
+    EXPECT_EQ(modified, 1);
+    EXPECT_FALSE(document->project().IsConfirmedByUser());
+}
+
+TEST_F(MeasuresPageTest, ThresholdBarShowsItsState)
+{
+    show(1);
+    ThresholdBar *bar = page->thresholdBar();
+    bar->setState(140, QStringLiteral("Seuil atteint"), false);
+    EXPECT_EQ(bar->percent(), 100);
+    EXPECT_EQ(bar->label(), "Seuil atteint");
+    bar->setState(-3, QString(), true);
+    EXPECT_EQ(bar->percent(), 0);
+    EXPECT_TRUE(bar->alarm());
+}
+
+// The model alone, under Qt's model tester, through additions, modifications, removals and undo.
+class MeasureGridModelTest : public PagesFixture
+{
+};
+
+TEST_F(MeasureGridModelTest, RowsAndTextsFollowTheDocument)
+{
+    auto document = newProject(2, 2);
+    TGxTavSite &a = *document->project().Sites()[0];
+    TGxTavSite &b = *document->project().Sites()[1];
+    MeasureGridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setDocument(document.get());
+    EXPECT_EQ(model.rowCount(), 0);
+
+    TGxTavMesureImplantee *length = addMeasureOfType(*document, b, Type::Longueur, 1500);
+    TGxTavMesureImplantee *none = addMeasureOfType(*document, a, Type::Puissance);
+    ASSERT_TRUE(length && none);
+    // Buildings in project order, whatever order the measures came in.
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(0, 0).data().toString(), a.GetNoEtNom());
+    EXPECT_EQ(model.rowKind(model.index(0, 0)), MeasureGridModel::RowKind::Site);
+    const QModelIndex category = model.index(0, 0, model.index(1, 0));
+    EXPECT_EQ(model.rowKind(category), MeasureGridModel::RowKind::Category);
+    EXPECT_EQ(category.data().toString(), length->MesureInfo->GetCategorieFullDesc());
+
+    const QLocale &locale = document->project().Context().locale;
+    struct Cell {
+        TGxTavMesureImplantee *measure;
+        C column;
+        QString text;
+    };
+    const Cell cells[] = {
+        {length, C::Nom, length->MesureInfo->Nom},
+        {length, C::Longueur, locale.toString(1500) + " pi"},
+        {length, C::Puissance, "---"},
+        {length, C::Superficie, "---"},
+        {length, C::AnaExistant, "---"},
+        {none, C::Quantite, "3"},
+        {none, C::Puissance, "12 W"},
+        {none, C::Longueur, "---"},
+        {none, C::AnaGainElectrique, locale.toString(none->GetEconomie(TGxTavTypeEconomie::tavteElectrique))},
+    };
+    for (const Cell &cell : cells)
+        EXPECT_EQ(model.indexOf(cell.measure, int(cell.column)).data().toString(), cell.text)
+            << int(cell.column);
+    EXPECT_TRUE(model.isColumnUsed(C::Longueur));
+    EXPECT_FALSE(model.flags(model.indexOf(none)).testFlag(Qt::ItemIsEditable));
+
+    TGxTavMeasureInputs inputs = ReadMeasureInputs(*length);
+    inputs.SaisiValeur = 200;
+    ASSERT_TRUE(document->modifyMeasure(*length, inputs));
+    EXPECT_EQ(model.indexOf(length, int(C::Longueur)).data().toString(), "200 pi");
+
+    ASSERT_TRUE(document->removeMeasure(*length));
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_FALSE(model.isColumnUsed(C::Longueur));
+    document->undoStack()->undo();
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.indexOf(length, int(C::Longueur)).data().toString(), "200 pi");
+    document->undoStack()->undo();
+    document->undoStack()->undo();
+    document->undoStack()->undo();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.measureCount(), 0);
+}
+
+TEST_F(MeasureGridModelTest, MeasuresOfACategorySortByName)
+{
+    auto document = newProject(2, 1);
+    TGxTavSite &site = *document->project().Sites()[0];
+    MeasureGridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setDocument(document.get());
+    for (Type type : {Type::Aucun, Type::Longueur, Type::Puissance, Type::Choix, Type::Aucun})
+        addMeasureOfType(*document, site, type);
+    ASSERT_GT(model.measureCount(), 2);
+    // A rebuilt model gives the same rows as the one that followed the additions.
+    MeasureGridModel rebuilt;
+    rebuilt.setDocument(document.get());
+    const QModelIndex building = model.index(0, 0);
+    ASSERT_EQ(rebuilt.rowCount(rebuilt.index(0, 0)), model.rowCount(building));
+    for (int c = 0; c < model.rowCount(building); ++c) {
+        const QModelIndex category = model.index(c, 0, building);
+        const QModelIndex other = rebuilt.index(c, 0, rebuilt.index(0, 0));
+        ASSERT_EQ(category.data(), other.data());
+        QString previous;
+        for (int r = 0; r < model.rowCount(category); ++r) {
+            const QString name = model.index(r, 0, category).data().toString();
+            EXPECT_LE(previous.compare(name, Qt::CaseInsensitive), 0);
+            EXPECT_EQ(name, rebuilt.index(r, 0, other).data().toString());
+            previous = name;
+        }
+    }
+}
+
+} // namespace
