@@ -8,12 +8,16 @@
 #include "project/site.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace gx;
@@ -183,6 +187,72 @@ TEST_F(WizardEndToEnd, SavingsOfEveryInputTypeMatchTheCommandLineTool)
         EXPECT_EQ(eco["combustible"].toInt(), m.GetEconomie(TGxTavTypeEconomie::tavteCombustible));
         EXPECT_EQ(eco["admissible"].toInt(), m.GetEconomie(TGxTavTypeEconomie::tavteAdmissible));
         EXPECT_NE(m.GetEconomie(TGxTavTypeEconomie::tavteElectrique), EconomieNonCalculee);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// Pictures of every page for a person to look at (build/bin/screenshots/ajoutmesure-*.png): the
+// building page with a group, the category levels, and the data page of each input type.
+TEST_F(WizardEndToEnd, PicturesOfEveryPage)
+{
+    for (int i = 0; i < 3; ++i) {
+        TGxTavSite &site = document->project().AddSite();
+        site.Name = QStringLiteral("Entrepôt %1").arg(site.No);
+        site.Nature = TGxTavNature::tavnBatimentExistant;
+        site.Source = TGxTavSource::tavsCombustible;
+        site.Area = 15000;
+        site.SetVocationID(i == 2 ? 8 : 7);
+    }
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const auto save = [&](const QString &name) {
+        settle();
+        EXPECT_TRUE(wizard->grab().save(dir + QStringLiteral("/ajoutmesure-%1.png").arg(name)));
+    };
+
+    const std::pair<int, const char *> measures[] = {
+        {300004, "aucun"},    {100021, "superficie"}, {300008, "pourcentage"}, {300009, "refrigalimentation"},
+        {100016, "longueur"}, {100004, "puissance"},  {100001, "choix"},       {500002, "viram"},
+        {500003, "autre"}};
+    bool first = true;
+    for (const auto &measure : measures) {
+        afficher([&] {
+            if (first) {
+                find<QRadioButton>("rbBatimentGroupe")->click();
+                auto *groups = find<QTableView>("tvGroupe");
+                groups->setCurrentIndex(groups->model()->index(0, 1));
+                groups->model()->setData(groups->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+                save(QStringLiteral("batiment"));
+            } else {
+                find<QComboBox>("cboBatiment")->setCurrentIndex(0);
+            }
+            find<QPushButton>("btnSuivant")->click();
+            if (first) {
+                save(QStringLiteral("categories"));
+                choose(QStringLiteral("Éclairage"));
+                save(QStringLiteral("sous-categories"));
+                find<QPushButton>("btnPrecedent")->click();
+                settle();
+            }
+            first = false;
+            openMeasure(measure.first);
+            if (measure.first == 500003) {
+                find<QLineEdit>("edAutreNom")
+                    ->setText(QStringLiteral("Récupération de chaleur du compresseur"));
+                find<QRadioButton>("rbSaisiAutreBrute")->click();
+                type("edAutreConsGazNaturel", QStringLiteral("1000"));
+                type("edAutreConsMazout", QStringLiteral("3"));
+            }
+            if (measure.first == 100004) {
+                find<QGroupBox>("cgbOverride")->setChecked(true);
+                type("edOverrideNbHeure", QStringLiteral("9000"));
+            }
+            save(QString::fromLatin1(measure.second));
+        });
     }
 }
 

@@ -44,6 +44,8 @@ TBuildingPage::TBuildingPage(QWidget *parent) : QWidget(parent)
     tvGroupe->setSelectionMode(QAbstractItemView::SingleSelection);
     tvGroupe->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvGroupe->verticalHeader()->hide();
+    tvGroupe->setWordWrap(false);
+    tvGroupe->setTextElideMode(Qt::ElideRight);
     tvGroupe->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvGroupe->horizontalHeader()->setSectionResizeMode(TBuildingGroupModel::tvcGroupVocation,
                                                        QHeaderView::Stretch);
@@ -58,7 +60,7 @@ TBuildingPage::TBuildingPage(QWidget *parent) : QWidget(parent)
     tvBatiment->setSortingEnabled(false);
     tvBatiment->verticalHeader()->hide();
     tvBatiment->horizontalHeader()->setStretchLastSection(true);
-    tvBatiment->setFixedWidth(230);
+    tvBatiment->setFixedWidth(200);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -76,7 +78,7 @@ TBuildingPage::TBuildingPage(QWidget *parent) : QWidget(parent)
     groupLabel->addWidget(lblGroupe);
     layout->addLayout(groupLabel, 4, 0, 1, 2);
     auto *grids = new QHBoxLayout;
-    grids->setContentsMargins(22, 0, 0, 0);
+    grids->setContentsMargins(0, 0, 0, 0);
     grids->addWidget(tvGroupe, 1);
     grids->addWidget(tvBatiment);
     layout->addLayout(grids, 5, 0, 1, 2);

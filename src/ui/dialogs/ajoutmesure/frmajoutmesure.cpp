@@ -49,7 +49,8 @@ QPushButton *navigationButton(const QString &name, const QString &caption, QActi
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setMinimumWidth(96);
+    button->setMinimumWidth(104);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
     return button;
@@ -126,7 +127,8 @@ TfrmAjoutMesure::TfrmAjoutMesure(QWidget *parent) : QDialog(parent)
     btnSuivant = navigationButton(QStringLiteral("btnSuivant"), QStringLiteral("Suivant"), actMoveNext, this);
     btnTerminer =
         navigationButton(QStringLiteral("btnTerminer"), QStringLiteral("Terminer"), actComplet, this);
-    bottom->addWidget(lblMessageMultiBatiment, 1);
+    bottom->addWidget(lblMessageMultiBatiment);
+    bottom->addStretch(1);
     bottom->addWidget(btnPrecedent);
     bottom->addWidget(btnSuivant);
     bottom->addSpacing(12);

@@ -103,7 +103,8 @@ TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
-    grid->setColumnMinimumWidth(0, 250);
+    grid->setColumnMinimumWidth(0, 190);
+    grid->setColumnMinimumWidth(2, 44);
     grid->setColumnStretch(5, 1);
     page->addLayout(grid);
 
@@ -199,25 +200,26 @@ TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
     SetHelpContext(cgbOverride, help.hoursOverride);
     auto *overrideGrid = new QGridLayout(cgbOverride);
     overrideGrid->setHorizontalSpacing(8);
+    overrideGrid->setVerticalSpacing(6);
+    overrideGrid->setColumnMinimumWidth(0, 178);
     edOverrideNbHeure = AddNumberRow(overrideGrid, 0, 0, QStringLiteral("edOverrideNbHeure"),
                                      QStringLiteral("Horaire annuel"), cgbOverride);
     SetHelpContext(edOverrideNbHeure, help.hoursOverride);
+    edOverrideNbHeure->setMaximumWidth(150);
     edOverrideNbHeure->Button(0)->setToolTip(QStringLiteral("Reprendre l'horaire du catalogue"));
     edOverrideNbHeure->Button(1)->setToolTip(QStringLiteral("Horaire hors limites"));
     edOverrideNbHeure->Button(1)->setVisible(false);
-    overrideGrid->addItem(new QSpacerItem(0, 0), 0, 2);
     auto *justCaption = new TGxdxLabel(QStringLiteral("Justificatif"), cgbOverride);
     memOverrideJust = new QPlainTextEdit(cgbOverride);
     memOverrideJust->setObjectName(QStringLiteral("memOverrideJust"));
     memOverrideJust->setAccessibleName(QStringLiteral("Justificatif"));
     memOverrideJust->setTabChangesFocus(true);
-    memOverrideJust->setFixedHeight(54);
+    memOverrideJust->setFixedHeight(48);
     SetHelpContext(memOverrideJust, 10375);
     justCaption->setBuddy(memOverrideJust);
-    overrideGrid->addWidget(justCaption, 0, 3, Qt::AlignTop);
-    overrideGrid->addWidget(memOverrideJust, 0, 4);
-    overrideGrid->setColumnStretch(4, 1);
-    overrideGrid->itemAtPosition(0, 0)->setAlignment(Qt::AlignTop);
+    overrideGrid->addWidget(justCaption, 1, 0, Qt::AlignTop);
+    overrideGrid->addWidget(memOverrideJust, 1, 1, 1, 3);
+    overrideGrid->setColumnStretch(3, 1);
     addRowWidget(rowOverride, cgbOverride);
     page->addWidget(cgbOverride);
 
