@@ -1,6 +1,17 @@
 #pragma once
 
+#include "dialogs/ajoutmesure/wizardmeasure.h"
+#include "project/measureinputs.h"
+
 #include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
 
 namespace gx
 {
@@ -12,19 +23,97 @@ class TGxTavSite;
 namespace gx::ui
 {
 
-// The wizard that adds a measure to one building or a group of buildings, or modifies one. This
-// stand-in only declares its interface so that the pages compile; it changes nothing.
+class TAutrePage;
+class TBuildingPage;
+class TMeasureSelectionPage;
+class TStandardPage;
+class TViramPage;
+
+// The measure wizard: a building or a group of like buildings, then a measure from the category tree,
+// then its data. It is created once and reused; each call refills it and keeps no project afterwards.
+//
+// The wizard never writes into a project's measure. It collects what the person enters as measure
+// inputs and, on "Terminer", hands the document one command (an addition to every chosen building, or
+// the modification). While the data pages need a measure object (the catalogue hours of the building),
+// the wizard builds one of its own from the inputs and frees it when the call ends.
 class TfrmAjoutMesure : public QDialog
 {
     Q_OBJECT
-public:
-    explicit TfrmAjoutMesure(QWidget *parent = nullptr);
 
-    // Adds a measure through the document (one undo step); returns the measure added to the first
-    // building, or null when cancelled. Multiple: it was added to several buildings.
-    TGxTavMesureImplantee *Afficher(ProjectDocument &document, bool &Multiple);
+public:
+    enum PageIndex {
+        tsSelBatiment,
+        tsSelMesure,
+        tsEditMesureStd,
+        tsEditMesureAutre,
+        tsEditMesureViram,
+        PageCount
+    };
+
+    explicit TfrmAjoutMesure(QWidget *parent = nullptr);
+    ~TfrmAjoutMesure() override;
+
+    // Adds a measure to one building or a group through the document (one undo step); returns the
+    // measure added to the first building, or null when cancelled; Multiple: added to several buildings.
+    gx::TGxTavMesureImplantee *Afficher(gx::ProjectDocument &document, bool &Multiple);
     // Modifies through the document; false when cancelled (the measure is then exactly as it was).
-    bool Modifier(ProjectDocument &document, TGxTavSite &site, TGxTavMesureImplantee &measure);
+    bool Modifier(gx::ProjectDocument &document, gx::TGxTavSite &site, gx::TGxTavMesureImplantee &measure);
+
+    int ActivePageIndex() const;
+    int NextPageIndex() const;
+    int PreviousPageIndex() const;
+    bool IsPageComplete() const;
+    bool IsTabVisible(int index) const { return FTabVisible[index]; }
+
+protected:
+    void reject() override;
+
+private:
+    void moveNext();
+    void movePrevious();
+    void complete();
+    void updateActions();
+    void activatePage(int index);
+    void pcWizPageChanging(int from, int to);
+    void prepareDataPage(int index);
+    void onMeasureChosen(const gx::TGxTavMesureInfo *measure);
+    bool NewImplantedMeasure();
+    void ResetEntries();
+    void StoreEntries();
+    void SetHeader(const QString &text);
+    void showHelp();
+    void finishCall();
+    static int dataPageFor(TGxTavTypeSaisieMesure type);
+    // The inputs of each receiving building: the entered ones, with an area entry capped by the
+    // catalogue's limit for that building.
+    std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> inputsPerSite() const;
+
+    QLabel *lblHeader;
+    QStackedWidget *pcWiz;
+    TBuildingPage *m_buildingPage;
+    TMeasureSelectionPage *m_selectionPage;
+    TStandardPage *m_standardPage;
+    TAutrePage *m_autrePage;
+    TViramPage *m_viramPage;
+    QPushButton *btnTerminer;
+    QPushButton *btnSuivant;
+    QPushButton *btnPrecedent;
+    QLabel *lblMessageMultiBatiment;
+    QAction *actComplet;
+    QAction *actMoveNext;
+    QAction *actMovePrevious;
+
+    bool FModeModifier = false;
+    bool FInInit = false;
+    bool m_finishing = false;
+    gx::ProjectDocument *FDocument = nullptr;
+    gx::TGxTavProject *FProj = nullptr;
+    int FCatMesure = 0;
+    std::array<bool, PageCount> FTabVisible{};
+    // The measure being prepared: catalogue measure, receiving buildings, catalogue hours.
+    TWizardMeasure m_measure;
+    // What the pages show and "Terminer" hands to the document.
+    TGxTavMeasureInputs m_inputs;
 };
 
 } // namespace gx::ui
