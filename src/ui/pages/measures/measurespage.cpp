@@ -68,6 +68,8 @@ MeasuresPage::MeasuresPage(QWidget *parent)
     });
     connect(m_model, &QAbstractItemModel::dataChanged, m_grid, &MeasureGrid::updateFooter);
     connect(m_model, &QAbstractItemModel::rowsRemoved, m_grid, &MeasureGrid::updateFooter);
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_grid, &MeasureGrid::updateFooter);
+    connect(m_model, &QAbstractItemModel::modelReset, m_grid, &MeasureGrid::updateFooter);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
         if (canModifyOrRemove())
             modifyMeasure();

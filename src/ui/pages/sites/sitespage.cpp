@@ -168,8 +168,9 @@ QGroupBox *SitesPage::buildChoiceGroup(const QString &title, const char *groupNa
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setMinimumSize(150, 34);
         // Sealed: the chosen button keeps a grey highlight while the group is disabled.
-        button->setStyleSheet(QStringLiteral("QToolButton:checked:disabled { background: #c8c8c8; "
-                                             "border: 1px solid #9a9a9a; border-radius: 3px; }"));
+        button->setStyleSheet(
+            QStringLiteral("QToolButton:checked:disabled { background: #cfcfcf; "
+                           "color: #4a4a4a; border: 1px solid #8c8c8c; border-radius: 3px; }"));
         row->addWidget(button);
     };
     addButton(first, firstName, firstCaption);
