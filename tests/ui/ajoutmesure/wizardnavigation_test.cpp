@@ -262,3 +262,46 @@ TEST_F(WizardNavigation, AFailedComputationShowsTheMessageAndLeavesTheWizardUsab
 }
 
 } // namespace
+
+namespace
+{
+
+// Gives a catalogue measure an input type the wizard does not know, for the life of the scope.
+class UnknownInputType
+{
+public:
+    explicit UnknownInputType(int mesureId)
+        : m_saisie(const_cast<TGxTavMesureSaisieInfo &>(
+              wizardCatalogue().CategorieMesure().FindMesureByID(mesureId)->SaisiInfo)),
+          m_former(m_saisie.TypeSaisie())
+    {
+        m_saisie.SetTypeSaisie(static_cast<TGxTavTypeSaisieMesure>(9));
+    }
+    ~UnknownInputType() { m_saisie.SetTypeSaisie(m_former); }
+
+private:
+    TGxTavMesureSaisieInfo &m_saisie;
+    TGxTavTypeSaisieMesure m_former;
+};
+
+TEST_F(WizardNavigation, AnUnknownInputTypeIsReportedWithoutLeavingThePage)
+{
+    addSite(2, 1000);
+    TGxTavMeasureInputs inputs;
+    inputs.MesureID = 130;
+    TGxTavMesureImplantee *measure = document->addMeasure(*document->project().Sites().front(), inputs);
+    ASSERT_NE(measure, nullptr);
+
+    UnknownInputType unknown(130);
+    afficher([&] {
+        ASSERT_TRUE(choose(QStringLiteral("Procédés")));
+        ASSERT_TRUE(choose(QStringLiteral("Variateur de vitesse")));
+        EXPECT_EQ(wizard->ActivePageIndex(), TfrmAjoutMesure::tsSelMesure);
+    });
+    EXPECT_FALSE(modifier(*document->project().Sites().front(), *measure, [] {}));
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{QStringLiteral("Error Message"), QStringLiteral("Error Message")}));
+    EXPECT_EQ(ReadMeasureInputs(*measure), inputs);
+}
+
+} // namespace

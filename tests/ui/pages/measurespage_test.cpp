@@ -268,6 +268,7 @@ TEST_F(MeasureGridModelTest, RowsAndTextsFollowTheDocument)
         {length, C::AnaExistant, "---"},
         {none, C::Quantite, "3"},
         {none, C::Puissance, "12 W"},
+        {none, C::AnaAppuiType, none->TypeAppuiDesc},
         {none, C::Longueur, "---"},
         {none, C::AnaGainElectrique, locale.toString(none->GetEconomie(TGxTavTypeEconomie::tavteElectrique))},
     };
@@ -288,11 +289,23 @@ TEST_F(MeasureGridModelTest, RowsAndTextsFollowTheDocument)
     document->undoStack()->undo();
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.indexOf(length, int(C::Longueur)).data().toString(), "200 pi");
-    document->undoStack()->undo();
-    document->undoStack()->undo();
-    document->undoStack()->undo();
+    while (document->undoStack()->canUndo())
+        document->undoStack()->undo();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.measureCount(), 0);
+}
+
+TEST_F(MeasureGridModelTest, MeasuresEnteredAsFiguresShowTheirDescriptionAndNoSupportType)
+{
+    auto document = newProject(3, 1);
+    MeasureGridModel model;
+    model.setDocument(document.get());
+    TGxTavMesureImplantee *described =
+        addMeasureOfType(*document, *document->project().Sites()[0], Type::Autre);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(model.indexOf(described, int(C::Nom)).data().toString(), "Mesure décrite");
+    EXPECT_EQ(model.indexOf(described, int(C::AnaAppuiType)).data().toString(), "---");
+    EXPECT_EQ(model.indexOf(described, int(C::AnaAppuiTotal)).data().toString(), "---");
 }
 
 TEST_F(MeasureGridModelTest, MeasuresOfACategorySortByName)

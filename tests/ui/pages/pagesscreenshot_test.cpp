@@ -59,6 +59,12 @@ TEST_F(PagesScreenshotTest, BothPagesOfADemonstrationProject)
         sites.selectSite(document->project().Sites()[1].get());
         EXPECT_TRUE(sites.grab().save(shot(programme == 2 ? "sites-p2.png" : "sites-p3.png")));
 
+        if (programme == 2) {
+            ASSERT_TRUE(document->seal());
+            sites.applySealedLook();
+            EXPECT_TRUE(sites.grab().save(shot("sites-p2-scelle.png")));
+        }
+
         MeasuresPage measures;
         measures.resize(1300, 560);
         measures.setDocument(document.get());

@@ -57,7 +57,15 @@ TEST_F(SitesPageTest, ShowingAProjectWritesNothingBackAndListsEveryBuilding)
     EXPECT_EQ(field<TGxdxEdit>("edSiteTitle")->text(), site(1).Name);
     page->commitPendingEntry();
     EXPECT_EQ(document->undoStack()->count(), 0);
-    EXPECT_FALSE(document->isModified() && document->undoStack()->count() > 0);
+
+    // The window fills its pages with the display counter raised: the first building is still shown.
+    page->setDocument(nullptr);
+    app().SetDisplayingData(true);
+    page->setDocument(document.get());
+    app().SetDisplayingData(false);
+    EXPECT_EQ(page->currentSite(), &site(0));
+    EXPECT_EQ(field<TGxdxEdit>("edSiteTitle")->text(), site(0).Name);
+    EXPECT_EQ(document->undoStack()->count(), 0);
 }
 
 TEST_F(SitesPageTest, EachFieldGoesToTheBuildingAndUndoShowsTheFormerValue)

@@ -99,7 +99,8 @@ QString TMeasureSelectionPage::GetCategoryPath() const
     QStringList names;
     for (const TGxTavCategorieMesureInfo *c : FCatalogue->CategorieMesure().Lineage(*FCurrCat))
         names.prepend(c->Nom);
-    return QStringLiteral("Catégorie : ") + names.join(QStringLiteral(" >> "));
+    const QString path = QStringLiteral("Catégorie : ") + names.join(QStringLiteral(" >> "));
+    return IsDebuggerAttached() ? QString::number(FCurrCat->ID) + QLatin1Char(' ') + path : path;
 }
 
 bool TMeasureSelectionPage::IsAtRootCategory() const

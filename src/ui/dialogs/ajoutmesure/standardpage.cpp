@@ -376,7 +376,8 @@ void TStandardPage::ConfigureStandardPage(const TWizardMeasure &measure)
     const TGxTavTypeSaisieMesure type = saisie.TypeSaisie();
     using T = TGxTavTypeSaisieMesure;
 
-    lblNomMesure->setText(info.Nom);
+    lblNomMesure->setText(IsDebuggerAttached() ? QStringLiteral("%1 = %2").arg(info.ID).arg(info.Nom)
+                                               : info.Nom);
     showRow(rowPuissance, type == T::Puissance);
     showRow(rowRefrig, type == T::RefrigAlimentation);
     showRow(rowRefrigQte, type == T::Aucun);

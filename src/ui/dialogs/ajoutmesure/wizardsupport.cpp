@@ -4,6 +4,7 @@
 #include "controls/gxdxeditnumber.h"
 #include "controls/numericfieldconfigs.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QVariant>
 
@@ -99,6 +100,21 @@ TGxdxEditNumber *AddNumberRow(QGridLayout *grid, int row, int column, const QStr
     grid->addWidget(field, row, column + 1);
     grid->addWidget(unit, row, column + 2);
     return field;
+}
+
+bool IsDebuggerAttached()
+{
+    // Linux names the tracing process in the process status; 0 when none.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QByteArray tag("TracerPid:");
+    while (!status.atEnd()) {
+        const QByteArray line = status.readLine();
+        if (line.startsWith(tag))
+            return line.mid(tag.size()).trimmed().toInt() != 0;
+    }
+    return false;
 }
 
 bool IsAboveZero(TGxdxEditNumber *field)

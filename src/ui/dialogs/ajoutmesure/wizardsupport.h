@@ -52,6 +52,9 @@ TGxdxEditNumber *AddNumberRow(QGridLayout *grid, int row, int column, const QStr
 TGxdxEditNumber *NewNumberField(const QString &name, const QString &caption, TGxdxLabel **unitLabel,
                                 QWidget *parent);
 
+// Whether a debugger traces this process (the wizard then shows catalogue IDs beside the names).
+bool IsDebuggerAttached();
+
 // Whether a numeric field's value (read from its text) is above zero.
 bool IsAboveZero(TGxdxEditNumber *field);
 

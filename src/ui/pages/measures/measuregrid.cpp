@@ -57,8 +57,11 @@ MeasureGrid::MeasureGrid(QWidget *parent)
     setSortingEnabled(false);
     setAllColumnsShowFocus(true);
     setAlternatingRowColors(true);
-    setWordWrap(true);
-    setUniformRowHeights(false);
+    // One text line per row: with rows of one height the view lays thousands of rows out without
+    // asking each for its size; a text too long for its column is elided and shown whole in its
+    // tooltip.
+    setWordWrap(false);
+    setUniformRowHeights(true);
     setDragEnabled(false);
     m_footer->hide();
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_header->viewport(),

@@ -403,19 +403,16 @@ void MeasureGridModel::refreshSiteRows(const TGxTavSite *site)
 void MeasureGridModel::onMeasuresInserted(const QList<TGxTavMesureImplantee *> &measures)
 {
     const auto usage = m_usage;
-    for (TGxTavMesureImplantee *m : measures) {
+    for (TGxTavMesureImplantee *m : measures)
         insertMeasure(m);
-        refreshSiteRows(m->Site());
-    }
     if (usage != m_usage)
         emit columnUsageChanged();
 }
 
-void MeasureGridModel::onMeasureRemoved(TGxTavSite *site, TGxTavMesureImplantee *measure)
+void MeasureGridModel::onMeasureRemoved(TGxTavSite *, TGxTavMesureImplantee *measure)
 {
     const auto usage = m_usage;
     removeMeasure(measure);
-    refreshSiteRows(site);
     if (usage != m_usage)
         emit columnUsageChanged();
 }
@@ -432,12 +429,14 @@ void MeasureGridModel::onMeasureChanged(TGxTavMesureImplantee *measure)
         for (std::size_t i = 0; i < InformationColumns.size(); ++i)
             node->used[i] = MeasureCellUsed(*measure, InformationColumns[i]);
         countUsage(*measure, +1);
+        // The document computes the changed measure only: its row is all that changes.
+        const QModelIndex row = indexOfNode(node);
+        emit dataChanged(row, row.siblingAtColumn(MeasureColumnCount - 1));
     } else {
         // Another name or category: the row moves to its new place.
         removeMeasure(measure);
         insertMeasure(measure);
     }
-    refreshSiteRows(measure->Site());
     if (usage != m_usage)
         emit columnUsageChanged();
 }

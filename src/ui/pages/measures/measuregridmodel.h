@@ -80,7 +80,7 @@ private:
     void onMeasureRemoved(TGxTavSite *site, TGxTavMesureImplantee *measure);
     void onMeasureChanged(TGxTavMesureImplantee *measure);
     void onSiteChanged(TGxTavSite *site, SiteFieldKey key);
-    // The results of a building's measures depend on each other: its rows are repainted together.
+    // A change of the building's own fields recomputes all its measures: its rows are repainted.
     void refreshSiteRows(const TGxTavSite *site);
     // Row insertions announced to views, except while the whole tree is built inside a reset.
     void beginInsert(const QModelIndex &parent, int row);

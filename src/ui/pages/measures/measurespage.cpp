@@ -59,13 +59,21 @@ MeasuresPage::MeasuresPage(QWidget *parent)
     layout->addWidget(m_threshold);
 
     connect(m_model, &MeasureGridModel::columnUsageChanged, this, &MeasuresPage::applyColumnLayout);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, &MeasuresPage::spanGroupRows);
+    connect(
+        m_model, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &parent, int first, int last) { spanGroupRows(parent, first, last, true); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        spanGroupRows({}, 0, m_model->rowCount() - 1);
+        spanGroupRows({}, 0, m_model->rowCount() - 1, false);
         m_grid->expandAll();
     });
     connect(m_model, &QAbstractItemModel::dataChanged, m_grid, &MeasureGrid::updateFooter);
     connect(m_model, &QAbstractItemModel::rowsRemoved, m_grid, &MeasureGrid::updateFooter);
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_grid, &MeasureGrid::updateFooter);
+    connect(m_model, &QAbstractItemModel::modelReset, m_grid, &MeasureGrid::updateFooter);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (canModifyOrRemove())
+            modifyMeasure();
+    });
     setMeasureDialog(nullptr);
     applyColumnLayout();
 }
@@ -190,15 +198,17 @@ void MeasuresPage::collapseAll()
     m_grid->collapseAll();
 }
 
-void MeasuresPage::spanGroupRows(const QModelIndex &parent, int first, int last)
+void MeasuresPage::spanGroupRows(const QModelIndex &parent, int first, int last, bool expand)
 {
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = m_model->index(row, 0, parent);
         if (m_model->rowKind(index) == MeasureGridModel::RowKind::Measure)
-            continue;
+            return; // a category holds measure rows only
         m_grid->setFirstColumnSpanned(row, parent, true);
-        m_grid->expand(index);
-        spanGroupRows(index, 0, m_model->rowCount(index) - 1);
+        // A new group shows its rows; after a reset the whole tree is expanded at once instead.
+        if (expand)
+            m_grid->expand(index);
+        spanGroupRows(index, 0, m_model->rowCount(index) - 1, expand);
     }
 }
 

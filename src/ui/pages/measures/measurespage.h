@@ -66,7 +66,7 @@ private:
     void applyColumnLayout();
     // A band is at least as wide as its caption (the information band has its own rule).
     void widenToBandCaptions();
-    void spanGroupRows(const QModelIndex &parent, int first, int last);
+    void spanGroupRows(const QModelIndex &parent, int first, int last, bool expand);
     void focusMeasure(const TGxTavMesureImplantee *measure);
     // After an addition or a modification the step-3 declaration no longer holds.
     void afterEntry(const TGxTavMesureImplantee *measure);

@@ -131,8 +131,10 @@ void SitesPage::buildPage()
     nbSites->setSpacing(2);
     nbSites->setFixedWidth(230);
     nbSites->setWordWrap(true);
+    // The list's own filling chooses no building; the window may fill the page while its display
+    // counter is raised, so the list has its own flag.
     connect(nbSites, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item && !filling())
+        if (item && !m_fillingList)
             nbSitesLinkClick(static_cast<TGxTavSite *>(item->data(SiteRole).value<void *>()));
     });
 
@@ -166,8 +168,9 @@ QGroupBox *SitesPage::buildChoiceGroup(const QString &title, const char *groupNa
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setMinimumSize(150, 34);
         // Sealed: the chosen button keeps a grey highlight while the group is disabled.
-        button->setStyleSheet(QStringLiteral("QToolButton:checked:disabled { background: #c8c8c8; "
-                                             "border: 1px solid #9a9a9a; border-radius: 3px; }"));
+        button->setStyleSheet(
+            QStringLiteral("QToolButton:checked:disabled { background: #cfcfcf; "
+                           "color: #4a4a4a; border: 1px solid #8c8c8c; border-radius: 3px; }"));
         row->addWidget(button);
     };
     addButton(first, firstName, firstCaption);
@@ -354,6 +357,8 @@ void SitesPage::setDocument(ProjectDocument *document)
     }
     if (nbSites->count() > 0)
         nbSites->setCurrentRow(0); // selects the first building as if clicked
+    if (!FCurrentSite && !m_document->project().Sites().empty())
+        nbSitesLinkClick(m_document->project().Sites().front().get());
 }
 
 void SitesPage::fillVocations()
@@ -368,6 +373,7 @@ void SitesPage::fillVocations()
 
 void SitesPage::fillSiteList()
 {
+    const TGxFlagScope fillingList(m_fillingList, true);
     nbSites->clear();
     if (!m_document)
         return;

@@ -92,6 +92,7 @@ private:
     QPointer<ProjectDocument> m_document;
     TGxTavSite *FCurrentSite = nullptr;
     std::vector<QMetaObject::Connection> m_connections;
+    bool m_fillingList = false;
 
     QListWidget *nbSites = nullptr;
     QWidget *m_fields = nullptr;

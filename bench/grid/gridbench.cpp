@@ -1,0 +1,143 @@
+// The step-2 grid on the 5 000-measure project (100 buildings of 50 measures, program 3): filling the
+// page and the refresh after one measure change, each beside loading the same file with the core, in
+// one run. Targets: the fill under 50 % of the load, the refresh under 5 %. Medians of 7 runs.
+// Exit status 1 when a target is missed.
+
+#include "app/deploymentsettings.h"
+#include "app/dialogservice.h"
+#include "app/gxapptav.h"
+#include "pages/measures/measuregrid.h"
+#include "pages/measures/measuregridmodel.h"
+#include "pages/measures/measurespage.h"
+#include "project/measureinputs.h"
+#include "project/project.h"
+#include "projectdocument.h"
+#include "projectgenerator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace gx;
+
+namespace
+{
+
+class SilentDialogs : public IDialogService
+{
+public:
+    DialogReply show(const DialogRequest &request) override
+    {
+        std::fprintf(stderr, "message : %s\n", qPrintable(request.message));
+        return DialogReply{};
+    }
+};
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+bool report(const char *label, double ms, double loadMs, double target)
+{
+    const double share = 100 * ms / loadMs;
+    const bool met = share < target;
+    std::printf("  %-42s %9.2f ms  %6.2f %% du chargement  [%s] < %.0f %%\n", label, ms, share,
+                met ? "atteint" : "MANQUÉ ", target);
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet(DeploymentSettings::EnvReferenceDbPath))
+        qputenv(DeploymentSettings::EnvReferenceDbPath, GX_BENCH_REFERENCE_DB);
+    QApplication qtApp(argc, argv);
+    TGxAppTav app(QStringList{}, std::make_shared<SilentDialogs>());
+    app.Initialize();
+    const TGxTavProjectContext &context = app.ProjectContext();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("projet-5000-mesures.gxorn"));
+    {
+        TGxTavProject project(context);
+        bench::GenerateProject(project, 3, 100, 50, 100);
+        if (!project.SaveToFile(file))
+            return 2;
+    }
+    constexpr int Runs = 7;
+
+    std::vector<double> loads;
+    for (int i = 0; i < Runs; ++i) {
+        TGxTavProject project(context);
+        QElapsedTimer timer;
+        timer.start();
+        project.LoadFromFile(file);
+        loads.push_back(elapsedMs(timer));
+    }
+    const double load = median(loads);
+
+    auto document = ProjectDocument::open(context, file);
+    if (!document)
+        return 2;
+    ui::MeasuresPage page;
+    page.resize(1400, 800);
+    page.show();
+
+    std::vector<double> fills;
+    for (int i = 0; i < Runs; ++i) {
+        page.setDocument(nullptr);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        page.setDocument(document.get());
+        page.grid()->doItemsLayout();
+        page.grid()->viewport()->repaint();
+        fills.push_back(elapsedMs(timer));
+    }
+
+    // One measure of a building in the middle gets another value, with its rows on screen: the
+    // document recomputes the building, the model announces its rows, and the next paint redraws
+    // what changed.
+    TGxTavSite &site = *document->project().Sites()[50];
+    TGxTavMesureImplantee *measure = site.MesureImplantee().Values().front();
+    page.grid()->scrollTo(page.gridModel()->indexOf(measure), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+    const TGxTavMeasureInputs original = ReadMeasureInputs(*measure);
+    std::vector<double> refreshes;
+    std::vector<double> paints;
+    for (int i = 0; i < Runs; ++i) {
+        TGxTavMeasureInputs inputs = original;
+        inputs.Quantite = original.Quantite + 1 + i % 2;
+        QElapsedTimer timer;
+        timer.start();
+        document->modifyMeasure(*measure, inputs);
+        QCoreApplication::processEvents();
+        refreshes.push_back(elapsedMs(timer));
+        timer.restart();
+        page.grid()->viewport()->repaint();
+        paints.push_back(elapsedMs(timer));
+    }
+    const int measures = page.gridModel()->measureCount();
+
+    std::printf("== Grille des mesures, projet de %d mesures ==\n", measures);
+    std::printf("  %-42s %9.2f ms\n", "LoadFromFile (noyau)", load);
+    bool met = report("remplissage de la grille", median(fills), load, 50);
+    met = report("rafraîchissement après une modification", median(refreshes), load, 5) && met;
+    std::printf("  %-42s %9.2f ms  (pour information)\n", "dessin complet de la zone visible",
+                median(paints));
+    return met ? 0 : 1;
+}
