@@ -6,7 +6,10 @@
 #include "app/screencursor.h"
 #include "app/startup.h"
 #include "dialogs/taskdialogservice.h"
+#include "help/helpkeyfilter.h"
+#include "help/helpservice.h"
 #include "mainwindow/mainwindow.h"
+#include "net/networkupdateservice.h"
 
 #include <QTimer>
 
@@ -52,10 +55,14 @@ int runGuiApplication(int argc, char **argv)
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     int exitCode = 0;
-    auto app = startApplication(arguments, dialogs, exitCode);
+    auto app = startApplication(arguments, dialogs, exitCode, TGxAppTavProgrammeMode::ORN,
+                                std::make_shared<net::TMorvNetworkUpdateService>());
     if (!app)
         return exitCode;
     app->Cursors().SetApplier(applyScreenCursor);
+    app->SetHelpService(std::make_shared<TQtHelpService>(app->Folder()));
+    THelpKeyFilter helpKey;
+    qtApp.installEventFilter(&helpKey);
 
     int result = 0;
     {
