@@ -8,6 +8,8 @@ packages=(
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev
   libbenchmark-dev clang-14 libclang-rt-14-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite libssl-dev
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()
