@@ -38,8 +38,7 @@ QString PrepareHelpCollection(const QString &programFolder, const QString &cache
     if (!cache.mkpath(QStringLiteral(".")))
         return QString();
     const QString copy = cache.filePath(QString::fromUtf8(HelpCollectionFileName));
-    // A newer guide with a stale collection (or the reverse) would show old pages: both go together,
-    // and the full-text index is rebuilt by the engine when the guide changes.
+    // A newer guide with a stale collection (or the reverse) would show old pages: both go together.
     if (!refresh(guide, cache.filePath(QString::fromUtf8(HelpGuideFileName))) || !refresh(collection, copy))
         return QString();
     return copy;

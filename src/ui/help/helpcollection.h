@@ -13,7 +13,7 @@ inline constexpr const char *HelpGuideFileName = "Guide méthodologique.qch";
 inline constexpr const char *HelpNamespace = "ca.nordavel.tav.guide";
 inline constexpr const char *HelpVirtualFolder = "guide";
 
-// Qt's help engine writes into its collection (settings, the full-text index beside it), and the
+// Qt's help engine writes its settings into its collection, and the
 // installed program's folder is read-only. The collection is therefore used from a copy in the
 // user's cache folder, refreshed whenever the program's own copy is newer. Returns the path of the
 // collection to open, or an empty string when the program folder has none.

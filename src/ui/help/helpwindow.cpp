@@ -2,14 +2,13 @@
 
 #include "help/helpbrowser.h"
 #include "help/helpcollection.h"
+#include "help/helpsearch.h"
 
 #include <QAction>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
-#include <QHelpSearchEngine>
-#include <QHelpSearchResult>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,13 +69,7 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent)
     splitter->setStretchFactor(1, 3);
     setCentralWidget(splitter);
     buildActions();
-
-    // The full-text index is built in the background the first time, and again when the guide
-    // changes; the engine keeps it beside the (writable) collection.
-    connect(m_engine->searchEngine(), &QHelpSearchEngine::searchingFinished, this,
-            &THelpWindow::showSearchResults);
-    if (m_valid)
-        m_engine->searchEngine()->scheduleIndexDocumentation();
+    m_search = std::make_unique<THelpSearch>(*m_engine);
 }
 
 THelpWindow::~THelpWindow() = default;
@@ -164,17 +157,10 @@ void THelpWindow::search(const QString &text)
 {
     m_searchText->setText(text);
     m_searchResults->clear();
-    if (!text.trimmed().isEmpty())
-        m_engine->searchEngine()->search(text);
-}
-
-void THelpWindow::showSearchResults(int count)
-{
-    m_searchResults->clear();
-    const auto results = m_engine->searchEngine()->searchResults(0, qMin(count, SearchResultLimit));
-    for (const QHelpSearchResult &result : results) {
-        auto *item = new QListWidgetItem(result.title(), m_searchResults);
-        item->setData(Qt::UserRole, result.url());
+    const QList<HelpSearchHit> results = m_search->search(text);
+    for (const HelpSearchHit &result : results.mid(0, SearchResultLimit)) {
+        auto *item = new QListWidgetItem(result.title, m_searchResults);
+        item->setData(Qt::UserRole, result.url);
     }
     if (results.isEmpty())
         new QListWidgetItem(QStringLiteral("Aucune page trouvée."), m_searchResults);

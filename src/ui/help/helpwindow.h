@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QUrl>
 
+#include <memory>
+
 class QHelpEngine;
 class QLineEdit;
 class QListWidget;
@@ -12,6 +14,7 @@ namespace gx::ui
 {
 
 class THelpBrowser;
+class THelpSearch;
 
 // The window of the user guide: contents, index and full-text search on the left, the page on the
 // right, with back, forward, contents and printing. It opens the collection it is given; the help
@@ -45,7 +48,6 @@ private:
     QWidget *buildSearchTab();
     QWidget *buildIndexTab();
     void printPage();
-    void showSearchResults(int count);
 
     QHelpEngine *m_engine;
     THelpBrowser *m_browser;
@@ -53,6 +55,7 @@ private:
     QLineEdit *m_indexFilter;
     QLineEdit *m_searchText;
     QListWidget *m_searchResults;
+    std::unique_ptr<THelpSearch> m_search;
     bool m_valid = false;
 };
 

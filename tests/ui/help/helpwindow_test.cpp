@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEngine>
-#include <QHelpSearchEngine>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -68,23 +67,26 @@ TEST_F(HelpWindowTest, TopicsPagesAndContentsWithBackAndForward)
     EXPECT_TRUE(dialogs->requests.isEmpty());
 }
 
-TEST_F(HelpWindowTest, FullTextSearchFindsThePages)
+TEST_F(HelpWindowTest, FullTextSearchFindsThePagesWithoutRegardToCaseOrAccents)
 {
     ui::THelpWindow *window = service->window();
     ASSERT_NE(window, nullptr);
-    QHelpSearchEngine *search = window->engine().searchEngine();
-    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
-    ASSERT_TRUE(indexed.wait(30000));
-    QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
-    window->search("admissibilité");
-    ASSERT_TRUE(searched.wait(10000));
     auto *results = window->findChild<QListWidget *>("lstSearchResults");
     ASSERT_NE(results, nullptr);
-    ASSERT_GT(results->count(), 0);
-    QStringList titles;
-    for (int i = 0; i < results->count(); ++i)
-        titles << results->item(i)->text();
-    EXPECT_TRUE(titles.join('|').contains("admissibilité")) << titles.join('|').toStdString();
+    const auto found = [&](const QString &query) {
+        window->search(query);
+        QStringList titles;
+        for (int i = 0; i < results->count(); ++i)
+            titles << results->item(i)->text();
+        return titles;
+    };
+    EXPECT_EQ(found("plafond bonification").value(0), "La bonification de l'appui");
+    EXPECT_TRUE(found("SEUIL d'admissibilite").contains("L'appui financier et l'admissibilité"));
+    EXPECT_EQ(found("zxqwv"), QStringList{"Aucune page trouvée."});
+    results->setCurrentRow(0);
+    found("Viram");
+    emit results->itemActivated(results->item(0));
+    EXPECT_TRUE(window->browser().source().fileName().endsWith(".html"));
 }
 
 TEST_F(HelpWindowTest, MissingGuideIsToldOnce)
