@@ -1,8 +1,8 @@
 #include "net/networkupdateservice.h"
 
-#include "releasekey.h"
 #include "net/signature.h"
 #include "net/transfer.h"
+#include "releasekey.h"
 
 #include <QProcess>
 

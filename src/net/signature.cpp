@@ -55,7 +55,8 @@ bool verifyDetachedSignature(const QString &path, const QByteArray &signature, c
         if (EVP_DigestVerifyUpdate(context.get(), buffer.constData(), size_t(n)) != 1)
             return false;
     }
-    return EVP_DigestVerifyFinal(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
+    return EVP_DigestVerifyFinal(context.get(),
+                                 reinterpret_cast<const unsigned char *>(signature.constData()),
                                  size_t(signature.size())) == 1;
 }
 

@@ -11,6 +11,7 @@ namespace gx::net
 // signature in the DER form written by
 //     openssl dgst -sha256 -sign release-key.pem -out installer.deb.sig installer.deb
 // False for any file, key or signature that cannot be read.
-bool verifyDetachedSignature(const QString &path, const QByteArray &signature, const QByteArray &publicKeyPem);
+bool verifyDetachedSignature(const QString &path, const QByteArray &signature,
+                             const QByteArray &publicKeyPem);
 
 } // namespace gx::net

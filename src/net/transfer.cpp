@@ -17,7 +17,8 @@ namespace
 {
 
 // Runs on the transfer's own thread: everything it creates lives and dies there.
-bool transferOnThisThread(const QUrl &url, const TransferLimits &limits, QByteArray *body, const QString &path)
+bool transferOnThisThread(const QUrl &url, const TransferLimits &limits, QByteArray *body,
+                          const QString &path)
 {
     QFile file(path);
     if (!path.isEmpty() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))

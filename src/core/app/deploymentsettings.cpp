@@ -56,10 +56,10 @@ DeploymentSettings resolveDeploymentSettings(const QString &programFolder, const
              build::DefaultReferenceDbPassword);
     s.projectDbPassword = pick(DeploymentSettings::EnvProjectDbPassword, config,
                                DeploymentSettings::KeyProjectDbPassword, build::DefaultProjectDbPassword);
-    s.calculatorApplication = findCalculator(
-        QString::fromUtf8(pick(DeploymentSettings::EnvCalculatorApplication, config,
-                               DeploymentSettings::KeyCalculatorApplication, QByteArray())),
-        programFolder);
+    s.calculatorApplication =
+        findCalculator(QString::fromUtf8(pick(DeploymentSettings::EnvCalculatorApplication, config,
+                                              DeploymentSettings::KeyCalculatorApplication, QByteArray())),
+                       programFolder);
     return s;
 }
 

@@ -9,8 +9,9 @@ namespace gx
 class TMorvOptions;
 
 // Settings that a deployment may change without rebuilding: where the reference database lies, the
-// two database passwords and the calculator the main window starts. Each is taken from the environment first, then from the "Values"
-// section of the configuration text, else the delivered default. Passwords are never logged.
+// two database passwords and the calculator the main window starts. Each is taken from the environment first,
+// then from the "Values" section of the configuration text, else the delivered default. Passwords are never
+// logged.
 struct DeploymentSettings {
     QString referenceDbPath;
     QByteArray referenceDbPassword;

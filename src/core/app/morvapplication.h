@@ -79,7 +79,10 @@ public:
 
     // The transfers of the version check and of the update; without a service nothing is
     // downloaded, as when the network is down.
-    void SetUpdateService(std::shared_ptr<IMorvUpdateService> updates) { FUpdateService = std::move(updates); }
+    void SetUpdateService(std::shared_ptr<IMorvUpdateService> updates)
+    {
+        FUpdateService = std::move(updates);
+    }
 
     // Run once right after construction (a virtual call from the constructor would not reach a
     // derived class): the latest-release check when the configuration asks for it

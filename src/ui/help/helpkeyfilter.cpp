@@ -9,9 +9,7 @@
 namespace gx::ui
 {
 
-THelpKeyFilter::THelpKeyFilter(QObject *parent) : QObject(parent)
-{
-}
+THelpKeyFilter::THelpKeyFilter(QObject *parent) : QObject(parent) {}
 
 bool THelpKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {

@@ -11,9 +11,7 @@
 namespace gx::ui
 {
 
-THelpSearch::THelpSearch(QHelpEngineCore &engine) : m_engine(engine)
-{
-}
+THelpSearch::THelpSearch(QHelpEngineCore &engine) : m_engine(engine) {}
 
 QString THelpSearch::fold(const QString &text)
 {
@@ -33,7 +31,8 @@ void THelpSearch::load()
     for (const QUrl &url : files) {
         QTextDocument document;
         document.setHtml(QString::fromUtf8(m_engine.fileData(url)));
-        m_pages.append({url, document.metaInformation(QTextDocument::DocumentTitle), fold(document.toPlainText())});
+        m_pages.append(
+            {url, document.metaInformation(QTextDocument::DocumentTitle), fold(document.toPlainText())});
     }
 }
 

@@ -14,7 +14,8 @@ TQtHelpService::TQtHelpService(QString programFolder, QString cacheFolder)
     : m_programFolder(std::move(programFolder)), m_cacheFolder(std::move(cacheFolder))
 {
     if (m_cacheFolder.isEmpty())
-        m_cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/aide");
+        m_cacheFolder =
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/aide");
 }
 
 TQtHelpService::~TQtHelpService() = default;

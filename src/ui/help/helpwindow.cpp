@@ -46,8 +46,8 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent)
     resize(1000, 700);
 
     m_engine->setUsesFilterEngine(true);
-    m_valid = m_engine->setupData() &&
-              m_engine->registeredDocumentations().contains(QLatin1String(HelpNamespace));
+    m_valid =
+        m_engine->setupData() && m_engine->registeredDocumentations().contains(QLatin1String(HelpNamespace));
 
     m_browser = new THelpBrowser(*m_engine);
     m_browser->setObjectName(QStringLiteral("browser"));
@@ -85,7 +85,8 @@ void THelpWindow::buildActions()
     bar->setObjectName(QStringLiteral("tbHelp"));
     bar->setMovable(false);
     QAction *back = addNamedAction(bar, "actHelpBack", QStringLiteral("Précédent"), QKeySequence::Back);
-    QAction *forward = addNamedAction(bar, "actHelpForward", QStringLiteral("Suivant"), QKeySequence::Forward);
+    QAction *forward =
+        addNamedAction(bar, "actHelpForward", QStringLiteral("Suivant"), QKeySequence::Forward);
     QAction *home = addNamedAction(bar, "actHelpContents", QStringLiteral("Sommaire"), QKeySequence());
     QAction *print = addNamedAction(bar, "actHelpPrint", QStringLiteral("Imprimer..."), QKeySequence::Print);
     back->setEnabled(false);
@@ -110,9 +111,8 @@ QWidget *THelpWindow::buildIndexTab()
     QHelpIndexWidget *index = m_engine->indexWidget();
     index->setObjectName(QStringLiteral("index"));
     index->setAccessibleName(QStringLiteral("Index"));
-    connect(m_indexFilter, &QLineEdit::textChanged, index, [index](const QString &text) {
-        index->filterIndices(text);
-    });
+    connect(m_indexFilter, &QLineEdit::textChanged, index,
+            [index](const QString &text) { index->filterIndices(text); });
     connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
     connect(index, &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink &link, const QString &) { showUrl(link.url); });
@@ -174,7 +174,8 @@ QUrl THelpWindow::topicUrl(int contextId) const
 
 QUrl THelpWindow::pageUrl(const QString &path) const
 {
-    return QUrl(QStringLiteral("qthelp://%1/%2/").arg(QLatin1String(HelpNamespace), QLatin1String(HelpVirtualFolder)))
+    return QUrl(QStringLiteral("qthelp://%1/%2/")
+                    .arg(QLatin1String(HelpNamespace), QLatin1String(HelpVirtualFolder)))
         .resolved(QUrl(path));
 }
 

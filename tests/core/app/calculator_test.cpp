@@ -65,7 +65,8 @@ TEST_F(CalculatorTest, ConfigurationAndEnvironmentNameTheCalculator)
     const TMorvOptions byName(QStringList{"[Values]", "CALCULATOR_APPLICATION=ma-calculatrice"});
     EXPECT_EQ(calculator(&byName), mine) << "a bare name is looked for on the PATH";
     const TMorvOptions relative(QStringList{"[Values]", "CALCULATOR_APPLICATION=outils/calc"});
-    EXPECT_EQ(calculator(&relative), bin.filePath("outils/calc")) << "a path is taken from the program folder";
+    EXPECT_EQ(calculator(&relative), bin.filePath("outils/calc"))
+        << "a path is taken from the program folder";
     ScopedEnv env(DeploymentSettings::EnvCalculatorApplication, "/opt/calc/bin/calc");
     EXPECT_EQ(calculator(&byName), "/opt/calc/bin/calc") << "the environment wins";
 }
@@ -73,10 +74,7 @@ TEST_F(CalculatorTest, ConfigurationAndEnvironmentNameTheCalculator)
 class StartCalculatorTest : public CalculatorTest
 {
 protected:
-    std::unique_ptr<TGxAppTav> start()
-    {
-        return std::make_unique<TGxAppTav>(QStringList{}, dialogs);
-    }
+    std::unique_ptr<TGxAppTav> start() { return std::make_unique<TGxAppTav>(QStringList{}, dialogs); }
     ScopedEnv referenceDb{DeploymentSettings::EnvReferenceDbPath, test::bundledReferenceDatabase().toUtf8()};
     std::shared_ptr<test::RecordingDialogService> dialogs = std::make_shared<test::RecordingDialogService>();
 };

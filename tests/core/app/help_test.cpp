@@ -59,14 +59,14 @@ TEST_P(ShowHelpTest, ReachesTheTopicOrTheContentsThroughTheHelpService)
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, ShowHelpTest,
-    ::testing::Values(HelpCase{"topic", [](TMorvApplication &a) { return a.ShowHelp(10605); }, "topic 10605"},
-                      HelpCase{"zero", [](TMorvApplication &a) { return a.ShowHelp(0); }, "contents"},
-                      HelpCase{"negative", [](TMorvApplication &a) { return a.ShowHelp(-3); }, "contents"},
-                      HelpCase{"page", [](TMorvApplication &a) { return a.ShowHelp(QString("saisie.html#dlc")); },
-                               "page saisie.html#dlc"},
-                      HelpCase{"empty_page", [](TMorvApplication &a) { return a.ShowHelp(QString()); },
-                               "contents"},
-                      HelpCase{"contents", [](TMorvApplication &a) { return a.ShowHelp(); }, "contents"}),
+    ::testing::Values(
+        HelpCase{"topic", [](TMorvApplication &a) { return a.ShowHelp(10605); }, "topic 10605"},
+        HelpCase{"zero", [](TMorvApplication &a) { return a.ShowHelp(0); }, "contents"},
+        HelpCase{"negative", [](TMorvApplication &a) { return a.ShowHelp(-3); }, "contents"},
+        HelpCase{"page", [](TMorvApplication &a) { return a.ShowHelp(QString("saisie.html#dlc")); },
+                 "page saisie.html#dlc"},
+        HelpCase{"empty_page", [](TMorvApplication &a) { return a.ShowHelp(QString()); }, "contents"},
+        HelpCase{"contents", [](TMorvApplication &a) { return a.ShowHelp(); }, "contents"}),
     [](const ::testing::TestParamInfo<HelpCase> &info) { return std::string(info.param.label); });
 
 } // namespace

@@ -37,8 +37,8 @@ protected:
         delete cache;
     }
 
-    // Empty when the page's address (without fragment) is not in the guide, or its fragment names
-    // no element of it.
+    // Empty when the page's address (without fragment) is in the guide and its fragment, if any,
+    // names a heading or link of it; else what is wrong.
     static QString check(const QUrl &url)
     {
         QUrl page = url;
@@ -46,7 +46,10 @@ protected:
         const QByteArray content = engine->fileData(page);
         if (content.isEmpty())
             return "missing page " + page.toString();
-        if (url.hasFragment() && !content.contains(("id=\"" + url.fragment() + "\"").toUtf8()))
+        // The page view scrolls to ids of headings and links only (not of table rows, for one).
+        const QRegularExpression anchor("<(h[1-6]|a)\\b[^>]*\\bid=\"" +
+                                        QRegularExpression::escape(url.fragment()) + "\"");
+        if (url.hasFragment() && !anchor.match(QString::fromUtf8(content)).hasMatch())
             return "missing anchor " + url.toString();
         return QString();
     }
@@ -67,7 +70,8 @@ QHelpEngineCore *GuideTest::engine = nullptr;
 
 TEST_F(GuideTest, TheCollectionBesideTheProgramHoldsTheGuide)
 {
-    EXPECT_TRUE(engine->registeredDocumentations().contains(ui::HelpNamespace)) << engine->error().toStdString();
+    EXPECT_TRUE(engine->registeredDocumentations().contains(ui::HelpNamespace))
+        << engine->error().toStdString();
 }
 
 TEST_F(GuideTest, EveryContextNumberOfTheWindowsOpensATopic)

@@ -12,6 +12,7 @@
 #include <QHelpEngine>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +37,8 @@ protected:
     std::shared_ptr<test::RecordingDialogService> dialogs = std::make_shared<test::RecordingDialogService>();
     TMorvApplication app{QStringList{}, dialogs};
     QTemporaryDir cache;
-    std::shared_ptr<ui::TQtHelpService> service = std::make_shared<ui::TQtHelpService>(GX_BIN_DIR, cache.path());
+    std::shared_ptr<ui::TQtHelpService> service =
+        std::make_shared<ui::TQtHelpService>(GX_BIN_DIR, cache.path());
 };
 
 TEST_F(HelpWindowTest, TopicsPagesAndContentsWithBackAndForward)
@@ -49,6 +51,10 @@ TEST_F(HelpWindowTest, TopicsPagesAndContentsWithBackAndForward)
     EXPECT_EQ(shownPage(), "etape1.html#");
     ASSERT_TRUE(app.ShowHelp(10366));
     EXPECT_EQ(shownPage(), "saisie.html#puissance");
+    EXPECT_GT(window->browser().verticalScrollBar()->value(), 0) << "the page scrolls to the field's part";
+    ASSERT_TRUE(app.ShowHelp(10472));
+    EXPECT_EQ(shownPage(), "bonification.html#item-5-2");
+    EXPECT_GT(window->browser().verticalScrollBar()->value(), 0) << "a grid item's row";
     ASSERT_TRUE(app.ShowHelp(99999));
     EXPECT_EQ(shownPage(), "index.html#") << "a number without topic opens the contents";
     ASSERT_TRUE(app.ShowHelp(QString("bonification.html#plafond")));

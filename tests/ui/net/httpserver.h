@@ -47,7 +47,8 @@ private:
         const auto found = m_files.constFind(path);
         const QByteArray body = found == m_files.constEnd() ? QByteArray("absent") : *found;
         const QByteArray status = found == m_files.constEnd() ? "404 Not Found" : "200 OK";
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+        socket->write("HTTP/1.1 " + status +
+                      "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
                       QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }

@@ -1,9 +1,9 @@
 // The version check and the update over real HTTP, against a server on 127.0.0.1 started by the
 // test, with installers signed by a key made for the test.
 #include "app/morvapplication.h"
-#include "ui/net/httpserver.h"
 #include "net/networkupdateservice.h"
 #include "support/recordingdialogservice.h"
+#include "ui/net/httpserver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,11 +47,13 @@ public:
         size_t size = 0;
         QByteArray signature;
         if (EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, m_key) == 1 &&
-            EVP_DigestSign(context, nullptr, &size, reinterpret_cast<const unsigned char *>(content.constData()),
+            EVP_DigestSign(context, nullptr, &size,
+                           reinterpret_cast<const unsigned char *>(content.constData()),
                            size_t(content.size())) == 1) {
             signature.resize(int(size));
             EVP_DigestSign(context, reinterpret_cast<unsigned char *>(signature.data()), &size,
-                           reinterpret_cast<const unsigned char *>(content.constData()), size_t(content.size()));
+                           reinterpret_cast<const unsigned char *>(content.constData()),
+                           size_t(content.size()));
             signature.resize(int(size));
         }
         EVP_MD_CTX_free(context);
@@ -106,7 +108,8 @@ protected:
     gx::test::TinyHttpServer server;
     TestKey key;
     QTemporaryDir downloads;
-    std::shared_ptr<gx::test::RecordingDialogService> dialogs = std::make_shared<gx::test::RecordingDialogService>();
+    std::shared_ptr<gx::test::RecordingDialogService> dialogs =
+        std::make_shared<gx::test::RecordingDialogService>();
     std::shared_ptr<RecordingUpdateService> service =
         std::make_shared<RecordingUpdateService>(key.publicPem(), 2000, 2000);
     UpdatingApp app{dialogs, downloads.path()};
@@ -126,8 +129,9 @@ void PrintTo(const DescriptionCase &c, std::ostream *os)
 
 QByteArray description(const char *major, const char *minor, const char *release, const char *build)
 {
-    return QByteArray("# release description\r\nVERSION_INFO_MAJOR=") + major + "\r\nVERSION_INFO_MINOR=" + minor +
-           "\r\nVERSION_INFO_RELEASE=" + release + "\r\nVERSION_INFO_BUILD=" + build + "\r\n";
+    return QByteArray("# release description\r\nVERSION_INFO_MAJOR=") + major +
+           "\r\nVERSION_INFO_MINOR=" + minor + "\r\nVERSION_INFO_RELEASE=" + release +
+           "\r\nVERSION_INFO_BUILD=" + build + "\r\n";
 }
 
 class ReleaseDescriptionTest : public UpdateTest, public ::testing::WithParamInterface<DescriptionCase>
@@ -147,20 +151,22 @@ TEST_P(ReleaseDescriptionTest, ComparesTheProgramWithTheCurrentRelease)
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, ReleaseDescriptionTest,
-    ::testing::Values(
-        DescriptionCase{"up_to_date", description("1", "0", "3", "130"), TMorvVersionDelta::mvdUpToDate, "1.0.3.130"},
-        DescriptionCase{"major", description("2", "0", "0", "0"), TMorvVersionDelta::mvdMajorOutOfDate, "2.0.0.0"},
-        DescriptionCase{"minor", description("1", "10", "0", "0"), TMorvVersionDelta::mvdMinorOutOfDate, "1.10.0.0"},
-        DescriptionCase{"release", description("1", "0", "4", "0"), TMorvVersionDelta::mvdReleaseOutOfDate,
-                        "1.0.4.0"},
-        DescriptionCase{"build", description("1", "0", "3", "131"), TMorvVersionDelta::mvdBuildOutOfDate,
-                        "1.0.3.131"},
-        DescriptionCase{"more_recent", description("1", "0", "3", "129"), TMorvVersionDelta::mvdMoreRecent,
-                        "1.0.3.129"},
-        DescriptionCase{"non_numeric_parts", description("1", "x", "", "-2"), TMorvVersionDelta::mvdMinorOutOfDate,
-                        "1.65535.65535.65535"},
-        DescriptionCase{"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0garbage=\xff", 21), TMorvVersionDelta::mvdUnknown,
-                        "65535.65535.65535.65535"}),
+    ::testing::Values(DescriptionCase{"up_to_date", description("1", "0", "3", "130"),
+                                      TMorvVersionDelta::mvdUpToDate, "1.0.3.130"},
+                      DescriptionCase{"major", description("2", "0", "0", "0"),
+                                      TMorvVersionDelta::mvdMajorOutOfDate, "2.0.0.0"},
+                      DescriptionCase{"minor", description("1", "10", "0", "0"),
+                                      TMorvVersionDelta::mvdMinorOutOfDate, "1.10.0.0"},
+                      DescriptionCase{"release", description("1", "0", "4", "0"),
+                                      TMorvVersionDelta::mvdReleaseOutOfDate, "1.0.4.0"},
+                      DescriptionCase{"build", description("1", "0", "3", "131"),
+                                      TMorvVersionDelta::mvdBuildOutOfDate, "1.0.3.131"},
+                      DescriptionCase{"more_recent", description("1", "0", "3", "129"),
+                                      TMorvVersionDelta::mvdMoreRecent, "1.0.3.129"},
+                      DescriptionCase{"non_numeric_parts", description("1", "x", "", "-2"),
+                                      TMorvVersionDelta::mvdMinorOutOfDate, "1.65535.65535.65535"},
+                      DescriptionCase{"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0garbage=\xff", 21),
+                                      TMorvVersionDelta::mvdUnknown, "65535.65535.65535.65535"}),
     [](const ::testing::TestParamInfo<DescriptionCase> &info) { return std::string(info.param.label); });
 
 TEST_F(UpdateTest, FailedChecksLeaveTheComparisonUnknownQuickly)
@@ -199,8 +205,8 @@ TEST_P(InstallerTest, OnlyAnInstallerWithAValidSignatureIsKeptAndOpened)
 {
     const InstallerCase &c = GetParam();
     const QByteArray installer = QByteArray("!<arch>\ndebian-binary ") + QByteArray(200000, 'x');
-    describe(description("1", "1", "0", "0") + "URL_INSTALLER=" + server.url("/pub/gx-orn_1.1.0.0_amd64.deb").toUtf8() +
-             "\r\n");
+    describe(description("1", "1", "0", "0") +
+             "URL_INSTALLER=" + server.url("/pub/gx-orn_1.1.0.0_amd64.deb").toUtf8() + "\r\n");
     TestKey otherKey;
     const QByteArray signature = (c.signedByTheReleaseKey ? key : otherKey).sign(installer);
     server.serve("/pub/gx-orn_1.1.0.0_amd64.deb", c.tampered ? installer + "!" : installer);
@@ -210,8 +216,8 @@ TEST_P(InstallerTest, OnlyAnInstallerWithAValidSignatureIsKeptAndOpened)
 
     EXPECT_EQ(app.DoUpdate(), c.accepted);
     const QString target = downloads.filePath("gx-orn_1.1.0.0_amd64.deb");
-    EXPECT_EQ(QDir(downloads.path()).entryList(QDir::Files), c.accepted ? QStringList{"gx-orn_1.1.0.0_amd64.deb"}
-                                                                         : QStringList())
+    EXPECT_EQ(QDir(downloads.path()).entryList(QDir::Files),
+              c.accepted ? QStringList{"gx-orn_1.1.0.0_amd64.deb"} : QStringList())
         << "nothing unverified is left behind";
     if (c.accepted) {
         QFile file(target);
