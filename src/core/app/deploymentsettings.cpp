@@ -4,6 +4,8 @@
 #include "buildinfo.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace gx
 {
@@ -25,6 +27,22 @@ QByteArray pick(const char *envName, const TMorvOptions *config, const char *key
     return fallback;
 }
 
+QString findCalculator(const QString &setting, const QString &programFolder)
+{
+    if (!setting.isEmpty()) {
+        if (setting.contains(QLatin1Char('/')))
+            return QDir::cleanPath(QDir(programFolder).absoluteFilePath(setting));
+        const QString found = QStandardPaths::findExecutable(setting);
+        return found.isEmpty() ? setting : found;
+    }
+    for (const char *name : DesktopCalculators) {
+        const QString found = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
 } // namespace
 
 DeploymentSettings resolveDeploymentSettings(const QString &programFolder, const TMorvOptions *config)
@@ -38,6 +56,10 @@ DeploymentSettings resolveDeploymentSettings(const QString &programFolder, const
              build::DefaultReferenceDbPassword);
     s.projectDbPassword = pick(DeploymentSettings::EnvProjectDbPassword, config,
                                DeploymentSettings::KeyProjectDbPassword, build::DefaultProjectDbPassword);
+    s.calculatorApplication =
+        findCalculator(QString::fromUtf8(pick(DeploymentSettings::EnvCalculatorApplication, config,
+                                              DeploymentSettings::KeyCalculatorApplication, QByteArray())),
+                       programFolder);
     return s;
 }
 

@@ -3,7 +3,9 @@
 #include "app/morvdebuginfo.h"
 #include "app/resourceloader.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QtGlobal>
 #include <stdexcept>
 
@@ -60,6 +62,22 @@ void TGxAppTav::SetDisplayingData(bool value)
 bool TGxAppTav::AskUserConfirmation(const QString &question)
 {
     return ShowDialogQuestion(question, buttonBit(mmbYes) | buttonBit(mmbNo)) == mrYes;
+}
+
+bool TGxAppTav::StartCalculator()
+{
+    const QString program = CalculatorApplication();
+    if (program.isEmpty()) {
+        ShowDialogError(QString::fromUtf8(NoCalculatorMessage), QString(),
+                        QString::fromUtf8(NoCalculatorAdvice));
+        return false;
+    }
+    if (!QProcess::startDetached(program, {}, QFileInfo(program).absolutePath())) {
+        ShowDialogError(QString::fromUtf8(CalculatorFailedMessage).arg(program), QString(),
+                        QString::fromUtf8(NoCalculatorAdvice));
+        return false;
+    }
+    return true;
 }
 
 int TGxAppTav::LoadRessource(QByteArray &content, const QString &ressourceName, const QString &filename) const

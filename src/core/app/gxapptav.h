@@ -54,8 +54,12 @@ public:
     // found (1 "Ressources" folder, 2 "Ressources.rcc", 3 the program itself) or throws
     // "Ressources introuvables" (see TMorvResourceLoader).
     int LoadRessource(QByteArray &content, const QString &ressourceName, const QString &filename) const;
-    // The calculator launched from the main window; none on this platform until one is chosen.
-    QString CalculatorApplication() const { return QString(); }
+    // The calculator launched from the main window (see DeploymentSettings): a path, or empty when
+    // no calculator was found.
+    QString CalculatorApplication() const { return FSettings.calculatorApplication; }
+    // Starts the calculator on its own, in its own folder, and returns at once. When there is none
+    // or it cannot start, the user is told why and the result is false.
+    bool StartCalculator();
 
 private:
     TGxAppTavProgrammeMode FProgrammeMode = TGxAppTavProgrammeMode::ORN;
@@ -69,6 +73,14 @@ private:
     std::unique_ptr<TGxTavCatalogue> FCatalogue;
     std::unique_ptr<TGxTavProjectContext> FProjectContext;
 };
+
+// Told by StartCalculator.
+inline constexpr const char *NoCalculatorMessage = "Aucune calculatrice n'a été trouvée sur cet ordinateur.";
+inline constexpr const char *CalculatorFailedMessage = "La calculatrice « %1 » n'a pas pu être lancée.";
+inline constexpr const char *NoCalculatorAdvice =
+    "Installez une calculatrice (par exemple gnome-calculator, kcalc, mate-calc, galculator ou xcalc) "
+    "ou indiquez le programme à lancer dans le réglage CALCULATOR_APPLICATION du fichier "
+    "Morv.Application.Config ou dans la variable d'environnement GX_CALCULATOR_APPLICATION.";
 
 // The application object as this program's class, or null outside its lifetime.
 TGxAppTav *TavApp();

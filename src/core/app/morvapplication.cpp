@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -92,14 +94,23 @@ void TMorvApplication::LogEvent(TMorvEventSeverity severity, const QString &mess
     FEventLog->Log(severity, message);
 }
 
-bool TMorvApplication::ShowHelp(int)
+bool TMorvApplication::ShowHelp(int topicId)
 {
-    return false;
+    if (topicId < 1)
+        return ShowHelp();
+    return FHelpService && FHelpService->showTopic(topicId);
 }
 
-bool TMorvApplication::ShowHelp(const QString &)
+bool TMorvApplication::ShowHelp(const QString &topicUrl)
 {
-    return false;
+    if (topicUrl.isEmpty())
+        return ShowHelp();
+    return FHelpService && FHelpService->showPage(topicUrl);
+}
+
+bool TMorvApplication::ShowHelp()
+{
+    return FHelpService && FHelpService->showContents();
 }
 
 bool TMorvApplication::RunUpdateChecks()
@@ -108,20 +119,76 @@ bool TMorvApplication::RunUpdateChecks()
         FConfigOptions && FConfigOptions->GetSwitchState(QStringLiteral("CHECK_IS_LATEST_VERSION"));
     const QString url =
         FConfigOptions ? FConfigOptions->GetParamValue(QStringLiteral("LATEST_VERSION_INFO_URL")) : QString();
-    QStringList lines;
-    if (check && !url.isEmpty() && FetchLatestVersionInfo(url, lines))
-        FVersionsInfo.ApplyUpdateInfo(lines);
+    if (check && !url.isEmpty())
+        CheckLatestVersion(url);
     return FParamOptions.GetSwitchState(QStringLiteral("FORCE_UPDATE")) && DoUpdate();
 }
 
-bool TMorvApplication::FetchLatestVersionInfo(const QString &, QStringList &)
+bool TMorvApplication::CheckLatestVersion(const QString &url)
 {
-    return false;
+    QStringList lines;
+    if (!FetchLatestVersionInfo(url, lines))
+        return false;
+    FVersionsInfo.ApplyUpdateInfo(lines);
+    return true;
+}
+
+bool TMorvApplication::FetchLatestVersionInfo(const QString &url, QStringList &lines)
+{
+    QByteArray content;
+    if (!FUpdateService || !FUpdateService->fetch(url, content))
+        return false;
+    lines.clear();
+    for (const QByteArray &line : content.split('\n'))
+        lines << QString::fromUtf8(line).trimmed();
+    return true;
+}
+
+QString TMorvApplication::DownloadFolder() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return withSeparator(folder);
 }
 
 bool TMorvApplication::DoUpdate()
 {
-    return false;
+    if (!FUpdateService)
+        return false;
+    QString url;
+    for (const QString &line : FVersionsInfo.UpdateInfo())
+        if (line.section(QLatin1Char('='), 0, 0).trimmed() == QLatin1String("URL_INSTALLER"))
+            url = line.section(QLatin1Char('='), 1).trimmed();
+    // Only the file name of the address names the download: no folder part of it can steer the
+    // file out of the Downloads folder.
+    const QString name = QUrl(url).fileName();
+    if (url.isEmpty() || name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+
+    // The installer is fetched under a temporary name and takes its own only once it verifies, so
+    // that no unverified file ever lies in the Downloads folder under the installer's name.
+    const QString target = DownloadFolder() + name;
+    const QString partial = target + QStringLiteral(".part");
+    QDir().mkpath(DownloadFolder());
+    if (!FUpdateService->download(url, partial) || !QFileInfo::exists(partial)) {
+        QFile::remove(partial);
+        return false;
+    }
+    QByteArray signature;
+    const bool verified = FUpdateService->fetch(url + QStringLiteral(".sig"), signature) &&
+                          FUpdateService->verify(partial, signature);
+    if (!verified) {
+        QFile::remove(partial);
+        ShowDialogError(QString::fromUtf8(UpdateNotVerifiedMessage), QString(), target);
+        return false;
+    }
+    QFile::remove(target);
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        return false;
+    }
+    return FUpdateService->open(target);
 }
 
 void TMorvApplication::ShowMessage(const QString &msg)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/dialogservice.h"
+#include "app/helpservice.h"
 #include "app/morvcursorstack.h"
 #include "app/morveventlog.h"
 #include "app/morvoptions.h"
 #include "app/morvtempfolder.h"
 #include "app/morvvariablerepository.h"
 #include "app/morvversionsinfo.h"
+#include "app/updateservice.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,17 +68,35 @@ public:
     void LogEvent(TMorvEventSeverity severity, const QString &message);
     void LogEventInfo(const QString &message) { LogEvent(TMorvEventSeverity::mesInfo, message); }
 
-    // Help comes with the help file; until then no help window opens and the result is false.
+    // The user guide, through the help service the window program installs; without one no help
+    // window opens and the result is false. A topic number below 1 and an empty page open the
+    // table of contents. The result says whether a help window was shown.
+    void SetHelpService(std::shared_ptr<IHelpService> help) { FHelpService = std::move(help); }
+    IHelpService *HelpService() const { return FHelpService.get(); }
     virtual bool ShowHelp(int topicId);
     virtual bool ShowHelp(const QString &topicUrl);
+    virtual bool ShowHelp();
+
+    // The transfers of the version check and of the update; without a service nothing is
+    // downloaded, as when the network is down.
+    void SetUpdateService(std::shared_ptr<IMorvUpdateService> updates)
+    {
+        FUpdateService = std::move(updates);
+    }
 
     // Run once right after construction (a virtual call from the constructor would not reach a
     // derived class): the latest-release check when the configuration asks for it
     // (CHECK_IS_LATEST_VERSION with LATEST_VERSION_INFO_URL), then DoUpdate when the command line
     // carries FORCE_UPDATE. True when an installer was started and the program must end.
     bool RunUpdateChecks();
-    // Downloads and starts the installer named by the release description; true when started.
-    // Not built yet: does nothing and returns false (the program goes on).
+    // Reads the release description at url and compares this version with it; a failed download
+    // leaves the comparison unknown. Nothing is shown either way. True when it was read.
+    bool CheckLatestVersion(const QString &url);
+    // Downloads the installer named by the release description ("URL_INSTALLER") into the
+    // Downloads folder and checks its detached signature (the same address + ".sig") before
+    // anything opens it. An installer that does not verify is deleted and the user is told; a
+    // verified one is opened with the desktop's handler and the result is true (the program then
+    // ends). A failed download is ignored.
     virtual bool DoUpdate();
 
     virtual void ShowMessage(const QString &msg);
@@ -96,9 +116,11 @@ public:
 protected:
     // The language of the user's locale, used by the information and question dialogs.
     static TMorvLangue localeLanguage();
-    // Fetches the release description at url as name=value lines. Not built yet: returns false, which
-    // leaves the comparison unknown, as a failed download does.
+    // Fetches the release description at url as name=value lines through the update service;
+    // false when there is none or the download failed.
     virtual bool FetchLatestVersionInfo(const QString &url, QStringList &lines);
+    // Where DoUpdate puts the installer: the user's Downloads folder, with a trailing separator.
+    virtual QString DownloadFolder() const;
 
     QString FFolder;
     TMorvLangue FLanguage = mlFR;
@@ -112,7 +134,13 @@ protected:
     TMorvCursorStack FCursors;
     int FUIEventsDisabled = 0;
     std::unique_ptr<TMorvEventLog> FEventLog;
+    std::shared_ptr<IHelpService> FHelpService;
+    std::shared_ptr<IMorvUpdateService> FUpdateService;
 };
+
+// Told when a downloaded installer does not verify (it has been deleted).
+inline constexpr const char *UpdateNotVerifiedMessage =
+    "Le programme d'installation téléchargé n'a pas pu être vérifié : il a été supprimé.";
 
 // The application object, or null before it is created and after it is destroyed.
 TMorvApplication *MorvApp();

@@ -22,7 +22,8 @@ void reportInitialisationFailure(IDialogService &dialogs, const QString &message
 
 std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments,
                                             std::shared_ptr<IDialogService> dialogs, int &exitCode,
-                                            TGxAppTavProgrammeMode mode)
+                                            TGxAppTavProgrammeMode mode,
+                                            std::shared_ptr<IMorvUpdateService> updates)
 {
     exitCode = 1;
     std::unique_ptr<TGxAppTav> app;
@@ -38,6 +39,7 @@ std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments,
         reportInitialisationFailure(*dialogs, QString::fromUtf8(e.what()));
         return nullptr;
     }
+    app->SetUpdateService(std::move(updates));
     if (app->RunUpdateChecks()) {
         exitCode = 0;
         return nullptr;

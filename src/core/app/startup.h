@@ -13,9 +13,11 @@ namespace gx
 // and the catalogue (Initialize). On failure the user has been told why (the error, then the
 // installation notice; for a wrong tag only "Erreur d'installation.") and the result is null with a
 // non-zero exitCode. The result is also null, with exitCode 0, when an update installer was started.
+// updates carries the transfers of the version check and the update (none: nothing is downloaded).
 std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments,
                                             std::shared_ptr<IDialogService> dialogs, int &exitCode,
-                                            TGxAppTavProgrammeMode mode = TGxAppTavProgrammeMode::ORN);
+                                            TGxAppTavProgrammeMode mode = TGxAppTavProgrammeMode::ORN,
+                                            std::shared_ptr<IMorvUpdateService> updates = nullptr);
 
 inline constexpr const char *InitialisationFailedMessage =
     "Impossible d'initialiser le progiciel. Veuillez vérifier que votre installation est complète.";

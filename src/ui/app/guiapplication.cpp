@@ -8,7 +8,10 @@
 #include "app/screencursor.h"
 #include "app/startup.h"
 #include "dialogs/taskdialogservice.h"
+#include "help/helpkeyfilter.h"
+#include "help/helpservice.h"
 #include "mainwindow/mainwindow.h"
+#include "net/networkupdateservice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,11 +76,15 @@ int runGuiApplication(int argc, char **argv)
     arguments.removeFirst();
     arguments = absoluteFileArguments(arguments);
     int exitCode = 0;
-    auto app = startApplication(arguments, dialogs, exitCode);
+    auto app = startApplication(arguments, dialogs, exitCode, TGxAppTavProgrammeMode::ORN,
+                                std::make_shared<net::TMorvNetworkUpdateService>());
     if (!app)
         return exitCode;
     installQtTranslations(qtApp, app->LanguageID());
     app->Cursors().SetApplier(applyScreenCursor);
+    app->SetHelpService(std::make_shared<TQtHelpService>(app->Folder()));
+    THelpKeyFilter helpKey;
+    qtApp.installEventFilter(&helpKey);
 
     int result = 0;
     {

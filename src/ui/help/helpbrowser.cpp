@@ -1,0 +1,33 @@
+#include "help/helpbrowser.h"
+
+#include <QDesktopServices>
+#include <QHelpEngineCore>
+
+namespace gx::ui
+{
+
+THelpBrowser::THelpBrowser(QHelpEngineCore &engine, QWidget *parent) : QTextBrowser(parent), m_engine(engine)
+{
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("qthelp"))
+        return m_engine.fileData(url);
+    return QTextBrowser::loadResource(type, url);
+}
+
+void THelpBrowser::doSetSource(const QUrl &url, QTextDocument::ResourceType type)
+{
+    const QUrl resolved = source().resolved(url);
+    if (resolved.scheme() == QLatin1String("http") || resolved.scheme() == QLatin1String("https") ||
+        resolved.scheme() == QLatin1String("mailto")) {
+        QDesktopServices::openUrl(resolved);
+        return;
+    }
+    QTextBrowser::doSetSource(url, type);
+}
+
+} // namespace gx::ui

@@ -1,0 +1,181 @@
+// The help window over the compiled guide, and F1 on any window.
+#include "app/morvapplication.h"
+#include "help/helpbrowser.h"
+#include "help/helpkeyfilter.h"
+#include "help/helpservice.h"
+#include "help/helpwindow.h"
+#include "help/showhelp.h"
+#include "support/recordingdialogservice.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEngine>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace gx;
+
+namespace
+{
+
+class HelpWindowTest : public ::testing::Test
+{
+protected:
+    QString shownPage() const
+    {
+        return service->window()->browser().source().fileName() + "#" +
+               service->window()->browser().source().fragment();
+    }
+
+    std::shared_ptr<test::RecordingDialogService> dialogs = std::make_shared<test::RecordingDialogService>();
+    TMorvApplication app{QStringList{}, dialogs};
+    QTemporaryDir cache;
+    std::shared_ptr<ui::TQtHelpService> service =
+        std::make_shared<ui::TQtHelpService>(GX_BIN_DIR, cache.path());
+};
+
+TEST_F(HelpWindowTest, TopicsPagesAndContentsWithBackAndForward)
+{
+    app.SetHelpService(service);
+    ASSERT_TRUE(app.ShowHelp(10605));
+    ui::THelpWindow *window = service->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shownPage(), "etape1.html#");
+    ASSERT_TRUE(app.ShowHelp(10366));
+    EXPECT_EQ(shownPage(), "saisie.html#puissance");
+    EXPECT_GT(window->browser().verticalScrollBar()->value(), 0) << "the page scrolls to the field's part";
+    ASSERT_TRUE(app.ShowHelp(10472));
+    EXPECT_EQ(shownPage(), "bonification.html#item-5-2");
+    EXPECT_GT(window->browser().verticalScrollBar()->value(), 0) << "a grid item's row";
+    ASSERT_TRUE(app.ShowHelp(99999));
+    EXPECT_EQ(shownPage(), "index.html#") << "a number without topic opens the contents";
+    ASSERT_TRUE(app.ShowHelp(QString("bonification.html#plafond")));
+    EXPECT_EQ(shownPage(), "bonification.html#plafond");
+
+    auto *back = window->findChild<QAction *>("actHelpBack");
+    auto *forward = window->findChild<QAction *>("actHelpForward");
+    ASSERT_TRUE(back && forward);
+    ASSERT_TRUE(back->isEnabled());
+    back->trigger();
+    EXPECT_EQ(shownPage(), "index.html#");
+    ASSERT_TRUE(forward->isEnabled());
+    forward->trigger();
+    EXPECT_EQ(shownPage(), "bonification.html#plafond");
+    EXPECT_TRUE(window->browser().toPlainText().contains("bonification", Qt::CaseInsensitive));
+    EXPECT_TRUE(dialogs->requests.isEmpty());
+}
+
+TEST_F(HelpWindowTest, FullTextSearchFindsThePagesWithoutRegardToCaseOrAccents)
+{
+    ui::THelpWindow *window = service->window();
+    ASSERT_NE(window, nullptr);
+    auto *results = window->findChild<QListWidget *>("lstSearchResults");
+    ASSERT_NE(results, nullptr);
+    const auto found = [&](const QString &query) {
+        window->search(query);
+        QStringList titles;
+        for (int i = 0; i < results->count(); ++i)
+            titles << results->item(i)->text();
+        return titles;
+    };
+    EXPECT_EQ(found("plafond bonification").value(0), "La bonification de l'appui");
+    EXPECT_TRUE(found("SEUIL d'admissibilite").contains("L'appui financier et l'admissibilité"));
+    EXPECT_EQ(found("zxqwv"), QStringList{"Aucune page trouvée."});
+    results->setCurrentRow(0);
+    found("Viram");
+    emit results->itemActivated(results->item(0));
+    EXPECT_TRUE(window->browser().source().fileName().endsWith(".html"));
+}
+
+TEST_F(HelpWindowTest, MissingGuideIsToldOnce)
+{
+    QTemporaryDir empty;
+    ui::TQtHelpService missing(empty.path(), cache.path());
+    EXPECT_FALSE(missing.showTopic(10605));
+    EXPECT_FALSE(missing.showContents());
+    ASSERT_EQ(dialogs->requests.size(), 1);
+    EXPECT_EQ(dialogs->requests[0].message, QString::fromUtf8(ui::HelpMissingMessage));
+}
+
+// Writes down what F1 asks of the guide.
+class RecordingHelp : public IHelpService
+{
+public:
+    bool showTopic(int contextId) override { return record(QString::number(contextId)); }
+    bool showPage(const QString &topicUrl) override { return record(topicUrl); }
+    bool showContents() override { return record("contents"); }
+    QStringList calls;
+
+private:
+    bool record(const QString &call)
+    {
+        calls << call;
+        return true;
+    }
+};
+
+class HelpKeyTest : public ::testing::Test
+{
+protected:
+    HelpKeyTest()
+    {
+        app.SetHelpService(help);
+        qApp->installEventFilter(&filter);
+        auto *layout = new QVBoxLayout(&window);
+        auto *group = new QWidget;
+        auto *groupLayout = new QVBoxLayout(group);
+        groupLayout->addWidget(field);
+        layout->addWidget(group);
+        layout->addWidget(other);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    ~HelpKeyTest() override { qApp->removeEventFilter(&filter); }
+    QStringList pressF1On(QWidget *focus)
+    {
+        help->calls.clear();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+        return help->calls;
+    }
+
+    TMorvApplication app{QStringList{}, std::make_shared<test::RecordingDialogService>()};
+    std::shared_ptr<RecordingHelp> help = std::make_shared<RecordingHelp>();
+    ui::THelpKeyFilter filter;
+    QWidget window;
+    QLineEdit *field = new QLineEdit;
+    QLineEdit *other = new QLineEdit;
+};
+
+TEST_F(HelpKeyTest, F1ClimbsToTheFirstControlWithAContext)
+{
+    EXPECT_EQ(pressF1On(field), QStringList{"contents"}) << "no context anywhere";
+    ui::setHelpContext(&window, 10455);
+    EXPECT_EQ(pressF1On(field), QStringList{"10455"});
+    ui::setHelpContext(field, 10366);
+    EXPECT_EQ(pressF1On(field), QStringList{"10366"});
+    EXPECT_EQ(pressF1On(other), QStringList{"10455"});
+    ui::setHelpContext(field, 0);
+    EXPECT_EQ(pressF1On(field), QStringList{"10455"}) << "0 means ask the parent";
+}
+
+TEST_F(HelpKeyTest, AWindowWithItsOwnF1CommandKeepsIt)
+{
+    ui::setHelpContext(field, 10366);
+    QAction own(&window);
+    own.setShortcut(Qt::Key_F1);
+    window.addAction(&own);
+    QSignalSpy triggered(&own, &QAction::triggered);
+    EXPECT_EQ(pressF1On(field), QStringList{});
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+} // namespace
