@@ -64,16 +64,10 @@ void TfrmTavMain::showHelp()
             QStringLiteral("Le guide méthodologique n'est pas installé sur cet ordinateur."));
 }
 
+// The calculator setting, started detached; the application tells the user when there is none.
 void TfrmTavMain::showCalculator()
 {
-    const QString program = m_app.CalculatorApplication();
-    if (program.isEmpty()) {
-        m_app.ShowDialogInformation(QStringLiteral("Aucune calculatrice n'est définie sur cet ordinateur."));
-        return;
-    }
-    if (!QProcess::startDetached(program, {}, QFileInfo(program).absolutePath()))
-        m_app.ShowDialogError(QStringLiteral("La calculatrice n'a pas pu être démarrée."), QString(),
-                              program);
+    m_app.StartCalculator();
 }
 
 void TfrmTavMain::ApplyModeAnalyse()
