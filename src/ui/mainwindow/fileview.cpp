@@ -182,8 +182,10 @@ void FileView::setVersion(const QString &version)
 
 void FileView::setProgramsAddress(const QString &address)
 {
-    m_link->setText(QStringLiteral("<a href=\"%1\">Programmes en Efficacité Énergétique</a>")
-                        .arg(address.toHtmlEscaped()));
+    // Light on the dark band, where the usual link blue cannot be read.
+    m_link->setText(
+        QStringLiteral("<a href=\"%1\" style=\"color:#cfe8ff\">Programmes en Efficacité Énergétique</a>")
+            .arg(address.toHtmlEscaped()));
 }
 
 } // namespace gx::ui
