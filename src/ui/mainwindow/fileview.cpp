@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -57,6 +58,9 @@ FileView::FileView(const Commands &commands, QWidget *parent)
     back->setToolTip(QStringLiteral("Revenir au projet"));
     back->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(back, &QToolButton::clicked, this, &FileView::backRequested);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &FileView::backRequested);
     m_menu->addWidget(back);
     m_menu->addSpacing(10);
 
