@@ -41,8 +41,12 @@ std::shared_ptr<IDialogService> makeDialogService()
 QStringList absoluteFileArguments(QStringList arguments)
 {
     for (QString &argument : arguments) {
+        // Switches begin with "-" or "/"; a relative name with an extension is taken for a file even
+        // when it does not exist, so that the message names the file the user meant.
         const QFileInfo file(argument);
-        if (file.isRelative() && !argument.startsWith(QLatin1Char('-')) && file.exists())
+        const bool switchLike =
+            argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1Char('/'));
+        if (!switchLike && file.isRelative() && (file.exists() || !file.suffix().isEmpty()))
             argument = file.absoluteFilePath();
     }
     return arguments;

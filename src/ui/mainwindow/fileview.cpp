@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -57,6 +58,9 @@ FileView::FileView(const Commands &commands, QWidget *parent)
     back->setToolTip(QStringLiteral("Revenir au projet"));
     back->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(back, &QToolButton::clicked, this, &FileView::backRequested);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &FileView::backRequested);
     m_menu->addWidget(back);
     m_menu->addSpacing(10);
 
@@ -182,8 +186,10 @@ void FileView::setVersion(const QString &version)
 
 void FileView::setProgramsAddress(const QString &address)
 {
-    m_link->setText(QStringLiteral("<a href=\"%1\">Programmes en Efficacité Énergétique</a>")
-                        .arg(address.toHtmlEscaped()));
+    // Light on the dark band, where the usual link blue cannot be read.
+    m_link->setText(
+        QStringLiteral("<a href=\"%1\" style=\"color:#cfe8ff\">Programmes en Efficacité Énergétique</a>")
+            .arg(address.toHtmlEscaped()));
 }
 
 } // namespace gx::ui

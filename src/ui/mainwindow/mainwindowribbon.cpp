@@ -24,6 +24,8 @@ QAction *TfrmTavMain::makeAction(const QString &name, const QString &text, const
 {
     auto *action = new QAction(text, this);
     action->setObjectName(name);
+    // Buttons show the whole caption, "Ouvrir..." included (Qt drops a trailing ellipsis otherwise).
+    action->setIconText(text);
     if (!icon.isEmpty())
         action->setIcon(mainIcon(icon));
     if (handler)

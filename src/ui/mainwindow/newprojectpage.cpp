@@ -48,9 +48,15 @@ NewProjectPage::NewProjectPage(QWidget *parent)
       m_create(new QAction(mainIcon(QStringLiteral("create")), QStringLiteral("Créer"), this)),
       m_countGroup(new QGroupBox(QStringLiteral("Nombre total de bâtiments"), this)),
       m_areaGroup(new QGroupBox(QStringLiteral("Superficie des bâtiments"), this)),
-      m_count(new QSpinBox(this))
+      m_count(new QSpinBox(this)), m_programName(new QLabel(this))
 {
     setObjectName(QStringLiteral("bvtsNouveauProjet"));
+    // A chosen program or area class must be seen at a glance.
+    setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid #a0a0a0; border-radius: 3px; background: #fafafa; }"
+                       "QToolButton:hover { background: #eaf2f8; }"
+                       "QToolButton:checked { border: 2px solid #2a5d8f; background: #d6e6f5; }"
+                       "QToolButton:disabled { color: #909090; }"));
     m_create->setObjectName(QStringLiteral("actNewProjCreate"));
 
     // The programs exclude each other; the area classes too, but both may be up.
@@ -82,6 +88,12 @@ NewProjectPage::NewProjectPage(QWidget *parent)
     programRow->addWidget(m_progIndustrielButton);
     programRow->addStretch(1);
     layout->addLayout(programRow);
+    // The editions that choose the program themselves still say which one the project will follow.
+    m_programName->setObjectName(QStringLiteral("lblNewProjectProgram"));
+    QFont programFont = m_programName->font();
+    programFont.setBold(true);
+    m_programName->setFont(programFont);
+    layout->addWidget(m_programName);
 
     m_count->setObjectName(QStringLiteral("edNewNumberOfSites"));
     m_count->setRange(1, 100);
@@ -135,16 +147,21 @@ void NewProjectPage::reset(TGxAppTavProgrammeMode edition)
     case TGxAppTavProgrammeMode::TAV:
         m_progBatimentButton->show();
         m_progIndustrielButton->show();
+        m_programName->hide();
         break;
     case TGxAppTavProgrammeMode::MEL:
         m_progBatiment->setChecked(true);
         m_progBatimentButton->hide();
         m_progIndustrielButton->hide();
+        m_programName->setText(m_progBatiment->text());
+        m_programName->show();
         break;
     case TGxAppTavProgrammeMode::ORN:
         m_progIndustriel->setChecked(true);
         m_progBatimentButton->hide();
         m_progIndustrielButton->hide();
+        m_programName->setText(m_progIndustriel->text());
+        m_programName->show();
         break;
     default:
         throw std::runtime_error("Error Message");

@@ -7,6 +7,7 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QSpinBox;
 class QToolButton;
 
@@ -50,6 +51,7 @@ private:
     QGroupBox *m_countGroup;
     QGroupBox *m_areaGroup;
     QSpinBox *m_count;
+    QLabel *m_programName;
 };
 
 } // namespace gx::ui

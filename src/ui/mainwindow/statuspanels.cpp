@@ -24,6 +24,15 @@ QLabel *panel(QStatusBar *bar, const QString &name, const QString &accessibleNam
     return label;
 }
 
+// A panel's width is the product's, or more when the texts it shows need it in the user's font.
+void fitPanel(QLabel *label, std::initializer_list<const char *> texts)
+{
+    int width = label->width();
+    for (const char *text : texts)
+        width = qMax(width, label->fontMetrics().horizontalAdvance(QString::fromUtf8(text)) + 16);
+    label->setFixedWidth(width);
+}
+
 } // namespace
 
 StatusPanels::StatusPanels(QStatusBar *bar)
@@ -36,6 +45,9 @@ StatusPanels::StatusPanels(QStatusBar *bar)
       m_indicator(
           panel(bar, QStringLiteral("sbIndicateur"), QStringLiteral("Indicateur"), 40, Qt::AlignHCenter))
 {
+    fitPanel(m_state, {"Données modifiées", "Nouveau projet"});
+    fitPanel(m_program, {"programme Systèmes industriels", "programme Bâtiments"});
+    fitPanel(m_part, {"volet Mesures prescriptives", "Volet prescriptif", "Volet sur mesure"});
     bar->setSizeGripEnabled(true);
     bar->addWidget(m_state);
     bar->addWidget(m_program);

@@ -41,6 +41,10 @@ RibbonBar::RibbonBar(QWidget *parent)
     m_applicationButton->setObjectName(QStringLiteral("btnFichier"));
     m_applicationButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_applicationButton->setMinimumSize(72, 26);
+    // The application button stands out from the tabs, as in the file view it opens.
+    m_applicationButton->setStyleSheet(QStringLiteral("QToolButton { background: #1f4e79; color: white; "
+                                                      "border: none; padding: 3px 14px; font-weight: bold; }"
+                                                      "QToolButton:hover { background: #2a6099; }"));
     connect(m_applicationButton, &QToolButton::clicked, this, &RibbonBar::applicationButtonClicked);
     top->addWidget(m_applicationButton);
     m_quickAccess->setSpacing(0);

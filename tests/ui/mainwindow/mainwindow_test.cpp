@@ -2,11 +2,14 @@
 #include "mainwindowfixture.h"
 
 #include "dialogs/reportviewer/frmhtmlreportview.h"
+#include "pages/incentive/incentivepage.h"
+#include "pages/sites/sitespage.h"
 #include "ribbon/ribbongroup.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -498,6 +501,36 @@ TEST_F(MainWindowTest, HelpAndCalculatorTellWhenTheyAreMissing)
     EXPECT_EQ(action("mnuAide1")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(action("actShowCalculator")->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_EQ(action("SaveAsProjectACT")->shortcut(), QKeySequence(Qt::Key_F12));
+    EXPECT_EQ(action("SaveProjectACT")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(action("OpenProjectACT")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+}
+
+TEST_F(MainWindowTest, StepThreeLeadsToAFieldOfStepOneOrToTheMeasures)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    createProject(3, 2);
+    defineBuildings(20000);
+    seal();
+    auto *sites = window->findChild<ui::SitesPage *>("lcSites");
+    auto *field = new QLineEdit(sites);
+    field->setObjectName("edSiteName");
+    trigger("actEtape3");
+    auto *incentive = window->findChild<ui::IncentivePage *>("lcIncentive");
+    gx::TGxTavSite *second = document().project().Sites().back().get();
+
+    emit incentive->fieldRequested(second, "edSiteName");
+    EXPECT_EQ(pageName(*window), "lcSites");
+    EXPECT_TRUE(action("actEtape1")->isChecked());
+    EXPECT_EQ(sites->currentSite(), second);
+    EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); })); // at the next idle moment
+
+    trigger("actEtape3");
+    emit incentive->measuresRequested();
+    EXPECT_EQ(pageName(*window), "lcTechnicalData");
+    EXPECT_TRUE(action("actEtape2")->isChecked());
+    EXPECT_TRUE(groupShown(*window, "grpMesures"));
 }
 
 TEST_F(MainWindowTest, LogoWithCtrlShiftSwitchesTheAnalysisPermission)

@@ -1,7 +1,11 @@
 // The window's services apart from the window: gathered messages, the unlock code, the debugger test.
 #include "app/gatheringdialogservice.h"
+#include "app/qttranslations.h"
 #include "mainwindow/superuser.h"
 #include "support/recordingdialogservice.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +95,23 @@ TEST(DebuggerTest, TracerPidOfTheStatusText)
     EXPECT_FALSE(ui::StatusShowsTracer("Name:\tgx-orn\nTracerPid:\t0\nUid:\t1000\n"));
     EXPECT_TRUE(ui::StatusShowsTracer("Name:\tgx-orn\nTracerPid:\t4242\nUid:\t1000\n"));
     EXPECT_FALSE(ui::StatusShowsTracer("Name:\tgx-orn\n"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(QtTranslationsTest, FrenchLoadsQtsOwnTexts)
+{
+    EXPECT_FALSE(gx::ui::installQtTranslations(*QCoreApplication::instance(), mlEN));
+    ASSERT_TRUE(gx::ui::installQtTranslations(*QCoreApplication::instance(), mlFR));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), "&Enregistrer");
+    // The other tests run with Qt's own English texts.
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 } // namespace
