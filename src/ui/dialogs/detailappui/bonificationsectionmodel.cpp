@@ -3,6 +3,7 @@
 #include "catalogue/grilleappui.h"
 #include "format/numberformat.h"
 
+#include <QColor>
 #include <QFont>
 #include <QLocale>
 
@@ -96,6 +97,8 @@ QVariant BonificationSectionModel::groupData(const Group &group, int column, int
     }
     case Qt::TextAlignmentRole:
         return int(column == ColNo ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        return QColor(0xE8, 0xEE, 0xF5);
     default:
         return QVariant();
     }

@@ -15,9 +15,13 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcDetailAppui, "gx.detailappui")
@@ -30,6 +34,17 @@ namespace
 
 constexpr int DialogHelpContext = 10455;
 
+// Rows with some air above and below their text, so that the wrapped descriptions stay readable.
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 8);
+    }
+};
+
 QTreeView *sectionGrid(const QString &name, BonificationSectionModel *model, QWidget *parent)
 {
     auto *grid = new QTreeView(parent);
@@ -37,6 +52,7 @@ QTreeView *sectionGrid(const QString &name, BonificationSectionModel *model, QWi
     grid->setAccessibleName(name == QLatin1String("grdLevel1") ? QStringLiteral("Section 1")
                                                                : QStringLiteral("Sections 2 à 5"));
     grid->setModel(model);
+    grid->setItemDelegate(new RowDelegate(grid));
     grid->setHeaderHidden(true);
     grid->setRootIsDecorated(false);
     grid->setItemsExpandable(false);
@@ -121,8 +137,8 @@ TfrmDetailAppui::TfrmDetailAppui(QWidget *parent) : QDialog(parent)
     buttons->addWidget(m_done);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_grids[0], 2);
-    layout->addWidget(m_grids[1], 3);
+    layout->addWidget(m_grids[0]);
+    layout->addWidget(m_grids[1], 1);
     layout->addLayout(footer);
     layout->addWidget(m_bonification);
     layout->addLayout(buttons);
@@ -170,6 +186,22 @@ void TfrmDetailAppui::Fill(const TGxTavSite &site)
     m_footerMax->setText(QStringLiteral("Maximum cumulatif des sections 2 à 5 : ") +
                          bonificationRateText(FMaxAppui[1]));
     ComputeTotals();
+}
+
+void TfrmDetailAppui::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Section 1 is a few rows: it takes their height and leaves the rest of the window to section 2.
+    QTreeView *grid = m_grids[0];
+    const QAbstractItemModel *model = grid->model();
+    int height = 0;
+    if (const int groups = model->rowCount(); groups > 0) {
+        const QModelIndex lastGroup = model->index(groups - 1, 0);
+        const int items = model->rowCount(lastGroup);
+        const QModelIndex last = items > 0 ? model->index(items - 1, 0, lastGroup) : lastGroup;
+        height = grid->visualRect(last).bottom() + 1 + grid->verticalScrollBar()->value();
+    }
+    grid->setMaximumHeight(std::max(height, 40) + 2 * grid->frameWidth() + 2);
 }
 
 void TfrmDetailAppui::ComputeTotals()

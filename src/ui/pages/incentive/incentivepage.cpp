@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
@@ -93,6 +94,22 @@ QGroupBox *totalGroup(const QString &name, const QString &title, QLabel *total, 
     return group;
 }
 
+// The picture that stands for a hidden amount, in the middle of its cell.
+class CentredPictureDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->decorationAlignment = Qt::AlignCenter;
+        option->decorationPosition = QStyleOptionViewItem::Top;
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
 } // namespace
 
 IncentivePage::IncentivePage(QWidget *parent)
@@ -129,8 +146,18 @@ IncentivePage::IncentivePage(QWidget *parent)
     bands->setSectionResizeMode(QHeaderView::Fixed);
     bands->setSectionResizeMode(SupportSummaryModel::ColName, QHeaderView::Stretch);
     bands->resizeSection(SupportSummaryModel::ColNo, 32);
-    for (int column = SupportSummaryModel::ColElectrique; column < SupportSummaryModel::ColumnCount; ++column)
-        bands->resizeSection(column, 130);
+    // Each column as wide as its caption; the support amount as wide as its band, which it has alone.
+    const QFontMetrics metrics = bands->fontMetrics();
+    for (int column = SupportSummaryModel::ColElectrique; column < SupportSummaryModel::ColumnCount;
+         ++column) {
+        const QString caption = m_summaryModel->headerData(column, Qt::Horizontal).toString();
+        const QString band =
+            m_summaryModel->headerData(column, Qt::Horizontal, SupportSummaryModel::BandRole).toString();
+        const bool alone = column >= SupportSummaryModel::ColTotal;
+        bands->resizeSection(column, metrics.horizontalAdvance(alone ? band : caption) + 24);
+    }
+    m_summary->setItemDelegateForColumn(SupportSummaryModel::ColTotalPicture,
+                                        new CentredPictureDelegate(m_summary));
 
     m_declarationPicture = pictureLabel(QStringLiteral("imgDeclaration"), this);
     m_declaration = new QCheckBox(this);
