@@ -2,6 +2,8 @@
 
 #include "app/edition.h"
 
+#include "format/numberformat.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,7 @@ struct CliArguments {
     bool json = false;
     bool help = false;
 
-    QLocale locale() const { return localeName.isEmpty() ? QLocale::system() : QLocale(localeName); }
+    QLocale locale() const { return localeName.isEmpty() ? UserNumberLocale() : QLocale(localeName); }
     bool pdfOutput() const;
 };
 
