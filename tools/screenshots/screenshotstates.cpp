@@ -8,7 +8,11 @@
 #include "dialogs/reportviewer/frmhtmlreportview.h"
 #include "projectdocument.h"
 #include "report/report.h"
+#include "reportlayout.h"
 #include "shotcontext.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace gx
 {
@@ -47,6 +51,27 @@ void ReportViewer(ShotContext &context)
     }
 }
 
+// The print preview of the first project's input report: the page as the printout and the PDF show it.
+void ReportPreview(ShotContext &context)
+{
+    if (context.Examples().isEmpty())
+        return;
+    const QString example = context.Examples().constFirst();
+    const auto document = context.Open(example);
+    if (!document)
+        return;
+    ui::TfrmHTMLReportView viewer;
+    viewer.LoadReport(BuildReport(document->project(), ReportKind::Saisie, false));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(reportprint::ReportPageLayout());
+    QPrintPreviewDialog preview(&printer);
+    preview.setWindowTitle(QStringLiteral("Rapport de saisie"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &viewer,
+                     [&viewer](QPrinter *target) { viewer.PrintTo(*target); });
+    preview.resize(900, 1000);
+    context.Save(preview, QStringLiteral("apercu-rapport-saisie-") + ShotContext::ExampleName(example));
+}
+
 } // namespace
 
 const std::vector<ShotState> &ShotStates()
@@ -54,6 +79,7 @@ const std::vector<ShotState> &ShotStates()
     static const std::vector<ShotState> states = {
         {"controls-gallery", ControlsGallery},
         {"report-viewer", ReportViewer},
+        {"report-preview", ReportPreview},
     };
     return states;
 }
