@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev qt6-translations-l10n
-  xvfb x11-apps imagemagick xauth
+  xvfb x11-apps imagemagick xauth poppler-utils
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev
   libbenchmark-dev clang-14 libclang-rt-14-dev

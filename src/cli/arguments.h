@@ -2,6 +2,8 @@
 
 #include "app/edition.h"
 
+#include "format/numberformat.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -49,7 +51,7 @@ struct CliArguments {
     QString helpTopic() const;
     bool wantsHelp() const { return help || command == QLatin1String("help"); }
 
-    QLocale locale() const { return localeName.isEmpty() ? QLocale::system() : QLocale(localeName); }
+    QLocale locale() const { return localeName.isEmpty() ? UserNumberLocale() : QLocale(localeName); }
     bool pdfOutput() const;
 };
 

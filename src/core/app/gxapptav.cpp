@@ -3,6 +3,8 @@
 #include "app/morvdebuginfo.h"
 #include "app/resourceloader.h"
 
+#include "format/numberformat.h"
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
@@ -33,7 +35,7 @@ TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogServic
     FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
     FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
     FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion, FDBPassword,
-                                                   editionInfo(mode), QLocale::system()});
+                                                   editionInfo(mode), UserNumberLocale()});
 }
 
 TGxAppTav::~TGxAppTav()

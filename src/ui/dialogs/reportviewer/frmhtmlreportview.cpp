@@ -1,24 +1,247 @@
 #include "dialogs/reportviewer/frmhtmlreportview.h"
 
+#include "app/gxapptav.h"
+#include "reportlayout.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace gx::ui
+namespace gx
+{
+namespace ui
 {
 
-TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent) : QDialog(parent), m_view(new QTextBrowser(this))
+namespace
 {
-    setObjectName(QStringLiteral("frmHTMLReportView"));
+
+const char *const HtmlFilter = "Fichier HTML (*.html)";
+const char *const PdfFilter = "Fichier PDF (*.pdf)";
+
+bool ExecPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString ExecSaveDialog(QWidget *parent, const QString &title, const QString &filter, const QString &suffix)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    // The viewer asks before overwriting, through the application's dialogs like every question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QPushButton *AddButton(QHBoxLayout *layout, const char *objectName, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    layout->addWidget(button);
+    return button;
+}
+
+QAction *AddAction(QMenu *menu, const char *objectName, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(objectName));
+    return action;
+}
+
+} // namespace
+
+TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
+    : QDialog(parent), FChoosePrinter(ExecPrintDialog), FChoosePath(ExecSaveDialog)
+{
+    setObjectName(QStringLiteral("TfrmHTMLReportView"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setSizeGripEnabled(true);
+    setMinimumSize(600, 450);
+    resize(791, 563);
+
+    Pnl_Top = new QFrame(this);
+    Pnl_Top->setObjectName(QStringLiteral("Pnl_Top"));
+    Pnl_Top->setFixedHeight(41);
+    auto *top = new QHBoxLayout(Pnl_Top);
+    top->setContentsMargins(8, 6, 8, 6);
+    Btn_Print = AddButton(top, "Btn_Print", QStringLiteral("Imprimer"));
+    Btn_Preview = AddButton(top, "Btn_Preview", QStringLiteral("Aperçu avant impression"));
+    Btn_SavePdf = AddButton(top, "Btn_SavePdf", QStringLiteral("Enregistrer en PDF"));
+    top->addStretch();
+
+    WB_Preview = new QTextBrowser(this);
+    WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
+    WB_Preview->setOpenLinks(false);
+    WB_Preview->setFrameShape(QFrame::NoFrame);
+    // Our menu replaces the view's own (copy, select all), by mouse and by the menu key alike.
+    WB_Preview->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    Pop_WebBrowser = new QMenu(this);
+    Pop_WebBrowser->setObjectName(QStringLiteral("Pop_WebBrowser"));
+    mi_Print = AddAction(Pop_WebBrowser, "mi_Print", QStringLiteral("&Imprimer"));
+    mi_Save = AddAction(Pop_WebBrowser, "mi_Save", QStringLiteral("&Enregistrer sous"));
+    Pop_WebBrowser->addSeparator();
+    mi_Preview = AddAction(Pop_WebBrowser, "mi_Preview", QStringLiteral("&Aperçu avant impression"));
+    mi_SavePdf = AddAction(Pop_WebBrowser, "mi_SavePdf", QStringLiteral("Enregistrer en &PDF"));
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_view);
-    resize(900, 700);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Pnl_Top);
+    layout->addWidget(WB_Preview, 1);
+
+    connect(Btn_Print, &QPushButton::clicked, this, &TfrmHTMLReportView::Btn_PrintClick);
+    connect(Btn_Preview, &QPushButton::clicked, this, &TfrmHTMLReportView::PreviewClick);
+    connect(Btn_SavePdf, &QPushButton::clicked, this, &TfrmHTMLReportView::SavePdfClick);
+    connect(mi_Print, &QAction::triggered, this, &TfrmHTMLReportView::Btn_PrintClick);
+    connect(mi_Save, &QAction::triggered, this, &TfrmHTMLReportView::mi_SaveClick);
+    connect(mi_Preview, &QAction::triggered, this, &TfrmHTMLReportView::PreviewClick);
+    connect(mi_SavePdf, &QAction::triggered, this, &TfrmHTMLReportView::SavePdfClick);
+    connect(WB_Preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        // A scroll area reports the position in its viewport's coordinates.
+        Pop_WebBrowser->popup(WB_Preview->viewport()->mapToGlobal(pos));
+    });
 }
 
 void TfrmHTMLReportView::ShowReport(const QString &caption, const QStringList &documentLines)
 {
     setWindowTitle(caption);
-    m_view->setHtml(documentLines.join(QLatin1Char('\n')));
+    WB_Preview->setAccessibleName(caption);
+    LoadReport(documentLines);
     exec();
 }
 
-} // namespace gx::ui
+void TfrmHTMLReportView::LoadReport(const QStringList &documentLines)
+{
+    FLines = documentLines;
+    reportprint::LoadReport(*WB_Preview->document(), DocumentHtml());
+    WB_Preview->moveCursor(QTextCursor::Start);
+}
+
+QString TfrmHTMLReportView::DocumentHtml() const
+{
+    if (FLines.isEmpty())
+        return QString();
+    return FLines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool TfrmHTMLReportView::PrintTo(QPrinter &printer) const
+{
+    return reportprint::PrintReport(DocumentHtml(), printer);
+}
+
+void TfrmHTMLReportView::PrepareReportPrinter(QPrinter &printer) const
+{
+    // The report's page is offered first; the print dialog and the preview may change it.
+    printer.setPageLayout(reportprint::ReportPageLayout());
+    printer.setDocName(windowTitle());
+}
+
+void TfrmHTMLReportView::Btn_PrintClick()
+{
+    if (FLines.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareReportPrinter(printer);
+    if (FChoosePrinter(printer, this) && !PrintTo(printer))
+        TavApp()->ShowDialogError(
+            QStringLiteral("Impossible d'imprimer le rapport sur « %1 ».")
+                .arg(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
+}
+
+void TfrmHTMLReportView::PreviewClick()
+{
+    if (FLines.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareReportPrinter(printer);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(windowTitle());
+    preview.resize(size());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { PrintTo(*p); });
+    preview.exec();
+}
+
+QString TfrmHTMLReportView::ChooseTarget(const QString &title, const QString &filter, const QString &suffix)
+{
+    if (FLines.isEmpty()) {
+        TavApp()->ShowDialogError(QStringLiteral("aucun document"));
+        return QString();
+    }
+    const QString path = FChoosePath(this, title, filter, suffix);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return path;
+    const QString question = QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?")
+                                 .arg(QFileInfo(path).fileName());
+    if (TavApp()->ShowDialogQuestion(question, buttonBit(mmbYes) | buttonBit(mmbNo), title) != mrYes)
+        return QString();
+    return path;
+}
+
+void TfrmHTMLReportView::mi_SaveClick()
+{
+    const QString path = ChooseTarget(QStringLiteral("Enregistrement du rapport"),
+                                      QString::fromUtf8(HtmlFilter), QStringLiteral("html"));
+    if (!path.isEmpty())
+        SaveHtml(path);
+}
+
+void TfrmHTMLReportView::SavePdfClick()
+{
+    const QString path = ChooseTarget(QStringLiteral("Enregistrement du rapport en PDF"),
+                                      QString::fromUtf8(PdfFilter), QStringLiteral("pdf"));
+    if (!path.isEmpty())
+        SavePdf(path);
+}
+
+bool TfrmHTMLReportView::WriteAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+    // The file is written beside its target and renamed over it only once complete: a full disk or
+    // a folder without write permission leaves an earlier report as it was.
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly))
+        reason = file.errorString();
+    else if (!write(file) || !file.commit())
+        reason = file.errorString();
+    if (reason.isEmpty())
+        return true;
+    file.cancelWriting();
+    TavApp()->ShowDialogError(QStringLiteral("erreur durant l'enregistrement"), QString(),
+                              QStringLiteral("Le rapport n'a pas pu être enregistré dans « %1 » : %2")
+                                  .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+bool TfrmHTMLReportView::SaveHtml(const QString &path)
+{
+    const QByteArray bytes = DocumentHtml().toUtf8();
+    return WriteAtomically(path, [&bytes](QIODevice &out) { return out.write(bytes) == bytes.size(); });
+}
+
+bool TfrmHTMLReportView::SavePdf(const QString &path)
+{
+    const QString html = DocumentHtml();
+    return WriteAtomically(path, [&html](QIODevice &out) {
+        return reportprint::WriteReportPdf(html, out, TavApp()->ProgExeName()).isEmpty();
+    });
+}
+
+} // namespace ui
+} // namespace gx

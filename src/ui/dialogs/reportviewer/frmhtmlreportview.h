@@ -3,21 +3,85 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QPrinter;
+class QPushButton;
 class QTextBrowser;
 
-namespace gx::ui
+namespace gx
+{
+namespace ui
 {
 
-// Shows one report document, modally.
+// The report viewer: shows one report document, prints it (with a print dialog or a preview) and
+// saves it as HTML or PDF. The main window creates one viewer on first use and reuses it for every
+// report of the run; each call replaces the content.
+//
+// The view shows a copy of the document with its styles made visible to Qt's rich text; saving
+// writes the document exactly as it was built. Printing, the preview and the PDF lay the document
+// out the way the command line's PDF does (src/reportprint).
 class TfrmHTMLReportView : public QDialog
 {
     Q_OBJECT
+
 public:
     explicit TfrmHTMLReportView(QWidget *parent = nullptr);
+
+    // Sets the caption, loads the document and shows the viewer modally.
     void ShowReport(const QString &caption, const QStringList &documentLines);
+    // Loads the document without showing the viewer (ShowReport's first half).
+    void LoadReport(const QStringList &documentLines);
+    // The document as built, one line per line (empty when no report is loaded).
+    QString DocumentHtml() const;
+
+    // The commands of the button and the menu.
+    void Btn_PrintClick();
+    void mi_SaveClick();
+    void PreviewClick();
+    void SavePdfClick();
+
+    // Writes the document to path: HTML (as built) or PDF (as printed). Atomic: a failure leaves
+    // an earlier file as it was and tells the user; returns false then.
+    bool SaveHtml(const QString &path);
+    bool SavePdf(const QString &path);
+    // Prints the document on printer with the report's layout; false when the printer refused.
+    bool PrintTo(QPrinter &printer) const;
+
+    // What asks the user, replaceable so that the commands can run unattended: the print dialog
+    // (true to print on the printer as set up) and the save dialogs (the chosen path, empty when
+    // cancelled; the question before overwriting is asked by the viewer itself).
+    using PrinterChooser = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    using PathChooser = std::function<QString(QWidget *parent, const QString &title, const QString &filter,
+                                              const QString &suffix)>;
+    void SetPrinterChooser(PrinterChooser chooser) { FChoosePrinter = std::move(chooser); }
+    void SetPathChooser(PathChooser chooser) { FChoosePath = std::move(chooser); }
+
+    QTextBrowser *View() const { return WB_Preview; }
+    QMenu *ContextMenu() const { return Pop_WebBrowser; }
 
 private:
-    QTextBrowser *m_view;
+    void PrepareReportPrinter(QPrinter &printer) const;
+    QString ChooseTarget(const QString &title, const QString &filter, const QString &suffix);
+    bool WriteAtomically(const QString &path, const std::function<bool(class QIODevice &)> &write);
+
+    QFrame *Pnl_Top = nullptr;
+    QPushButton *Btn_Print = nullptr;
+    QPushButton *Btn_Preview = nullptr;
+    QPushButton *Btn_SavePdf = nullptr;
+    QTextBrowser *WB_Preview = nullptr;
+    QMenu *Pop_WebBrowser = nullptr;
+    QAction *mi_Print = nullptr;
+    QAction *mi_Save = nullptr;
+    QAction *mi_Preview = nullptr;
+    QAction *mi_SavePdf = nullptr;
+    QStringList FLines;
+    PrinterChooser FChoosePrinter;
+    PathChooser FChoosePath;
 };
 
-} // namespace gx::ui
+} // namespace ui
+} // namespace gx

@@ -1,0 +1,135 @@
+#include "reportlayout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QIODevice>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPalette>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace gx
+{
+namespace reportprint
+{
+
+QString RenderableHtml(const QString &html)
+{
+    // Only inside style elements: a comment elsewhere in the document stays a comment.
+    static const QRegularExpression styleElement(QStringLiteral("(<style\\b[^>]*>)(.*?)(</style>)"),
+                                                 QRegularExpression::CaseInsensitiveOption |
+                                                     QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression noWrap(QStringLiteral("white-space\\s*:\\s*nowrap\\s*;?"));
+    QString out;
+    out.reserve(html.size());
+    qsizetype done = 0;
+    auto it = styleElement.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QString rules = m.captured(2);
+        rules.remove(QStringLiteral("<!--")).remove(QStringLiteral("-->"));
+        // A page has a width: a table whose cells may not wrap would run past its right edge and
+        // lose the last columns (Qt's layout clips rather than shrinks). Texts wrap instead.
+        rules.remove(noWrap);
+        out += QStringView(html).mid(done, m.capturedStart(2) - done);
+        out += rules;
+        done = m.capturedEnd(2);
+    }
+    out += QStringView(html).mid(done);
+    return out;
+}
+
+QString RenderableHtml(const QStringList &lines)
+{
+    return RenderableHtml(lines.join(QLatin1Char('\n')));
+}
+
+void LoadReport(QTextDocument &document, const QString &html)
+{
+    // The styles name the family; the size of text outside a styled cell is fixed here so that it
+    // does not follow the desktop's font settings on screen only.
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(9);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(4);
+    document.setHtml(RenderableHtml(html));
+}
+
+QPageLayout ReportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+namespace
+{
+
+// Draws page `index` (from 0) of a document laid out on the device's pages, and its number at the
+// foot of the page.
+void DrawPage(QPainter &painter, const QTextDocument &document, int index, qreal footerHeight)
+{
+    const QSizeF page = document.pageSize();
+    const QRectF view(0, index * page.height(), page.width(), page.height());
+    painter.save();
+    painter.translate(0, -view.top());
+    painter.setClipRect(view);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    painter.setClipping(false);
+    painter.setFont(document.defaultFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(view.left(), view.bottom(), view.width(), footerHeight),
+                     Qt::AlignRight | Qt::AlignBottom, QString::number(index + 1));
+    painter.restore();
+}
+
+} // namespace
+
+bool PrintReport(const QString &html, QPagedPaintDevice &device)
+{
+    QTextDocument document;
+    LoadReport(document, html);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // Laid out on the device itself, at its resolution, over the whole printable area of its page:
+    // the page's margins are the only ones (QTextDocument::print would add 2 cm of its own), and a
+    // line at the foot of each page holds its number.
+    document.documentLayout()->setPaintDevice(&device);
+    const qreal footerHeight = QFontMetricsF(document.defaultFont(), &device).height() * 1.5;
+    document.setPageSize(QSizeF(device.width(), device.height() - footerHeight));
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        DrawPage(painter, document, i, footerHeight);
+    }
+    return painter.end();
+}
+
+QString WriteReportPdf(const QString &html, QIODevice &out, const QString &creator)
+{
+    QTextDocument document;
+    LoadReport(document, html);
+    const qint64 start = out.pos();
+    bool printed = false;
+    {
+        QPdfWriter writer(&out);
+        writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+        writer.setCreator(creator);
+        writer.setPageLayout(ReportPageLayout());
+        printed = PrintReport(html, writer);
+    } // the writer ends the PDF when it goes
+    if (!printed || out.pos() <= start)
+        return QStringLiteral("Impossible de produire le PDF du rapport.");
+    return QString();
+}
+
+} // namespace reportprint
+} // namespace gx

@@ -1,0 +1,244 @@
+// The report viewer: what it shows (the report's styles, French grouping), how it prints and how it
+// saves, driven through its button and menu with the print and save dialogs answered by the test.
+#include "app/deploymentsettings.h"
+#include "app/gxapptav.h"
+#include "dialogs/reportviewer/frmhtmlreportview.h"
+#include "project/project.h"
+#include "report/report.h"
+#include "reportlayout.h"
+#include "support/recordingdialogservice.h"
+#include "support/scopedenv.h"
+#include "support/testdatabase.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+using namespace gx;
+using gx::test::RecordingDialogService;
+using gx::ui::TfrmHTMLReportView;
+
+namespace
+{
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The program's application object on the bundled catalogue, a one-building program-1 project and
+// its input report loaded into a viewer whose save dialog answers with `chosenPath`.
+class ReportViewerTest : public ::testing::Test
+{
+protected:
+    ReportViewerTest()
+        : referenceDb(DeploymentSettings::EnvReferenceDbPath, test::bundledReferenceDatabase().toUtf8())
+    {
+    }
+
+    void SetUp() override
+    {
+        app = std::make_unique<TGxAppTav>(QStringList{}, dialogs);
+        app->Initialize();
+        project = std::make_unique<TGxTavProject>(app->ProjectContext());
+        project->SetGxProg(1);
+        project->SetNoDossier(QStringLiteral("ABCD-12345"));
+        TGxTavSite &site = project->AddSite();
+        site.Name = QStringLiteral("Usine <nord>");
+        site.Nature = TGxTavNature::tavnBatimentExistant;
+        site.Source = TGxTavSource::tavsElectrique;
+        site.Area = 5000;
+        lines = BuildReport(*project, ReportKind::Saisie, false);
+
+        viewer = std::make_unique<TfrmHTMLReportView>();
+        viewer->SetPathChooser([this](QWidget *, const QString &, const QString &, const QString &) {
+            ++pathQuestions;
+            return chosenPath;
+        });
+        viewer->LoadReport(lines);
+    }
+
+    void TearDown() override
+    {
+        viewer.reset();
+        project.reset();
+        app.reset();
+    }
+
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    test::ScopedEnv referenceDb;
+    std::shared_ptr<RecordingDialogService> dialogs = std::make_shared<RecordingDialogService>();
+    std::unique_ptr<TGxAppTav> app;
+    std::unique_ptr<TGxTavProject> project;
+    QStringList lines;
+    std::unique_ptr<TfrmHTMLReportView> viewer;
+    QTemporaryDir dir;
+    QString chosenPath;
+    int pathQuestions = 0;
+};
+
+TEST_F(ReportViewerTest, ShowsTheReportStylesAndLeavesTheBuiltDocumentAsItIs)
+{
+    QTextDocument *shown = viewer->View()->document();
+    const QTextCursor found = shown->find(QStringLiteral("Informations sur le projet"));
+    ASSERT_FALSE(found.isNull());
+    QTextTable *table = found.currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(found).format().background().color(), QColor(0x9F, 0x9C, 0x85)) << "GrilleEntete";
+    EXPECT_EQ(found.charFormat().foreground().color(), QColor(Qt::white));
+    EXPECT_GE(found.charFormat().fontWeight(), QFont::Bold);
+
+    const QTextCursor caption = shown->find(QStringLiteral("Numéro de projet"));
+    ASSERT_FALSE(caption.isNull());
+    EXPECT_EQ(caption.currentTable()->cellAt(caption).format().background().color(), QColor(0xED, 0xF4, 0xF7))
+        << "GrilleDetailCaption";
+
+    EXPECT_EQ(viewer->DocumentHtml(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    EXPECT_TRUE(viewer->DocumentHtml().contains(QStringLiteral("<!--")))
+        << "the built document is not changed";
+    EXPECT_TRUE(shown->toPlainText().contains(QStringLiteral("Usine <nord>")));
+}
+
+TEST_F(ReportViewerTest, NumbersOfASystemWithoutRegionalSettingsAreGroupedAsFrenchCanada)
+{
+    if (QLocale::system().language() != QLocale::C)
+        GTEST_SKIP() << "the tests run with LC_ALL=C.UTF-8";
+    const QString area = QStringLiteral("5") + QChar(0x00A0) + QStringLiteral("000 m²");
+    EXPECT_TRUE(viewer->DocumentHtml().contains(area));
+    EXPECT_TRUE(viewer->View()->document()->toRawText().contains(area));
+}
+
+TEST_F(ReportViewerTest, OnlyTheStyleBlockLosesItsCommentMarkers)
+{
+    const QString html =
+        QStringLiteral("<html><head><STYLE id=\"s\">\n<!--\n.a { color: red; }\n-->\n</STYLE>"
+                       "</head><body><!-- note --><p class=\"a\">x</p></body></html>");
+    const QString shown = reportprint::RenderableHtml(html);
+    EXPECT_FALSE(shown.contains(QStringLiteral("<!--\n.a")));
+    EXPECT_TRUE(shown.contains(QStringLiteral(".a { color: red; }")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("<body><!-- note -->")));
+}
+
+TEST_F(ReportViewerTest, SavesTheDocumentAsBuiltAndAsksBeforeReplacingAFile)
+{
+    chosenPath = path("rapport.html");
+    viewer->ContextMenu()->findChild<QAction *>(QStringLiteral("mi_Save"))->trigger();
+    EXPECT_EQ(readFile(chosenPath), viewer->DocumentHtml().toUtf8());
+    EXPECT_TRUE(dialogs->requests.isEmpty()) << "a new file needs no question";
+
+    struct Case {
+        int answer;
+        bool replaced;
+    };
+    for (const Case c : {Case{mrNo, false}, Case{mrYes, true}}) {
+        writeFile(chosenPath, "ancien");
+        dialogs->requests.clear();
+        dialogs->answers = {c.answer};
+        viewer->mi_SaveClick();
+        ASSERT_EQ(dialogs->requests.size(), 1);
+        EXPECT_TRUE(dialogs->requests[0].message.contains(QStringLiteral("rapport.html")));
+        EXPECT_EQ(dialogs->requests[0].title, QStringLiteral("Enregistrement du rapport"));
+        EXPECT_EQ(readFile(chosenPath), c.replaced ? viewer->DocumentHtml().toUtf8() : QByteArray("ancien"))
+            << "answer " << c.answer;
+    }
+
+    dialogs->requests.clear();
+    chosenPath.clear(); // the dialog cancelled
+    viewer->mi_SaveClick();
+    EXPECT_TRUE(dialogs->requests.isEmpty());
+}
+
+TEST_F(ReportViewerTest, AFailedWriteTellsTheUserAndWritesNothing)
+{
+    writeFile(path("dossier"), "un fichier, pas un dossier");
+    chosenPath = path("dossier") + QStringLiteral("/rapport.html");
+    viewer->mi_SaveClick();
+    ASSERT_EQ(dialogs->requests.size(), 1);
+    EXPECT_EQ(dialogs->requests[0].type, TMorvDlgType::Error);
+    EXPECT_EQ(dialogs->requests[0].message, QStringLiteral("erreur durant l'enregistrement"));
+    EXPECT_TRUE(dialogs->requests[0].content.contains(QStringLiteral("rapport.html")));
+    EXPECT_EQ(readFile(path("dossier")), QByteArray("un fichier, pas un dossier"));
+}
+
+TEST_F(ReportViewerTest, WithoutADocumentNothingIsAskedOrWritten)
+{
+    viewer->LoadReport({});
+    chosenPath = path("vide.html");
+    viewer->mi_SaveClick();
+    EXPECT_EQ(pathQuestions, 0);
+    ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("aucun document")});
+    EXPECT_FALSE(QFile::exists(chosenPath));
+}
+
+TEST_F(ReportViewerTest, PrintsThroughThePrintDialogOnTheReportPage)
+{
+    const QString pdf = path("imprime.pdf");
+    bool accept = false;
+    int asked = 0;
+    viewer->SetPrinterChooser([&](QPrinter &printer, QWidget *) {
+        ++asked;
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return accept;
+    });
+    QTest::mouseClick(viewer->findChild<QPushButton *>(QStringLiteral("Btn_Print")), Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(QFile::exists(pdf)) << "cancelled";
+
+    accept = true;
+    viewer->ContextMenu()->findChild<QAction *>(QStringLiteral("mi_Print"))->trigger();
+    EXPECT_EQ(asked, 2);
+    const QByteArray printed = readFile(pdf);
+    EXPECT_TRUE(printed.startsWith("%PDF-"));
+    EXPECT_TRUE(printed.contains("/Count 1")) << "one page";
+}
+
+TEST_F(ReportViewerTest, SavesAPdfLaidOutAsPrinted)
+{
+    chosenPath = path("rapport.pdf");
+    viewer->findChild<QPushButton *>(QStringLiteral("Btn_SavePdf"))->click();
+    const QByteArray pdf = readFile(chosenPath);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 612.000000 792.000000]")) << "Letter";
+}
+
+TEST_F(ReportViewerTest, RightClickShowsTheViewersMenuOnly)
+{
+    EXPECT_EQ(viewer->View()->contextMenuPolicy(), Qt::CustomContextMenu);
+    QStringList captions;
+    for (QAction *action : viewer->ContextMenu()->actions())
+        if (!action->isSeparator())
+            captions << action->text();
+    EXPECT_EQ(captions.mid(0, 2),
+              (QStringList{QStringLiteral("&Imprimer"), QStringLiteral("&Enregistrer sous")}));
+
+    viewer->show();
+    QWidget *area = viewer->View()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), area->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::sendEvent(area, &event);
+    EXPECT_TRUE(viewer->ContextMenu()->isVisible());
+    viewer->ContextMenu()->hide();
+}
+
+} // namespace

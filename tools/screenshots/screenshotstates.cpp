@@ -1,0 +1,88 @@
+// One function per window state. To add a state: write a function that builds the window or dialog
+// (opening a demonstration project with context.Open when it needs one), brings it to the state
+// and calls context.Save(widget, "name"); then add one line to the table at the end of this file.
+
+#include "screenshotstates.h"
+
+#include "controls/controlsgallery.h"
+#include "dialogs/reportviewer/frmhtmlreportview.h"
+#include "projectdocument.h"
+#include "report/report.h"
+#include "reportlayout.h"
+#include "shotcontext.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace gx
+{
+namespace shots
+{
+
+namespace
+{
+
+void ControlsGallery(ShotContext &context)
+{
+    ui::TGxControlsGallery gallery;
+    context.Save(gallery, QStringLiteral("controls-gallery"));
+}
+
+// Both reports of each demonstration project in the viewer, at the viewer's initial size.
+void ReportViewer(ShotContext &context)
+{
+    struct Kind {
+        ReportKind kind;
+        const char *caption;
+        const char *prefix;
+    };
+    const Kind kinds[] = {{ReportKind::Saisie, "Rapport de saisie", "rapport-saisie-"},
+                          {ReportKind::Synthese, "Rapport synthèse", "rapport-synthese-"}};
+    ui::TfrmHTMLReportView viewer;
+    for (const QString &example : context.Examples()) {
+        const auto document = context.Open(example);
+        if (!document)
+            continue;
+        for (const Kind &k : kinds) {
+            viewer.setWindowTitle(QString::fromUtf8(k.caption));
+            viewer.LoadReport(BuildReport(document->project(), k.kind, false));
+            context.Save(viewer, QString::fromLatin1(k.prefix) + ShotContext::ExampleName(example));
+        }
+    }
+}
+
+// The print preview of the first project's input report: the page as the printout and the PDF show it.
+void ReportPreview(ShotContext &context)
+{
+    if (context.Examples().isEmpty())
+        return;
+    const QString example = context.Examples().constFirst();
+    const auto document = context.Open(example);
+    if (!document)
+        return;
+    ui::TfrmHTMLReportView viewer;
+    viewer.LoadReport(BuildReport(document->project(), ReportKind::Saisie, false));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(reportprint::ReportPageLayout());
+    QPrintPreviewDialog preview(&printer);
+    preview.setWindowTitle(QStringLiteral("Rapport de saisie"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &viewer,
+                     [&viewer](QPrinter *target) { viewer.PrintTo(*target); });
+    preview.resize(900, 1000);
+    context.Save(preview, QStringLiteral("apercu-rapport-saisie-") + ShotContext::ExampleName(example));
+}
+
+} // namespace
+
+const std::vector<ShotState> &ShotStates()
+{
+    static const std::vector<ShotState> states = {
+        {"controls-gallery", ControlsGallery},
+        {"report-viewer", ReportViewer},
+        {"report-preview", ReportPreview},
+    };
+    return states;
+}
+
+} // namespace shots
+} // namespace gx
