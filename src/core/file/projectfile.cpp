@@ -68,8 +68,9 @@ bool TGxTavProject::SealIt()
 
 bool TGxTavProjectFile::Save(const QString &path)
 {
+    // The target is checked (kind, permissions) before anything is removed or written.
+    TGxAtomicFileReplace replacement(path, TGxNewFileAccess::OwnerOnly);
     TGxAtomicFileReplace::RemoveStaleTemporaries(path);
-    TGxAtomicFileReplace replacement(path);
     TGxTavProjectFileIds ids;
     {
         db::Database db(replacement.TemporaryPath(), db::OpenMode::Create, fileKey(m_project.Context()));

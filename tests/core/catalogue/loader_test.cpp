@@ -408,7 +408,7 @@ TEST(CatalogueLoader, DuplicateKeysAndDatabaseErrorsAreReportedTheSameWay)
         catalogue.Initialize();
         FAIL() << "loaded a database without catalogue tables";
     } catch (const std::runtime_error &e) {
-        EXPECT_STREQ(e.what(), "Erreur d'initialisation de Tav-Database : no such table: tblProgrammeGx");
+        EXPECT_STREQ(e.what(), "Erreur d'initialisation de Tav-Database : table introuvable : tblProgrammeGx");
     }
 }
 
