@@ -3,6 +3,7 @@
 #include "jsonnode.h"
 
 #include "catalogue/catalogue.h"
+#include "file/projectfileschema.h"
 #include "project/project.h"
 
 #include <QJsonDocument>
@@ -85,10 +86,10 @@ void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
     node.read("no", site.No);
     if (!numbers.insert(site.No).second)
         fail(node.path("no"), QStringLiteral("numéro de bâtiment %1 déjà utilisé").arg(site.No));
-    node.read("name", site.Name);
-    node.read("address", site.Address);
-    node.read("city", site.City);
-    node.read("postalCode", site.PostalCode);
+    node.read("name", site.Name, TGxTavTextBounds::SiteText);
+    node.read("address", site.Address, TGxTavTextBounds::SiteText);
+    node.read("city", site.City, TGxTavTextBounds::SiteText);
+    node.read("postalCode", site.PostalCode, TGxTavTextBounds::PostalCode);
     int vocationId = site.VocationID();
     node.read("vocationId", vocationId);
     if (vocationId > 0) {
@@ -160,8 +161,8 @@ std::unique_ptr<TGxTavMesureImplantee> readMeasure(const Node &node, TGxTavProje
             fail(node.path("saisiChoixId"),
                  QStringLiteral("choix %1 inconnu pour la mesure %2").arg(choixId).arg(info.ID));
     }
-    node.read("quantite", m->Quantite);
-    node.read("descModele", m->DescModele);
+    node.readStoredWhole("quantite", m->Quantite);
+    node.read("descModele", m->DescModele, TGxTavTextBounds::DescModele);
     int controlId = 0;
     node.read("modeControlId", controlId);
     if (controlId > 0) {
@@ -174,7 +175,7 @@ std::unique_ptr<TGxTavMesureImplantee> readMeasure(const Node &node, TGxTavProje
     node.readEnum("typeEspace", m->TypeEspace, SpaceTypeCount - 1);
     node.read("horaireOverride", m->HoraireOverride);
     node.read("horaireAnnuelOverride", m->HoraireAnnuelOverride);
-    node.read("horaireJust", m->HoraireJust);
+    node.read("horaireJust", m->HoraireJust, TGxTavTextBounds::Justificatif);
     node.read("modeSaisiConsBrut", m->ModeSaisiConsBrut);
     double figures[EnergyKindCount];
     const std::pair<const char *, TGxTavTypeEnergieUnit> arrays[] = {
@@ -226,7 +227,7 @@ MeasureOrder ProjectJsonReader::Read(const QByteArray &json)
     checkFormat(root);
 
     QString noDossier = m_project.NoDossier();
-    root.read("noDossier", noDossier);
+    root.read("noDossier", noDossier, TGxTavTextBounds::NoDossier);
     m_project.SetNoDossier(noDossier);
     int programme = m_project.GxProg();
     root.read("gxProg", programme);

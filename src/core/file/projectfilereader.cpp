@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "db/database.h"
 #include "db/statement.h"
+#include "file/projectfileschema.h"
 #include "project/project.h"
 
 #include <stdexcept>
@@ -42,6 +43,23 @@ template <typename Enum> Enum ordinal(const db::Statement &row, const char *colu
     return static_cast<Enum>(value);
 }
 
+// A text of the file cut to its column's bound, as saving would have cut it.
+QString boundedText(const db::Statement &row, const char *column, int bound)
+{
+    return CutToBound(row.textValue(QLatin1String(column)), bound);
+}
+
+// A quantity or a consumption: a whole number that a later save can store again.
+double storedWhole(const db::Statement &row, const char *column)
+{
+    const qint64 value = row.int64Value(QLatin1String(column));
+    if (double(value) >= LargestStoredWhole || double(value) <= -LargestStoredWhole)
+        fail(QStringLiteral("Valeur hors limites dans la colonne %1 : %2")
+                 .arg(QLatin1String(column))
+                 .arg(value));
+    return double(value);
+}
+
 // The two support columns came with a later version of the file; older files load them as 0.
 double optionalDouble(const db::Statement &row, const char *column)
 {
@@ -63,7 +81,7 @@ TGxTavProjectFileHeader TGxTavProjectFileReader::ReadHeader()
     if (!row.step())
         fail(QStringLiteral("Le fichier projet ne contient aucun projet."));
     TGxTavProjectFileHeader header;
-    header.noDossier = row.textValue(QStringLiteral("Project_Number"));
+    header.noDossier = boundedText(row, "Project_Number", TGxTavTextBounds::NoDossier);
     const int code = row.intValue(QStringLiteral("Project_GxProg"));
     if (code < 1 || code > 255 || !m_project.Catalogue().ProgGxInfoList().Contains(TGxProgramme(code)))
         fail(QStringLiteral("Programme inconnu du catalogue : %1").arg(code));
@@ -76,18 +94,23 @@ TGxTavProjectFileHeader TGxTavProjectFileReader::ReadHeader()
 void TGxTavProjectFileReader::ReadSites()
 {
     auto row = m_db.prepare(QStringLiteral("SELECT * FROM tblSite ORDER BY id_Site"));
-    while (row.step())
-        readSite(row, m_project.AddSite());
+    while (row.step()) {
+        TGxTavSite &site = m_project.AddSite();
+        readSite(row, site);
+        // The measures and selections find their building through this table, built once: a search
+        // of the building list per row would make opening grow with buildings times measures.
+        m_sitesByDBID.emplace(site.DBID, &site);
+    }
 }
 
 void TGxTavProjectFileReader::readSite(const db::Statement &row, TGxTavSite &site)
 {
     site.DBID = row.intValue(QStringLiteral("id_Site"));
     site.No = row.intValue(QStringLiteral("Site_No"));
-    site.Name = row.textValue(QStringLiteral("Site_Name"));
-    site.Address = row.textValue(QStringLiteral("Site_Address"));
-    site.City = row.textValue(QStringLiteral("Site_City"));
-    site.PostalCode = row.textValue(QStringLiteral("Site_PostalCode"));
+    site.Name = boundedText(row, "Site_Name", TGxTavTextBounds::SiteText);
+    site.Address = boundedText(row, "Site_Address", TGxTavTextBounds::SiteText);
+    site.City = boundedText(row, "Site_City", TGxTavTextBounds::SiteText);
+    site.PostalCode = boundedText(row, "Site_PostalCode", TGxTavTextBounds::PostalCode);
     const int vocationId = row.intValue(QStringLiteral("Site_VocationID"));
     if (vocationId > 0) {
         if (!m_project.Catalogue().Vocations().Contains(vocationId))
@@ -113,10 +136,10 @@ void TGxTavProjectFileReader::readSite(const db::Statement &row, TGxTavSite &sit
 
 TGxTavSite &TGxTavProjectFileReader::siteByDBID(int dbid) const
 {
-    TGxTavSite *site = m_project.FindSiteByDBID(dbid);
-    if (!site)
+    const auto found = m_sitesByDBID.find(dbid);
+    if (found == m_sitesByDBID.end())
         fail(QStringLiteral("Aucun bâtiment du fichier ne porte l’identifiant %1").arg(dbid));
-    return *site;
+    return *found->second;
 }
 
 void TGxTavProjectFileReader::ReadMesures()
@@ -142,8 +165,8 @@ void TGxTavProjectFileReader::ReadMesures()
                          .arg(mesureId)
                          .arg(choixId));
         }
-        mesure->Quantite = double(row.int64Value(QStringLiteral("MeasureImplante_Qte")));
-        mesure->DescModele = row.textValue(QStringLiteral("MeasureImplante_DescModele"));
+        mesure->Quantite = storedWhole(row, "MeasureImplante_Qte");
+        mesure->DescModele = boundedText(row, "MeasureImplante_DescModele", TGxTavTextBounds::DescModele);
         const int controlId = row.intValue(QStringLiteral("MeasureImplante_ModeRegul"));
         if (controlId > 0) {
             mesure->ModeControl = catalogue.LstEclGainControl().Find(controlId);
@@ -154,13 +177,14 @@ void TGxTavProjectFileReader::ReadMesures()
         mesure->TypeEspace = ordinal<TGxTavTypeEspace>(row, "MeasureImplante_TypeEspace", SpaceTypeCount - 1);
         mesure->HoraireOverride = row.boolValue(QStringLiteral("MeasureImplante_HoraireIsOverride"));
         mesure->HoraireAnnuelOverride = row.intValue(QStringLiteral("MeasureImplante_HoraireAnnuel"));
-        mesure->HoraireJust = row.textValue(QStringLiteral("MeasureImplante_Justificatif"));
+        mesure->HoraireJust =
+            boundedText(row, "MeasureImplante_Justificatif", TGxTavTextBounds::Justificatif);
         mesure->ModeSaisiConsBrut = row.boolValue(QStringLiteral("MeasureImplante_Cons_InputIsBrute"));
         for (int i = 0; i < EnergyKindCount; ++i) {
             mesure->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteuEnergy,
-                                    double(row.int64Value(QLatin1String(BruteColumns[i]))));
+                                    storedWhole(row, BruteColumns[i]));
             mesure->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteukWh,
-                                    double(row.int64Value(QLatin1String(kWhColumns[i]))));
+                                    storedWhole(row, kWhColumns[i]));
         }
         // Adding computes the savings again from the catalogue.
         site.MesureImplantee().Ajouter(std::move(mesure));
