@@ -7,7 +7,11 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gx
 {
@@ -21,9 +25,29 @@ void CliContext::error(const QString &message) const
 
 std::unique_ptr<TGxTavProject> CliContext::openProjectFile(const QString &path) const
 {
-    auto project = std::make_unique<TGxTavProject>(projectContext);
-    if (!project->LoadFromFile(path))
-        return nullptr;
+    // Messages name the file, unless the command already names it (check, over many files).
+    const bool named = log.subject().isEmpty();
+    if (named)
+        log.setSubject(path);
+    std::unique_ptr<TGxTavProject> project;
+    // A missing or unreadable file is told as such; the core calls anything it cannot read "not
+    // a project file", which is true but does not say what to fix.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {
+    };
+    if (::stat(native.constData(), &st) != 0) {
+        error(errno == ENOENT
+                  ? QStringLiteral("Fichier introuvable")
+                  : QStringLiteral("Impossible d'ouvrir le fichier : %1").arg(FrenchSystemReason(errno)));
+    } else if (S_ISREG(st.st_mode) && ::access(native.constData(), R_OK) != 0) {
+        error(QStringLiteral("Impossible d'ouvrir le fichier : %1").arg(FrenchSystemReason(errno)));
+    } else {
+        project = std::make_unique<TGxTavProject>(projectContext);
+        if (!project->LoadFromFile(path))
+            project.reset();
+    }
+    if (named)
+        log.setSubject(QString());
     return project;
 }
 

@@ -139,7 +139,7 @@ QString ReadInputDocument(const QString &path, QByteArray &bytes, qint64 maxByte
     return reason;
 }
 
-QString EscapeControlCharacters(const QString &text)
+QString EscapeControlCharacters(const QString &text, bool escapeBackslash)
 {
     QString out;
     out.reserve(text.size());
@@ -147,7 +147,7 @@ QString EscapeControlCharacters(const QString &text)
         const char16_t u = c.unicode();
         switch (u) {
         case u'\\':
-            out += QLatin1String("\\\\");
+            out += escapeBackslash ? QLatin1String("\\\\") : QLatin1String("\\");
             continue;
         case u'\n':
             out += QLatin1String("\\n");

@@ -23,8 +23,9 @@ inline constexpr qint64 MaxInputDocumentBytes = 64 * 1024 * 1024;
 // returns the French reason ("ce n'est pas un fichier ordinaire", "fichier introuvable", …).
 QString ReadInputDocument(const QString &path, QByteArray &bytes, qint64 maxBytes = MaxInputDocumentBytes);
 
-// Control characters (line breaks, tabs, NUL, escape…) and the backslash written as visible
-// escapes ("\n", "\t", "\x00", "\\"), so that a name or a message stays on its own line and field.
-QString EscapeControlCharacters(const QString &text);
+// Control characters (line breaks, tabs, NUL, escape…) written as visible escapes ("\n", "\t",
+// "\x00"), so that a name or a message stays on its own line and field. In a data field the
+// backslash is escaped too ("\\"), so that an escape read back is never ambiguous.
+QString EscapeControlCharacters(const QString &text, bool escapeBackslash = true);
 
 } // namespace gx
