@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/edition.h"
+#include "format/userlocale.h"
 
 #include <QLocale>
 #include <QString>
@@ -35,7 +36,7 @@ struct CliArguments {
     bool json = false;
     bool help = false;
 
-    QLocale locale() const { return localeName.isEmpty() ? QLocale::system() : QLocale(localeName); }
+    QLocale locale() const { return localeName.isEmpty() ? UserLocale() : QLocale(localeName); }
     bool pdfOutput() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/morvdebuginfo.h"
 #include "app/resourceloader.h"
+#include "format/userlocale.h"
 
 #include <QLocale>
 #include <QtGlobal>
@@ -31,7 +32,7 @@ TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogServic
     FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
     FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
     FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion, FDBPassword,
-                                                   editionInfo(mode), QLocale::system()});
+                                                   editionInfo(mode), UserLocale()});
 }
 
 TGxAppTav::~TGxAppTav()
