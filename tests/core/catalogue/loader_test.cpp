@@ -256,6 +256,11 @@ struct LookupCase {
     double expectedGxM; // NaN: no row
 };
 
+void PrintTo(const LookupCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class CoefficientLookup : public ::testing::TestWithParam<LookupCase>
 {
 };
