@@ -32,10 +32,8 @@ TEST_P(UserLocaleTable, NumbersOfTheUsersLocaleOrOfFrenchCanada)
 }
 
 const LocaleCase LocaleCases[] = {
-    {"C", "fr_CA", "1\u00a0234\u00a0567"},
-    {"POSIX", "fr_CA", "1\u00a0234\u00a0567"},
-    {"en_US", "en_US", "1,234,567"},
-    {"fr_FR", "fr_FR", "1\u202f234\u202f567"},
+    {"C", "fr_CA", "1\u00a0234\u00a0567"}, {"POSIX", "fr_CA", "1\u00a0234\u00a0567"},
+    {"en_US", "en_US", "1,234,567"},       {"fr_FR", "fr_FR", "1\u202f234\u202f567"},
     {"de_DE", "de_DE", "1.234.567"},
 };
 
