@@ -4,6 +4,7 @@
 #include "jsonwriter.h"
 #include "projectjsonwriter.h"
 
+#include "file/filechecks.h"
 #include "project/project.h"
 #include "validation/validationproblems.h"
 
@@ -23,10 +24,15 @@ QString yesNo(bool value)
 }
 
 // file, program, buildings, admissible kWh, support $, admissible, valid, number of problems; tabs
-// between fields, plain numbers, so that a spreadsheet or a script reads them as they are.
+// between fields, plain numbers, so that a spreadsheet or a script reads them as they are. A file
+// name is the one field a user chooses: its control characters are shown as escapes, so that a name
+// holding a tab or a line break cannot shift the fields or forge a line.
+const char *const SummaryHeader =
+    "fichier\tprogramme\tbâtiments\tkWh admissibles\tappui $\tadmissible\tvalide\tproblèmes\n";
+
 QByteArray summaryLine(const QString &file, const TGxTavProject &project, const ValidationProblems &problems)
 {
-    const QStringList fields{file,
+    const QStringList fields{EscapeControlCharacters(file),
                              QString::number(project.GxProg()),
                              QString::number(project.Sites().size()),
                              QString::number(project.EconomiesAdmissiblesTotal()),
@@ -42,14 +48,17 @@ QByteArray summaryLine(const QString &file, const TGxTavProject &project, const 
 int runCheck(const CliContext &ctx)
 {
     bool allRead = true;
-    QByteArray lines;
+    QByteArray lines(SummaryHeader);
     JsonWriter json;
     json.beginArray();
     for (int i = 0; i < ctx.paths.size(); ++i) {
         const QString &file = ctx.args.files.at(i);
         const int mark = ctx.log.mark();
+        // Every message about this file names it, as given on the command line.
+        ctx.log.setSubject(file);
         auto project = ctx.openProjectFile(ctx.paths.at(i));
         if (!project) {
+            ctx.log.setSubject(QString());
             allRead = false;
             continue;
         }
@@ -66,9 +75,10 @@ int runCheck(const CliContext &ctx)
                 lines += summaryLine(file, *project, problems);
             }
         } catch (const std::exception &e) {
-            ctx.error(QStringLiteral("%1 : %2").arg(file, QString::fromUtf8(e.what())));
+            ctx.error(QString::fromUtf8(e.what()));
             allRead = false;
         }
+        ctx.log.setSubject(QString());
     }
     json.endArray();
     const bool written = ctx.writeOutput(ctx.args.json ? json.finish() : lines);

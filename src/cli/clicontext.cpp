@@ -1,11 +1,17 @@
 #include "clicontext.h"
 
+#include "app/deploymentsettings.h"
+#include "file/atomicfilereplace.h"
+#include "file/filechecks.h"
 #include "project/project.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gx
 {
@@ -19,22 +25,43 @@ void CliContext::error(const QString &message) const
 
 std::unique_ptr<TGxTavProject> CliContext::openProjectFile(const QString &path) const
 {
-    auto project = std::make_unique<TGxTavProject>(projectContext);
-    if (!project->LoadFromFile(path))
-        return nullptr;
+    // Messages name the file, unless the command already names it (check, over many files).
+    const bool named = log.subject().isEmpty();
+    if (named)
+        log.setSubject(path);
+    std::unique_ptr<TGxTavProject> project;
+    // A missing or unreadable file is told as such; the core calls anything it cannot read "not
+    // a project file", which is true but does not say what to fix.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {
+    };
+    if (::stat(native.constData(), &st) != 0) {
+        error(errno == ENOENT
+                  ? QStringLiteral("Fichier introuvable")
+                  : QStringLiteral("Impossible d'ouvrir le fichier : %1").arg(FrenchSystemReason(errno)));
+    } else if (S_ISREG(st.st_mode) && ::access(native.constData(), R_OK) != 0) {
+        error(QStringLiteral("Impossible d'ouvrir le fichier : %1").arg(FrenchSystemReason(errno)));
+    } else {
+        project = std::make_unique<TGxTavProject>(projectContext);
+        if (!project->LoadFromFile(path))
+            project.reset();
+    }
+    if (named)
+        log.setSubject(QString());
     return project;
 }
 
 std::unique_ptr<TGxTavProject> CliContext::readJsonProject(const QString &path, MeasureOrder &order) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error(QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(path, file.errorString()));
+    QByteArray json;
+    const QString reason = ReadInputDocument(path, json);
+    if (!reason.isEmpty()) {
+        error(QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(path, reason));
         return nullptr;
     }
     auto project = std::make_unique<TGxTavProject>(projectContext);
     try {
-        order = ProjectJsonReader(*project).Read(file.readAll());
+        order = ProjectJsonReader(*project).Read(json);
     } catch (const std::exception &e) {
         error(QStringLiteral("%1 : %2").arg(path, QString::fromUtf8(e.what())));
         return nullptr;
@@ -50,11 +77,32 @@ bool CliContext::writeOutput(const QByteArray &bytes) const
             fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
         return fflush(stdout) == 0 && written;
     }
-    // A document is written whole or not at all: a failure leaves any earlier file untouched.
-    QSaveFile file(outputPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error(QStringLiteral("Impossible d'écrire le fichier %1 : %2").arg(outputPath, file.errorString()));
+    // Written as the program writes every output: whole or not at all, an earlier file kept as it
+    // was on any failure, a device written in place, a pipe or a folder refused.
+    try {
+        TGxAtomicFileReplace::WriteFile(outputPath, bytes, TGxNewFileAccess::Shared);
+    } catch (const std::exception &e) {
+        error(QString::fromUtf8(e.what()));
         return false;
+    }
+    return true;
+}
+
+bool CliContext::outputIsNotAnInput() const
+{
+    if (outputPath.isEmpty())
+        return true;
+    QStringList inputs = paths;
+    const QString catalogue = qEnvironmentVariable(DeploymentSettings::EnvReferenceDbPath);
+    if (!catalogue.isEmpty())
+        inputs << catalogue;
+    for (const QString &input : inputs) {
+        if (IsSameFile(input, outputPath)) {
+            error(QStringLiteral(
+                      "Le fichier de sortie %1 est aussi un fichier d'entrée : il n'est pas remplacé.")
+                      .arg(outputPath));
+            return false;
+        }
     }
     return true;
 }

@@ -44,6 +44,9 @@ struct CliContext {
 
     // Writes the bytes to the output file (whole or not at all) or to standard output.
     bool writeOutput(const QByteArray &bytes) const;
+    // False, after saying so, when the output file is one of the inputs (the same file, however it
+    // is spelt): writing it would destroy what is being read.
+    bool outputIsNotAnInput() const;
 };
 
 } // namespace cli

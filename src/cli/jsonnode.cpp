@@ -2,6 +2,8 @@
 
 #include "projectjsonreader.h"
 
+#include "file/projectfileschema.h"
+
 #include <cmath>
 #include <limits>
 
@@ -31,6 +33,14 @@ double toDouble(const QJsonValue &value, const QString &path)
     return value.toDouble();
 }
 
+double toStoredWhole(const QJsonValue &value, const QString &path)
+{
+    const double d = toDouble(value, path);
+    if (std::fabs(d) >= LargestStoredWhole)
+        fail(path, QStringLiteral("nombre hors limites (moins de 9e18 en valeur absolue)"));
+    return d;
+}
+
 QString Node::path(const char *key) const
 {
     return m_path.isEmpty() ? QString::fromLatin1(key) : m_path + QLatin1Char('.') + QLatin1String(key);
@@ -43,6 +53,18 @@ void Node::read(const char *key, QString &target) const
     if (!get(key).isString())
         fail(path(key), QStringLiteral("texte attendu"));
     target = get(key).toString();
+}
+
+void Node::read(const char *key, QString &target, int maxLength) const
+{
+    read(key, target);
+    target = CutToBound(target, maxLength);
+}
+
+void Node::readStoredWhole(const char *key, double &target) const
+{
+    if (has(key))
+        target = toStoredWhole(get(key), path(key));
 }
 
 void Node::read(const char *key, bool &target) const
@@ -84,7 +106,7 @@ bool Node::readEnergies(const char *key, double (&target)[EnergyKindCount]) cons
         fail(path(key),
              QStringLiteral("tableau de 4 nombres attendu (électricité, gaz naturel, propane, mazout)"));
     for (int i = 0; i < EnergyKindCount; ++i)
-        target[i] = toDouble(values[i], path(key) + QStringLiteral("[%1]").arg(i));
+        target[i] = toStoredWhole(values[i], path(key) + QStringLiteral("[%1]").arg(i));
     return true;
 }
 

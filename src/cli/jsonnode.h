@@ -21,6 +21,8 @@ inline constexpr TGxTavTypeEnergie EnergyOrder[EnergyKindCount] = {
 [[noreturn]] void fail(const QString &path, const QString &what);
 int toInt(const QJsonValue &value, const QString &path);
 double toDouble(const QJsonValue &value, const QString &path);
+// A quantity or a consumption: a number that a project file can store as a whole number.
+double toStoredWhole(const QJsonValue &value, const QString &path);
 
 // One JSON object and where it lies in the document ("sites[0].measures[2]"), so that every error
 // names the key at fault. Each read leaves the target alone when the key is missing: the target
@@ -35,6 +37,10 @@ public:
     bool has(const char *key) const { return m_object.contains(QLatin1String(key)); }
 
     void read(const char *key, QString &target) const;
+    // A text cut to the bound of its column in a project file, so that later steps see bounded texts.
+    void read(const char *key, QString &target, int maxLength) const;
+    // A quantity, stored as a whole number by a project file.
+    void readStoredWhole(const char *key, double &target) const;
     void read(const char *key, bool &target) const;
     void read(const char *key, int &target) const;
     void read(const char *key, double &target) const;
@@ -49,8 +55,8 @@ public:
     }
     // An empty array when the key is missing.
     QJsonArray array(const char *key) const;
-    // The four figures of an energy array (electricity, natural gas, propane, fuel oil); false when
-    // the key is missing.
+    // The four figures of an energy array (electricity, natural gas, propane, fuel oil), each one a
+    // number a project file can store; false when the key is missing.
     bool readEnergies(const char *key, double (&target)[EnergyKindCount]) const;
 
     // The object at index of an array lying at arrayPath.

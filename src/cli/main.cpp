@@ -39,7 +39,8 @@ bool printText(FILE *out, const QString &text)
 
 QString absolute(const QString &path)
 {
-    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    // "-" is standard input, not a file of the current folder.
+    return path.isEmpty() || path == QLatin1String("-") ? path : QFileInfo(path).absoluteFilePath();
 }
 
 // Standard error carries the messages a person would see in dialogs, one a line. Qt's and our
@@ -69,6 +70,8 @@ std::unique_ptr<QCoreApplication> createQtApplication(int &argc, char **argv, bo
 int dispatch(const CliContext &ctx)
 {
     const QString &command = ctx.args.command;
+    if (!ctx.outputIsNotAnInput())
+        return ExitFailure;
     if (command == QLatin1String("info"))
         return runInfo(ctx.app, stdout);
     if (command == QLatin1String("compute"))

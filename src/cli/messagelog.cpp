@@ -1,5 +1,7 @@
 #include "messagelog.h"
 
+#include "file/filechecks.h"
+
 namespace gx
 {
 namespace cli
@@ -15,7 +17,13 @@ DialogReply MessageLog::show(const DialogRequest &request)
         flat.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
         m_messages << flat;
     }
-    return m_console.show(request);
+    if (m_subject.isEmpty())
+        return m_console.show(request);
+    DialogRequest named = request;
+    for (QString *text : {&named.message, &named.content, &named.expanded})
+        if (!text->isEmpty())
+            *text = EscapeControlCharacters(m_subject) + QStringLiteral(" : ") + *text;
+    return m_console.show(named);
 }
 
 } // namespace cli

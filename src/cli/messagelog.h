@@ -22,9 +22,17 @@ public:
     QStringList messagesSince(int mark) const { return m_messages.mid(mark); }
     int mark() const { return static_cast<int>(m_messages.size()); }
 
+    // The file the following messages are about: while set, each line on standard error starts
+    // with it ("<fichier> : <message>"), so that a run over many files says which one each message
+    // concerns. Its control characters are shown as escapes. The kept messages stay as shown by the
+    // core: the JSON documents give the file beside them.
+    void setSubject(const QString &file) { m_subject = file; }
+    const QString &subject() const { return m_subject; }
+
 private:
     ConsoleDialogService m_console;
     QStringList m_messages;
+    QString m_subject;
 };
 
 } // namespace cli

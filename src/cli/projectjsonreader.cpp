@@ -3,6 +3,7 @@
 #include "jsonnode.h"
 
 #include "catalogue/catalogue.h"
+#include "file/projectfileschema.h"
 #include "project/measureinputs.h"
 #include "project/project.h"
 
@@ -86,10 +87,10 @@ void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
     node.read("no", site.No);
     if (!numbers.insert(site.No).second)
         fail(node.path("no"), QStringLiteral("numéro de bâtiment %1 déjà utilisé").arg(site.No));
-    node.read("name", site.Name);
-    node.read("address", site.Address);
-    node.read("city", site.City);
-    node.read("postalCode", site.PostalCode);
+    node.read("name", site.Name, TGxTavTextBounds::SiteText);
+    node.read("address", site.Address, TGxTavTextBounds::SiteText);
+    node.read("city", site.City, TGxTavTextBounds::SiteText);
+    node.read("postalCode", site.PostalCode, TGxTavTextBounds::PostalCode);
     int vocationId = site.VocationID();
     node.read("vocationId", vocationId);
     if (vocationId > 0) {
@@ -136,14 +137,14 @@ std::unique_ptr<TGxTavMesureImplantee> readMeasure(const Node &node, TGxTavProje
     node.read("mesureId", in.MesureID);
     node.read("saisiValeur", in.SaisiValeur);
     node.read("saisiChoixId", in.SaisiChoixID);
-    node.read("quantite", in.Quantite);
-    node.read("descModele", in.DescModele);
+    node.readStoredWhole("quantite", in.Quantite);
+    node.read("descModele", in.DescModele, TGxTavTextBounds::DescModele);
     node.read("modeControlId", in.ModeControlID);
     node.read("isDLCPremium", in.IsDLCPremium);
     node.readEnum("typeEspace", in.TypeEspace, SpaceTypeCount - 1);
     node.read("horaireOverride", in.HoraireOverride);
     node.read("horaireAnnuelOverride", in.HoraireAnnuelOverride);
-    node.read("horaireJust", in.HoraireJust);
+    node.read("horaireJust", in.HoraireJust, TGxTavTextBounds::Justificatif);
     node.read("modeSaisiConsBrut", in.ModeSaisiConsBrut);
     double figures[EnergyKindCount];
     const std::pair<const char *, TGxTavTypeEnergieUnit> arrays[] = {
@@ -211,7 +212,7 @@ MeasureOrder ProjectJsonReader::Read(const QByteArray &json)
     checkFormat(root);
 
     QString noDossier = m_project.NoDossier();
-    root.read("noDossier", noDossier);
+    root.read("noDossier", noDossier, TGxTavTextBounds::NoDossier);
     m_project.SetNoDossier(noDossier);
     int programme = m_project.GxProg();
     root.read("gxProg", programme);

@@ -32,10 +32,12 @@ TEST(CliCheck, OneLinePerFileAndAForeignFileReportedWithoutStoppingTheOthers)
 
     const CliResult run = runCli({QStringLiteral("check"), a, foreign, b});
     EXPECT_EQ(run.exitCode, 1) << "one file could not be opened";
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Ceci n’est pas un fichier Gx-Orn")))
+    EXPECT_TRUE(run.err.contains(foreign + QStringLiteral(" : Ceci n’est pas un fichier Gx-Orn")))
         << run.err.toStdString();
-    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2);
+    QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.takeFirst(), QStringLiteral("fichier\tprogramme\tbâtiments\tkWh admissibles\tappui "
+                                                "$\tadmissible\tvalide\tproblèmes"));
     const QStringList fields = lines[0].split(QLatin1Char('\t'));
     ASSERT_EQ(fields.size(), 8);
     EXPECT_EQ(fields[0], a);
@@ -106,6 +108,11 @@ struct StatusCase {
     const char *message;
 };
 
+void PrintTo(const StatusCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 const StatusCase StatusCases[] = {
     {"info", {"info"}, true, 0, ""},
     {"help", {"--help"}, true, 0, ""},
@@ -136,7 +143,7 @@ const StatusCase StatusCases[] = {
      3,
      "Impossible d'initialiser le progiciel"},
     {"missing_input", {"compute", "@/absent.json"}, true, 1, "Impossible d'ouvrir le fichier"},
-    {"missing_project_file", {"export", "@/absent.gxorn"}, true, 1, "Ceci n’est pas un fichier Gx-Orn"},
+    {"missing_project_file", {"export", "@/absent.gxorn"}, true, 1, "absent.gxorn : Fichier introuvable"},
     {"foreign_project_file",
      {"report", "@/in.json", "--kind", "saisie", "-o", "@/r.html"},
      true,

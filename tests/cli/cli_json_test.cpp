@@ -146,6 +146,11 @@ struct BadInput {
     const char *message;
 };
 
+void PrintTo(const BadInput &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 const BadInput BadInputs[] = {
     {"malformed", "\"sites\": [", "\"sites\": [[", "JSON mal formé à la position"},
     {"unknown_measure", "\"mesureId\": 600001", "\"mesureId\": 1234",

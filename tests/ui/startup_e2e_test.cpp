@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QString()},
         StartupCase{"missing",
                     [](const QTemporaryDir &dir) { return dir.filePath("absente/TavData.sdb"); },
-                    {"unable to open database file", InstallationNotice},
+                    {"impossible d'ouvrir le fichier de la base de données", InstallationNotice},
                     false,
                     QString()},
         StartupCase{"other_password",
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return gx::test::buildEncryptedDatabase(dir, "TavData.sdb", {"tag_autre.sql"},
                                                                 "un autre mot de passe");
                     },
-                    {"file is encrypted or is not a database", InstallationNotice},
+                    {"le fichier est chiffré avec une autre clé ou n'est pas une base de données", InstallationNotice},
                     false,
                     QString()},
         StartupCase{"other_program_tag",

@@ -1,5 +1,7 @@
 #include "app/consoledialogservice.h"
 
+#include "file/filechecks.h"
+
 namespace gx
 {
 
@@ -10,10 +12,13 @@ void writeLine(FILE *out, const QString &text)
 {
     if (text.isEmpty())
         return;
-    // One message per line: embedded line breaks would split a message across lines.
+    // One message per line: embedded line breaks would split a message across lines. Any other
+    // control character a file brought into the text (a NUL would end it early, an escape sequence
+    // would drive the terminal) is shown as an escape, and the whole text is written.
     QString flat = text;
     flat.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    fprintf(out, "%s\n", flat.toUtf8().constData());
+    const QByteArray line = EscapeControlCharacters(flat, false).toUtf8() + '\n';
+    fwrite(line.constData(), 1, size_t(line.size()), out);
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 
 #include "app/morvdebuginfo.h"
 #include "app/resourceloader.h"
-
-#include "format/numberformat.h"
+#include "format/userlocale.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -35,7 +34,7 @@ TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogServic
     FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
     FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
     FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion, FDBPassword,
-                                                   editionInfo(mode), UserNumberLocale()});
+                                                   editionInfo(mode), UserLocale()});
 }
 
 TGxAppTav::~TGxAppTav()

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "format/userlocale.h"
+
 #include <QDir>
 
 namespace gx
@@ -26,6 +28,8 @@ std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments,
                                             std::shared_ptr<IMorvUpdateService> updates)
 {
     exitCode = 1;
+    // Every QLocale() of both programs (entry fields, documents) reads numbers in the user's locale.
+    QLocale::setDefault(UserLocale());
     std::unique_ptr<TGxAppTav> app;
     try {
         app = std::make_unique<TGxAppTav>(arguments, dialogs, mode);

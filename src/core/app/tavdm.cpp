@@ -1,7 +1,12 @@
 #include "app/tavdm.h"
 
 #include "app/morvdebuginfo.h"
+#include "db/schemacheck.h"
 #include "db/statement.h"
+
+#include <QFileInfo>
+
+#include <stdexcept>
 
 namespace gx
 {
@@ -14,7 +19,22 @@ const TMorvDebugModule debugModule("tavdm.cpp");
 TTavDM::TTavDM(const QString &referencePath, const QByteArray &password, TGxAppTavProgrammeMode mode)
     : FEdition(editionInfo(mode))
 {
+    // Opened with the same care as a project file: a pipe would block the opening, a device never
+    // end; a view, a trigger or a virtual table would run its author's code at the first query (a
+    // recursive view never returns). A missing file is left to the driver, which names it.
+    const QFileInfo file(referencePath);
+    if (file.exists() && !file.isFile())
+        throw std::runtime_error(QStringLiteral("Le catalogue %1 n'est pas un fichier ordinaire.")
+                                     .arg(referencePath)
+                                     .toStdString());
     FDSQLite = std::make_unique<db::Database>(referencePath, db::OpenMode::ReadOnly, password);
+    if (!db::HoldsOnlyPlainTables(
+            *FDSQLite, [](const QString &) { return true; }, true))
+        throw std::runtime_error(
+            QStringLiteral("Le catalogue %1 contient autre chose que des tables (vue, déclencheur "
+                           "ou table virtuelle) : il n'est pas lu.")
+                .arg(referencePath)
+                .toStdString());
     // Nobody writes the reference database while the program runs. Keeping its shared lock for the
     // whole run spares every coefficient lookup the lock, unlock, journal check and re-read of the
     // first page that SQLite otherwise pays per query (most of the recomputation time). Other

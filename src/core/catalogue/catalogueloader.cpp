@@ -41,13 +41,28 @@ constexpr EffetXColumn EffetXColumns[] = {
     {"NonTAE_Comb_RefriBT", S::tavsCombustible, E::EspaceRefrigereBasseTemperature, K::tavteCombustible},
 };
 
+// Every amount, factor and parameter of the catalogue, checked as it is read: a value past this
+// bound (1e300 $/kWh, say) cannot be shown, computed with or written to a project file as it is.
+constexpr double LargestCatalogueNumber = 1e12;
+
+double boundedDouble(const db::Statement &query, const QString &column)
+{
+    const double value = query.doubleValue(column);
+    if (std::fabs(value) > LargestCatalogueNumber)
+        throw std::range_error(QStringLiteral("Valeur hors limites dans la colonne %1 : %2")
+                                   .arg(column)
+                                   .arg(value)
+                                   .toStdString());
+    return value;
+}
+
 // A NULL factor leaves the level unset so that the lookup falls through to the next one.
 void readEffetsX(const db::Statement &query, const char *prefix, TGxTavEffetXRec &effets)
 {
     for (const EffetXColumn &column : EffetXColumns) {
         const QString name = QString::fromLatin1(prefix) + QString::fromLatin1(column.suffix);
         if (!query.isNull(name))
-            effets.SetFor(column.source, column.espace, column.economie, query.doubleValue(name));
+            effets.SetFor(column.source, column.espace, column.economie, boundedDouble(query, name));
     }
 }
 
@@ -63,7 +78,7 @@ int integer(const db::Statement &query, const char *column)
 
 double real(const db::Statement &query, const char *column)
 {
-    return query.doubleValue(QString::fromLatin1(column));
+    return boundedDouble(query, QString::fromLatin1(column));
 }
 
 QString text(const db::Statement &query, const char *column)
@@ -342,7 +357,7 @@ void TGxTavCatalogueLoader::loadGainControles()
                        "GainControle_PctComptoir  FROM tblGainControle"));
     auto gain = [&query](const char *column) {
         const QString name = QString::fromLatin1(column);
-        return query.isNull(name) ? std::nan("") : query.doubleValue(name);
+        return query.isNull(name) ? std::nan("") : boundedDouble(query, name);
     };
     while (query.step()) {
         auto control = std::make_unique<TGxTavGainControl>();

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include <limits>
 #include <utility>
 
@@ -158,7 +160,12 @@ qint64 Statement::int64Value(const QString &name) const
 
 double Statement::doubleValue(const QString &name) const
 {
-    return sqlite3_column_double(m_stmt, columnIndex(name));
+    // A column may hold an infinity (a NaN reads as NULL); no number of ours is infinite, and one
+    // would reach the results and documents as nonsense.
+    const double value = sqlite3_column_double(m_stmt, columnIndex(name));
+    if (!std::isfinite(value))
+        throw DbError("Valeur hors limites dans la colonne " + name.toStdString(), SQLITE_RANGE);
+    return value;
 }
 
 QString Statement::textValue(const QString &name) const

@@ -68,8 +68,9 @@ bool TGxTavProject::SealIt()
 
 bool TGxTavProjectFile::Save(const QString &path)
 {
+    // The target is checked (kind, permissions) before anything is removed or written.
+    TGxAtomicFileReplace replacement(path, TGxNewFileAccess::OwnerOnly);
     TGxAtomicFileReplace::RemoveStaleTemporaries(path);
-    TGxAtomicFileReplace replacement(path);
     TGxTavProjectFileIds ids;
     {
         db::Database db(replacement.TemporaryPath(), db::OpenMode::Create, fileKey(m_project.Context()));
@@ -119,8 +120,8 @@ bool TGxTavProjectFile::Load(const QString &path)
         auto tag = db->prepare(QStringLiteral("SELECT * FROM tblNordavel ORDER BY id_Nordavel"));
         if (!tag.step())
             throw NotAProjectFile();
-        fileProg = tag.textValue(QStringLiteral("Gx_PROG"));
-        fileVersion = tag.textValue(QStringLiteral("Gx_Version"));
+        fileProg = CutToBound(tag.textValue(QStringLiteral("Gx_PROG")), TGxTavTextBounds::Tag);
+        fileVersion = CutToBound(tag.textValue(QStringLiteral("Gx_Version")), TGxTavTextBounds::Tag);
     } catch (const std::exception &) {
         context.ShowDialogError(QStringLiteral("Ceci n’est pas un fichier ") + context.edition.fileTypeName);
         return false;

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "db/database.h"
 #include "db/statement.h"
+#include "file/projectfileschema.h"
 #include "project/measureinputs.h"
 #include "project/project.h"
 
@@ -43,6 +44,23 @@ template <typename Enum> Enum ordinal(const db::Statement &row, const char *colu
     return static_cast<Enum>(value);
 }
 
+// A text of the file cut to its column's bound, as saving would have cut it.
+QString boundedText(const db::Statement &row, const char *column, int bound)
+{
+    return CutToBound(row.textValue(QLatin1String(column)), bound);
+}
+
+// A quantity or a consumption: a whole number that a later save can store again.
+double storedWhole(const db::Statement &row, const char *column)
+{
+    const qint64 value = row.int64Value(QLatin1String(column));
+    if (double(value) >= LargestStoredWhole || double(value) <= -LargestStoredWhole)
+        fail(QStringLiteral("Valeur hors limites dans la colonne %1 : %2")
+                 .arg(QLatin1String(column))
+                 .arg(value));
+    return double(value);
+}
+
 // The two support columns came with a later version of the file; older files load them as 0.
 double optionalDouble(const db::Statement &row, const char *column)
 {
@@ -64,7 +82,7 @@ TGxTavProjectFileHeader TGxTavProjectFileReader::ReadHeader()
     if (!row.step())
         fail(QStringLiteral("Le fichier projet ne contient aucun projet."));
     TGxTavProjectFileHeader header;
-    header.noDossier = row.textValue(QStringLiteral("Project_Number"));
+    header.noDossier = boundedText(row, "Project_Number", TGxTavTextBounds::NoDossier);
     const int code = row.intValue(QStringLiteral("Project_GxProg"));
     if (code < 1 || code > 255 || !m_project.Catalogue().ProgGxInfoList().Contains(TGxProgramme(code)))
         fail(QStringLiteral("Programme inconnu du catalogue : %1").arg(code));
@@ -77,18 +95,23 @@ TGxTavProjectFileHeader TGxTavProjectFileReader::ReadHeader()
 void TGxTavProjectFileReader::ReadSites()
 {
     auto row = m_db.prepare(QStringLiteral("SELECT * FROM tblSite ORDER BY id_Site"));
-    while (row.step())
-        readSite(row, m_project.AddSite());
+    while (row.step()) {
+        TGxTavSite &site = m_project.AddSite();
+        readSite(row, site);
+        // The measures and selections find their building through this table, built once: a search
+        // of the building list per row would make opening grow with buildings times measures.
+        m_sitesByDBID.emplace(site.DBID, &site);
+    }
 }
 
 void TGxTavProjectFileReader::readSite(const db::Statement &row, TGxTavSite &site)
 {
     site.DBID = row.intValue(QStringLiteral("id_Site"));
     site.No = row.intValue(QStringLiteral("Site_No"));
-    site.Name = row.textValue(QStringLiteral("Site_Name"));
-    site.Address = row.textValue(QStringLiteral("Site_Address"));
-    site.City = row.textValue(QStringLiteral("Site_City"));
-    site.PostalCode = row.textValue(QStringLiteral("Site_PostalCode"));
+    site.Name = boundedText(row, "Site_Name", TGxTavTextBounds::SiteText);
+    site.Address = boundedText(row, "Site_Address", TGxTavTextBounds::SiteText);
+    site.City = boundedText(row, "Site_City", TGxTavTextBounds::SiteText);
+    site.PostalCode = boundedText(row, "Site_PostalCode", TGxTavTextBounds::PostalCode);
     const int vocationId = row.intValue(QStringLiteral("Site_VocationID"));
     if (vocationId > 0) {
         if (!m_project.Catalogue().Vocations().Contains(vocationId))
@@ -114,10 +137,10 @@ void TGxTavProjectFileReader::readSite(const db::Statement &row, TGxTavSite &sit
 
 TGxTavSite &TGxTavProjectFileReader::siteByDBID(int dbid) const
 {
-    TGxTavSite *site = m_project.FindSiteByDBID(dbid);
-    if (!site)
+    const auto found = m_sitesByDBID.find(dbid);
+    if (found == m_sitesByDBID.end())
         fail(QStringLiteral("Aucun bâtiment du fichier ne porte l’identifiant %1").arg(dbid));
-    return *site;
+    return *found->second;
 }
 
 void TGxTavProjectFileReader::ReadMesures()
@@ -129,20 +152,20 @@ void TGxTavProjectFileReader::ReadMesures()
         inputs.MesureID = row.intValue(QStringLiteral("MeasureImplante_MesureID"));
         inputs.SaisiValeur = row.doubleValue(QStringLiteral("MeasureImplante_ValSaisi"));
         inputs.SaisiChoixID = row.intValue(QStringLiteral("MeasureImplante_ChoixSaisi"));
-        inputs.Quantite = double(row.int64Value(QStringLiteral("MeasureImplante_Qte")));
-        inputs.DescModele = row.textValue(QStringLiteral("MeasureImplante_DescModele"));
+        inputs.Quantite = storedWhole(row, "MeasureImplante_Qte");
+        inputs.DescModele = boundedText(row, "MeasureImplante_DescModele", TGxTavTextBounds::DescModele);
         inputs.ModeControlID = row.intValue(QStringLiteral("MeasureImplante_ModeRegul"));
         inputs.IsDLCPremium = row.boolValue(QStringLiteral("MeasureImplante_IsDLCPremium"));
         inputs.TypeEspace = ordinal<TGxTavTypeEspace>(row, "MeasureImplante_TypeEspace", SpaceTypeCount - 1);
         inputs.HoraireOverride = row.boolValue(QStringLiteral("MeasureImplante_HoraireIsOverride"));
         inputs.HoraireAnnuelOverride = row.intValue(QStringLiteral("MeasureImplante_HoraireAnnuel"));
-        inputs.HoraireJust = row.textValue(QStringLiteral("MeasureImplante_Justificatif"));
+        inputs.HoraireJust = boundedText(row, "MeasureImplante_Justificatif", TGxTavTextBounds::Justificatif);
         inputs.ModeSaisiConsBrut = row.boolValue(QStringLiteral("MeasureImplante_Cons_InputIsBrute"));
         for (int i = 0; i < EnergyKindCount; ++i) {
             inputs.Consommation[int(Energies[i])][int(TGxTavTypeEnergieUnit::tavteuEnergy)] =
-                double(row.int64Value(QLatin1String(BruteColumns[i])));
+                storedWhole(row, BruteColumns[i]);
             inputs.Consommation[int(Energies[i])][int(TGxTavTypeEnergieUnit::tavteukWh)] =
-                double(row.int64Value(QLatin1String(kWhColumns[i])));
+                storedWhole(row, kWhColumns[i]);
         }
         std::unique_ptr<TGxTavMesureImplantee> mesure;
         try {

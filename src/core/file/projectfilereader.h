@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <unordered_map>
+
 namespace gx
 {
 
@@ -45,6 +47,7 @@ private:
 
     TGxTavProject &m_project;
     db::Database &m_db;
+    std::unordered_map<int, TGxTavSite *> m_sitesByDBID;
 };
 
 } // namespace gx

@@ -1,9 +1,7 @@
 #include "file/projectfileschema.h"
 
 #include "db/database.h"
-#include "db/statement.h"
-
-#include <utility>
+#include "db/schemacheck.h"
 
 namespace gx
 {
@@ -95,36 +93,17 @@ const char *const CreateStatements[] = {
     "SiteValidationStatus INTEGER)",
 };
 
-// SQLite parses every entry's SQL when it loads a schema: that text, not the type or name
-// columns, decides what an entry is, so the SQL is what must be a plain table of ours. SQLite keeps
-// the text from the table's name on, quotes included (a renamed table gets "name").
-bool isPlainTable(const QString &name, const QString &sql)
-{
-    const QLatin1String create("CREATE TABLE ");
-    const QString text = sql.trimmed();
-    if (!text.startsWith(create, Qt::CaseInsensitive))
-        return false;
-    for (const auto &[open, close] : {std::pair{"", ""}, {"\"", "\""}, {"[", "]"}, {"`", "`"}}) {
-        const QString head = create + QLatin1String(open) + name + QLatin1String(close);
-        if (text.startsWith(head, Qt::CaseInsensitive) && text.size() > head.size() &&
-            (text.at(head.size()).isSpace() || text.at(head.size()) == QLatin1Char('(')))
-            return true;
-    }
-    return false;
-}
-
-bool isAllowedEntry(const QString &type, const QString &name, bool sqlIsNull, const QString &sql)
-{
-    if (sqlIsNull) {
-        // The indexes SQLite makes for UNIQUE and PRIMARY KEY constraints carry no SQL.
-        return type == QLatin1String("index") && name.startsWith(QLatin1String("sqlite_autoindex_"));
-    }
-    const bool knownName = TGxTavProjectFileSchema::TableNames().contains(name, Qt::CaseInsensitive) ||
-                           name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0;
-    return type == QLatin1String("table") && knownName && isPlainTable(name, sql);
-}
-
 } // namespace
+
+QString CutToBound(const QString &text, int maxLength)
+{
+    if (text.size() <= maxLength)
+        return text;
+    QString cut = text.left(maxLength);
+    if (cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
 
 const QStringList &TGxTavProjectFileSchema::TableNames()
 {
@@ -142,13 +121,8 @@ void TGxTavProjectFileSchema::CreateTables(db::Database &db)
 
 bool TGxTavProjectFileSchema::HoldsOnlyOurTables(db::Database &db)
 {
-    auto query = db.prepare(QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
-    while (query.step()) {
-        if (!isAllowedEntry(query.textValue(QStringLiteral("type")), query.textValue(QStringLiteral("name")),
-                            query.isNull(QStringLiteral("sql")), query.textValue(QStringLiteral("sql"))))
-            return false;
-    }
-    return true;
+    return db::HoldsOnlyPlainTables(
+        db, [](const QString &name) { return TableNames().contains(name, Qt::CaseInsensitive); }, false);
 }
 
 } // namespace gx

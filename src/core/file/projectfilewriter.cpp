@@ -31,10 +31,7 @@ const TGxTavTypeEnergie Energies[EnergyKindCount] = {
 // Text is cut to the column's bound; an empty text is stored as NULL.
 void bindText(db::Statement &statement, const char *name, const QString &value, int maxLength)
 {
-    QString text = value.left(maxLength);
-    // Never leave half of a surrogate pair at the cut.
-    if (text.size() == maxLength && text.back().isHighSurrogate())
-        text.chop(1);
+    const QString text = CutToBound(value, maxLength);
     if (text.isEmpty())
         statement.bindNull(name);
     else
@@ -44,7 +41,7 @@ void bindText(db::Statement &statement, const char *name, const QString &value, 
 // Quantities and consumptions are stored as whole numbers, truncated toward zero.
 qint64 truncated(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18)
+    if (!std::isfinite(value) || std::fabs(value) >= LargestStoredWhole)
         throw std::range_error("Valeur hors limites pour le fichier projet : " + std::to_string(value));
     return static_cast<qint64>(value);
 }
@@ -137,8 +134,8 @@ void TGxTavProjectFileWriter::writeTag()
 {
     const auto &context = m_project.Context();
     auto statement = m_db.prepare(QString::fromLatin1(InsertTag));
-    bindText(statement, ":pProg", context.progExeName, 50);
-    bindText(statement, ":pVersion", context.progVersion, 50);
+    bindText(statement, ":pProg", context.progExeName, TGxTavTextBounds::Tag);
+    bindText(statement, ":pVersion", context.progVersion, TGxTavTextBounds::Tag);
     const int id = insert(statement);
     qCDebug(lcProjectFileWriter, "Gx ID %d ", id);
 }
@@ -146,7 +143,7 @@ void TGxTavProjectFileWriter::writeTag()
 int TGxTavProjectFileWriter::writeProject()
 {
     auto statement = m_db.prepare(QString::fromLatin1(InsertProject));
-    bindText(statement, ":pNumber", m_project.NoDossier(), 20);
+    bindText(statement, ":pNumber", m_project.NoDossier(), TGxTavTextBounds::NoDossier);
     statement.bind(":pGxProg", int(m_project.GxProg()));
     statement.bind(":pIsSealed", m_project.IsSealed());
     statement.bind(":pIsConfirmedByUser", m_project.IsConfirmedByUser());
@@ -157,10 +154,10 @@ int TGxTavProjectFileWriter::writeSite(const TGxTavSite &site)
 {
     db::Statement &statement = *m_insertSite;
     statement.bind(":pNo", site.No);
-    bindText(statement, ":pName", site.Name, 100);
-    bindText(statement, ":pAddress", site.Address, 100);
-    bindText(statement, ":pCity", site.City, 100);
-    bindText(statement, ":pPostalCode", site.PostalCode, 50);
+    bindText(statement, ":pName", site.Name, TGxTavTextBounds::SiteText);
+    bindText(statement, ":pAddress", site.Address, TGxTavTextBounds::SiteText);
+    bindText(statement, ":pCity", site.City, TGxTavTextBounds::SiteText);
+    bindText(statement, ":pPostalCode", site.PostalCode, TGxTavTextBounds::PostalCode);
     statement.bind(":pVocationID", site.VocationID());
     statement.bind(":pNatureID", int(site.Nature));
     statement.bind(":pSourceID", int(site.Source));
@@ -174,8 +171,8 @@ int TGxTavProjectFileWriter::writeSite(const TGxTavSite &site)
     statement.bind(":pAppuiTotal", site.GetAppuiTotal());
     const TGxTavVocationInfo *vocation =
         site.VocationID() > 0 ? m_project.Catalogue().Vocations().Find(site.VocationID()) : nullptr;
-    bindText(statement, ":pVocation", vocation ? vocation->Nom : QString(), 50);
-    bindText(statement, ":pNature", natureText(site.Nature), 50);
+    bindText(statement, ":pVocation", vocation ? vocation->Nom : QString(), TGxTavTextBounds::ResultName);
+    bindText(statement, ":pNature", natureText(site.Nature), TGxTavTextBounds::ResultName);
     return insert(statement);
 }
 
@@ -186,17 +183,17 @@ void TGxTavProjectFileWriter::writeMesure(const TGxTavMesureImplantee &mesure, i
     db::Statement &statement = *m_insertMesure;
     statement.bind(":pSiteID", siteId);
     statement.bind(":pMesureID", mesure.MesureInfo->ID);
-    bindText(statement, ":pDesc", mesure.MesureInfo->Nom, 250);
+    bindText(statement, ":pDesc", mesure.MesureInfo->Nom, TGxTavTextBounds::MesureDesc);
     statement.bind(":pValSaisi", mesure.SaisiValeur);
     statement.bind(":pChoix", mesure.SaisiChoix ? mesure.SaisiChoix->ID() : 0);
     statement.bind(":pQte", truncated(mesure.Quantite));
-    bindText(statement, ":pDescModele", mesure.DescModele, 200);
+    bindText(statement, ":pDescModele", mesure.DescModele, TGxTavTextBounds::DescModele);
     statement.bind(":pModeRegul", mesure.ModeControl ? mesure.ModeControl->ID : 0);
     statement.bind(":pDLCPremium", mesure.IsDLCPremium);
     statement.bind(":pTypeEspace", int(mesure.TypeEspace));
     statement.bind(":pHoraireOverride", mesure.HoraireOverride);
     statement.bind(":pHoraireAnnuel", mesure.HoraireAnnuelOverride);
-    bindText(statement, ":pJustificatif", mesure.HoraireJust, 1000);
+    bindText(statement, ":pJustificatif", mesure.HoraireJust, TGxTavTextBounds::Justificatif);
     statement.bind(":pInputIsBrute", mesure.ModeSaisiConsBrut);
     for (int i = 0; i < EnergyKindCount; ++i) {
         statement.bind(BruteParams[i],
@@ -225,7 +222,7 @@ void TGxTavProjectFileWriter::writeSelections(const TGxTavSite &site, int siteId
         statement.bind(":pItemID", item->ID);
         statement.bind(":pSiteID", siteId);
         statement.bind(":pActif", true);
-        bindText(statement, ":pDesc", item->Description, 250);
+        bindText(statement, ":pDesc", item->Description, TGxTavTextBounds::ItemDesc);
         statement.bind(":pParKWh", item->Appui);
         insert(statement);
     }

@@ -131,12 +131,4 @@ QString formatNumber(double value, const QString &pattern, const QLocale &locale
     return text;
 }
 
-QLocale UserNumberLocale()
-{
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C)
-        return QLocale(QLocale::French, QLocale::Canada);
-    return system;
-}
-
 } // namespace gx

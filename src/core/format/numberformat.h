@@ -14,9 +14,5 @@ namespace gx
 // its 15-significant-digit decimal form (so 1.005 shows as 1.01, as the user typed it).
 QString formatNumber(double value, const QString &pattern, const QLocale &locale);
 
-// The locale of the numbers shown to the user: the system's, except that a system without regional
-// settings (the "C" or "POSIX" locale of a bare server or container) gets French (Canada), the
-// language of the interface, rather than English grouping in a French document.
-QLocale UserNumberLocale();
 
 } // namespace gx

@@ -55,6 +55,11 @@ struct ActivityCase {
     bool expected;
 };
 
+void PrintTo(const ActivityCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class MeasureActivity : public CatalogueSites, public ::testing::WithParamInterface<ActivityCase>
 {
 };
@@ -155,6 +160,11 @@ struct EffetCase {
     TGxTavTypeEconomie economie;
     double expected;
 };
+
+void PrintTo(const EffetCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class CrossEffect : public CatalogueSites, public ::testing::WithParamInterface<EffetCase>
 {

@@ -207,6 +207,11 @@ struct TypeSaisieCase {
     const char *listCode;
 };
 
+void PrintTo(const TypeSaisieCase &c, std::ostream *out)
+{
+    *out << c.text;
+}
+
 class TypeSaisieText : public ::testing::TestWithParam<TypeSaisieCase>
 {
 };

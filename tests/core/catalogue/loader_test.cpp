@@ -256,6 +256,11 @@ struct LookupCase {
     double expectedGxM; // NaN: no row
 };
 
+void PrintTo(const LookupCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class CoefficientLookup : public ::testing::TestWithParam<LookupCase>
 {
 };
@@ -408,7 +413,7 @@ TEST(CatalogueLoader, DuplicateKeysAndDatabaseErrorsAreReportedTheSameWay)
         catalogue.Initialize();
         FAIL() << "loaded a database without catalogue tables";
     } catch (const std::runtime_error &e) {
-        EXPECT_STREQ(e.what(), "Erreur d'initialisation de Tav-Database : no such table: tblProgrammeGx");
+        EXPECT_STREQ(e.what(), "Erreur d'initialisation de Tav-Database : table introuvable : tblProgrammeGx");
     }
 }
 

@@ -44,6 +44,11 @@ struct ForeignFile {
     std::function<QString(const QTemporaryDir &dir, const QString &valid)> make;
 };
 
+void PrintTo(const ForeignFile &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 void overwrite(const QString &file, qint64 offset, const QByteArray &bytes)
 {
     QFile f(file);
@@ -147,6 +152,11 @@ struct Tag {
     bool opens;
 };
 
+void PrintTo(const Tag &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ProjectFileTag : public ProjectFileLoad, public ::testing::WithParamInterface<Tag>
 {
 };
@@ -190,6 +200,11 @@ struct BadContent {
     const char *named; // what the message must name
 };
 
+void PrintTo(const BadContent &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ProjectFileBadContent : public ProjectFileLoad, public ::testing::WithParamInterface<BadContent>
 {
 };
@@ -222,6 +237,15 @@ const BadContent BadContents[] = {
     {"UnknownProgram", "UPDATE tblProject SET Project_GxProg = 9", "9"},
     {"InvalidNature", "UPDATE tblSite SET Site_NatureID = 7", "7"},
     {"NoProjectRow", "DELETE FROM tblProject", "aucun projet"},
+    // Numbers that no save could write back, or that would reach the results as nonsense.
+    {"InfiniteArea", "UPDATE tblSite SET site_Area = 9e999", "site_Area"},
+    {"InfiniteEnteredValue", "UPDATE tblMesureImplantee SET MeasureImplante_ValSaisi = -9e999",
+     "MeasureImplante_ValSaisi"},
+    {"ConsumptionPastWhatASaveStores",
+     "UPDATE tblMesureImplantee SET MeasureImplante_Cons_kWh_Elec = 9223372036854775807",
+     "MeasureImplante_Cons_kWh_Elec"},
+    {"QuantityPastWhatASaveStores",
+     "UPDATE tblMesureImplantee SET MeasureImplante_Qte = -9200000000000000000", "MeasureImplante_Qte"},
     {"MissingColumn",
      "CREATE TABLE x AS SELECT id_MeasureImplante, MeasureImplante_SiteID FROM tblMesureImplantee;"
      "DROP TABLE tblMesureImplantee;"

@@ -23,6 +23,11 @@ struct Interruption {
     int failAtRow; // rows of the full project: tag 1, project 2, buildings 3 and 9, last selection 16
 };
 
+void PrintTo(const Interruption &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ProjectFileInterruptedSave : public ProjectFileSave, public ::testing::WithParamInterface<Interruption>
 {
 };

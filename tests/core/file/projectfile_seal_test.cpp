@@ -14,6 +14,11 @@ struct SealCase {
     double baseNew, bonisNew, baseExisting, bonisExisting; // after sealing
 };
 
+void PrintTo(const SealCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ProjectFileSeal : public ProjectFileTest, public ::testing::WithParamInterface<SealCase>
 {
 };

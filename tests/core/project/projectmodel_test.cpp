@@ -62,6 +62,11 @@ struct DefinitionCase {
     bool areaValid;
 };
 
+void PrintTo(const DefinitionCase &c, std::ostream *out)
+{
+    *out << "programme " << int(c.programme) << ", " << c.area << " m², use " << c.vocation;
+}
+
 class BuildingDefinition : public ProjectFixture, public ::testing::WithParamInterface<DefinitionCase>
 {
 };
@@ -114,6 +119,12 @@ struct KWhCase {
     int consommation;
     int expectedKWh; // Kept: the value entered by the user (123) stays
 };
+
+void PrintTo(const KWhCase &c, std::ostream *out)
+{
+    *out << "programme " << int(c.programme) << ", nature " << int(c.nature) << ", energy " << int(c.energie)
+         << ", " << c.consommation;
+}
 
 class KWhEquivalent : public ProjectFixture, public ::testing::WithParamInterface<KWhCase>
 {

@@ -38,6 +38,11 @@ struct SavingsCase {
     QString message; // error dialog expected, none when empty
 };
 
+void PrintTo(const SavingsCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
 Setup values(double s, double q = 0)
 {
     return [=](TGxTavMesureImplantee &m, const ProjectFixture &) {
@@ -155,6 +160,11 @@ struct FailureCase {
     const char *messagePart; // expected in the error's text
     int E, C, D;
 };
+
+void PrintTo(const FailureCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
 
 class SavingsFailure : public ProjectFixture, public ::testing::WithParamInterface<FailureCase>
 {

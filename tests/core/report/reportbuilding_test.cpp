@@ -54,6 +54,11 @@ struct ConsumptionCase {
     const char *title; // null: no reference-consumption section
 };
 
+void PrintTo(const ConsumptionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 const ConsumptionCase ConsumptionCases[] = {
     {"nouveau", TGxTavNature::tavnNouveauBatiment,
      "Consommation d’énergie annuelle de référence établie par Viram"},

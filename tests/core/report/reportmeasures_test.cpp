@@ -29,6 +29,11 @@ struct ValueCase {
     const char *expected; // the value cell's content
 };
 
+void PrintTo(const ValueCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 const ValueCase ValueCases[] = {
     {"aucun", 300002, 0, 3, 0, "Qté.&nbsp;3"},
     {"superficie", 600001, 120.4, 0, 0, "120&nbsp;m²"},

@@ -24,6 +24,11 @@ struct ColumnCase {
     int totalSpan;
 };
 
+void PrintTo(const ColumnCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 const QString Eco = QStringLiteral("Économies admissibles");
 const QString Montant = QStringLiteral("Montant unitaire total");
 const QString Appui = QStringLiteral("Appui financier");

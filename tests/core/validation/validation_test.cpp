@@ -220,6 +220,11 @@ struct ProblemCase {
     bool expectNumberProblem;
 };
 
+void PrintTo(const ProblemCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ValidationProblemsTest : public ValidationTest, public ::testing::WithParamInterface<ProblemCase>
 {
 };

@@ -1,0 +1,133 @@
+// What every output of the command line gets when its target is not a plain writable file, or is
+// one of its inputs: a French message, status 1, and whatever lay there before left as it was.
+
+#include "clirunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace gx::test
+{
+namespace
+{
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+struct OutputCase {
+    const char *name;
+    // "@" stands for the scratch folder, which holds in.json (the sample document) and p.gxorn (it
+    // imported); "ro.gxorn" is a copy made read-only, "tube" a named pipe, "dossier.html" a folder.
+    QStringList arguments;
+    int status;
+    const char *message;
+    const char *unchanged; // a file of the folder whose bytes must stay the same; empty for none
+};
+
+const OutputCase OutputCases[] = {
+    {"export_over_its_own_input",
+     {"export", "@/p.gxorn", "-o", "@/p.gxorn"},
+     1,
+     "est aussi un fichier d'entrée",
+     "p.gxorn"},
+    {"import_over_its_own_input",
+     {"import", "@/in.json", "-o", "@/in.json"},
+     1,
+     "est aussi un fichier d'entrée",
+     "in.json"},
+    {"same_file_by_another_spelling",
+     {"compute", "@/in.json", "-o", "@/dossier.html/../in.json"},
+     1,
+     "est aussi un fichier d'entrée",
+     "in.json"},
+    {"import_over_a_read_only_project",
+     {"import", "@/in.json", "-o", "@/ro.gxorn"},
+     1,
+     "est en lecture seule.",
+     "ro.gxorn"},
+    {"export_over_a_read_only_file",
+     {"export", "@/p.gxorn", "-o", "@/ro.gxorn"},
+     1,
+     "est en lecture seule.",
+     "ro.gxorn"},
+    {"export_into_a_pipe", {"export", "@/p.gxorn", "-o", "@/tube"}, 1, "tube nommé", ""},
+    {"report_over_a_folder",
+     {"report", "@/p.gxorn", "--kind", "saisie", "-o", "@/dossier.html"},
+     1,
+     "c'est un dossier",
+     ""},
+    {"import_over_a_folder", {"import", "@/in.json", "-o", "@/dossier.html"}, 1, "c'est un dossier", ""},
+    {"import_to_a_device", {"import", "@/in.json", "-o", "/dev/null"}, 1, "pas un fichier ordinaire", ""},
+    {"export_through_a_device", {"export", "@/p.gxorn", "-o", "/dev/null"}, 0, "", ""},
+};
+
+void PrintTo(const OutputCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CliOutput : public ::testing::TestWithParam<OutputCase>
+{
+};
+
+TEST_P(CliOutput, RefusedWithoutHarmOrWritten)
+{
+    const OutputCase &c = GetParam();
+    CliFiles files;
+    const QString json = files.write(QStringLiteral("in.json"), sampleProjectJson());
+    ASSERT_EQ(
+        runCli({QStringLiteral("import"), json, QStringLiteral("-o"), files.path(QStringLiteral("p.gxorn"))})
+            .exitCode,
+        0);
+    ASSERT_TRUE(QFile::copy(files.path(QStringLiteral("p.gxorn")), files.path(QStringLiteral("ro.gxorn"))));
+    ASSERT_TRUE(
+        QFile::setPermissions(files.path(QStringLiteral("ro.gxorn")), QFile::ReadOwner | QFile::ReadGroup));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(files.path(QStringLiteral("tube"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(files.path(QString())).mkdir(QStringLiteral("dossier.html")));
+    const QByteArray before = *c.unchanged ? files.read(QString::fromUtf8(c.unchanged)) : QByteArray();
+
+    QStringList arguments;
+    for (QString argument : c.arguments)
+        arguments << argument.replace(QLatin1Char('@'), files.path(QString()));
+    const CliResult run = runCli(arguments);
+    EXPECT_EQ(run.exitCode, c.status) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+    if (*c.unchanged) {
+        EXPECT_EQ(files.read(QString::fromUtf8(c.unchanged)), before);
+    }
+    EXPECT_TRUE(S_ISFIFO(modeOf(files.path(QStringLiteral("tube")))));
+    EXPECT_TRUE(QFileInfo(files.path(QStringLiteral("dossier.html"))).isDir());
+    EXPECT_TRUE(S_ISCHR(modeOf(QStringLiteral("/dev/null"))));
+    EXPECT_EQ(QDir(files.path(QString())).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 4)
+        << "no temporary file left beside the outputs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliOutput, ::testing::ValuesIn(OutputCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CliOutputAccess, ANewProjectFileIsForItsOwnerAloneAndAReplacedFileKeepsItsMode)
+{
+    CliFiles files;
+    const QString json = files.write(QStringLiteral("in.json"), sampleProjectJson());
+    const QString project = files.path(QStringLiteral("p.gxorn"));
+    ASSERT_EQ(runCli({QStringLiteral("import"), json, QStringLiteral("-o"), project}).exitCode, 0);
+    EXPECT_EQ(modeOf(project) & 07777, mode_t(0600));
+
+    const QString document = files.write(QStringLiteral("doc.json"), "ancien");
+    ASSERT_TRUE(QFile::setPermissions(document, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_EQ(runCli({QStringLiteral("export"), project, QStringLiteral("-o"), document}).exitCode, 0);
+    EXPECT_EQ(modeOf(document) & 07777, mode_t(0640));
+    EXPECT_TRUE(files.read(QStringLiteral("doc.json")).startsWith("{"));
+}
+
+} // namespace
+} // namespace gx::test
