@@ -45,6 +45,11 @@ struct CliArguments {
     bool help = false;    // -h, --help: the help of the command given, or the general help
     bool version = false; // --version
 
+    // The command whose help is asked for, empty for the general help: with -h or --help, the
+    // command given; with "help COMMAND", that command.
+    QString helpTopic() const;
+    bool wantsHelp() const { return help || command == QLatin1String("help"); }
+
     QLocale locale() const { return localeName.isEmpty() ? UserLocale() : QLocale(localeName); }
     bool pdfOutput() const;
 };

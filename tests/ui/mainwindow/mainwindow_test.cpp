@@ -489,6 +489,7 @@ TEST_F(MainWindowTest, ReportsOpenTheViewerWithTheirCaption)
     EXPECT_EQ(window->findChildren<ui::TfrmHTMLReportView *>().size(), 1);
 }
 
+// The test run names a calculator that does not exist (tests/CMakeLists.txt), so that no real one starts.
 TEST_F(MainWindowTest, HelpAndCalculatorTellWhenTheyAreMissing)
 {
     trigger("mnuAide1");
@@ -497,7 +498,7 @@ TEST_F(MainWindowTest, HelpAndCalculatorTellWhenTheyAreMissing)
     EXPECT_EQ(dialogs().messages()[0],
               QString::fromUtf8("Le guide méthodologique n'est pas installé sur cet ordinateur."));
     EXPECT_EQ(dialogs().messages()[1],
-              QString::fromUtf8("Aucune calculatrice n'est définie sur cet ordinateur."));
+              QString::fromUtf8("La calculatrice « /nonexistent/calculatrice » n'a pas pu être lancée."));
     EXPECT_EQ(action("mnuAide1")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(action("actShowCalculator")->shortcut(), QKeySequence(Qt::Key_F8));
     EXPECT_EQ(action("SaveAsProjectACT")->shortcut(), QKeySequence(Qt::Key_F12));

@@ -174,11 +174,11 @@ struct AreaCase {
     const char *message;
 };
 
-class AreaCheckTest : public SitesPageTest, public ::testing::WithParamInterface<AreaCase>
+class SitesPageAreaCheckTest : public SitesPageTest, public ::testing::WithParamInterface<AreaCase>
 {
 };
 
-TEST_P(AreaCheckTest, ButtonShowsOutsideTheProgramClassAndPutsTheLimit)
+TEST_P(SitesPageAreaCheckTest, ButtonShowsOutsideTheProgramClassAndPutsTheLimit)
 {
     const AreaCase c = GetParam();
     show(c.programme);
@@ -197,7 +197,7 @@ TEST_P(AreaCheckTest, ButtonShowsOutsideTheProgramClassAndPutsTheLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Programs, AreaCheckTest,
+    Programs, SitesPageAreaCheckTest,
     ::testing::Values(
         AreaCase{2, "10000", true, 9999,
                  "La superficie du bâtiment doit être de moins de 10 000 m².\n\nLa valeur saisie sera "
