@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the main build's tests, the core tests again under
+# Sets up, checks the layout of the C++ files, builds and runs every test: the main build's tests, the core tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/, core only), and a short run of every
 # fuzz target (build-fuzz/, clang), which first replays the seeds and the inputs of bugs once found.
 # Longer fuzz runs: scripts/fuzz.sh. Benchmarks: scripts/bench.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+
+echo "== Mise en forme du code (.clang-format)"
+# Every C++ file of the repository as .clang-format lays it out; "clang-format -i FILE" mends one.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
 
