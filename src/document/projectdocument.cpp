@@ -57,7 +57,8 @@ std::unique_ptr<ProjectDocument> ProjectDocument::createNew(const TGxTavProjectC
     return std::make_unique<ProjectDocument>(std::move(project));
 }
 
-std::unique_ptr<ProjectDocument> ProjectDocument::open(const TGxTavProjectContext &context, const QString &path)
+std::unique_ptr<ProjectDocument> ProjectDocument::open(const TGxTavProjectContext &context,
+                                                       const QString &path)
 {
     auto project = std::make_unique<TGxTavProject>(context);
     if (!project->LoadFromFile(path))
@@ -156,8 +157,8 @@ bool ProjectDocument::setSiteField(TGxTavSite &site, SiteFieldKey key, const QVa
     return true;
 }
 
-std::vector<TGxTavMesureImplantee *> ProjectDocument::addMeasures(
-    const std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> &perSite)
+std::vector<TGxTavMesureImplantee *>
+ProjectDocument::addMeasures(const std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> &perSite)
 {
     std::vector<TGxTavMesureImplantee *> added;
     QString refusal;

@@ -28,8 +28,7 @@ class TGxTavProject;
 struct TGxTavProjectContext;
 
 // A building's chosen bonification items with the bonification they give ($/kWh).
-struct BonificationState
-{
+struct BonificationState {
     std::map<int, bool> selection;
     double bonis = 0;
 
@@ -58,8 +57,8 @@ public:
 
     // A new project as the "Nouveau projet" page creates it: the program, then `buildingCount` buildings
     // numbered from 1 and named "Bâtiment <n>".
-    static std::unique_ptr<ProjectDocument> createNew(const TGxTavProjectContext &context, TGxProgramme programme,
-                                                      int buildingCount);
+    static std::unique_ptr<ProjectDocument> createNew(const TGxTavProjectContext &context,
+                                                      TGxProgramme programme, int buildingCount);
     // The project of a file; null when it cannot be opened (LoadFromFile has told the user why).
     static std::unique_ptr<ProjectDocument> open(const TGxTavProjectContext &context, const QString &path);
 
@@ -78,8 +77,8 @@ public:
     // Adds one measure built from `inputs` to each building listed with its own inputs (a group of
     // buildings may get values limited per building): one step. Returns the measures added, in the
     // order given; empty when refused (nothing is added then).
-    std::vector<TGxTavMesureImplantee *> addMeasures(
-        const std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> &perSite);
+    std::vector<TGxTavMesureImplantee *>
+    addMeasures(const std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> &perSite);
     TGxTavMesureImplantee *addMeasure(TGxTavSite &site, const TGxTavMeasureInputs &inputs);
     // Gives a measure other inputs; it keeps its identity.
     bool modifyMeasure(TGxTavMesureImplantee &measure, const TGxTavMeasureInputs &inputs);

@@ -15,8 +15,7 @@ class TGxTavSite;
 enum class SiteField { Name, Address, City, PostalCode, Area, Nature, Source, Vocation, ConsRef, ConsRefkWh };
 
 // One field; the consumption fields exist once per energy.
-struct SiteFieldKey
-{
+struct SiteFieldKey {
     SiteField field = SiteField::Name;
     TGxTavTypeEnergie energie = TGxTavTypeEnergie::tavteElectricite;
 
@@ -31,8 +30,7 @@ struct SiteFieldKey
 
 // Everything a person enters for a building, so that a change can be undone exactly (a consumption
 // of an existing building also writes its kWh equivalent).
-struct SiteInputs
-{
+struct SiteInputs {
     QString Name, Address, City, PostalCode;
     double Area = 0;
     TGxTavNature Nature = TGxTavNature::tavnNonDefini;

@@ -18,9 +18,9 @@ namespace gx
 void PrintTo(const TGxTavMeasureInputs &in, std::ostream *os)
 {
     *os << in.MesureID << " v=" << in.SaisiValeur << " choix=" << in.SaisiChoixID << " q=" << in.Quantite
-        << " ctl=" << in.ModeControlID << " desc=" << in.DescModele.toStdString() << " brut=" << in.ModeSaisiConsBrut
-        << " h=" << in.HoraireOverride << "/" << in.HoraireAnnuelOverride << " esp=" << int(in.TypeEspace)
-        << " dlc=" << in.IsDLCPremium << " cons=";
+        << " ctl=" << in.ModeControlID << " desc=" << in.DescModele.toStdString()
+        << " brut=" << in.ModeSaisiConsBrut << " h=" << in.HoraireOverride << "/" << in.HoraireAnnuelOverride
+        << " esp=" << int(in.TypeEspace) << " dlc=" << in.IsDLCPremium << " cons=";
     for (int e = 0; e < EnergyKindCount; ++e)
         *os << in.Consommation[e][0] << "/" << in.Consommation[e][1] << " ";
 }
@@ -33,8 +33,7 @@ namespace
 
 using U = TGxTavTypeEnergieUnit;
 
-struct BuildCase
-{
+struct BuildCase {
     const char *name;
     TGxTavMeasureInputs inputs;
 };
@@ -60,10 +59,12 @@ const BuildCase Cases[] = {
                                                        in.ModeControlID = 2;
                                                        in.DescModele = QStringLiteral("Modèle HB-160");
                                                        in.IsDLCPremium = true;
-                                                       in.TypeEspace = TGxTavTypeEspace::EspaceProductionNonRefrigere;
+                                                       in.TypeEspace =
+                                                           TGxTavTypeEspace::EspaceProductionNonRefrigere;
                                                        in.HoraireOverride = true;
                                                        in.HoraireAnnuelOverride = 7000;
-                                                       in.HoraireJust = QStringLiteral("Trois quarts\nde travail");
+                                                       in.HoraireJust =
+                                                           QStringLiteral("Trois quarts\nde travail");
                                                    })},
     {"power", inputs(100002,
                      [](TGxTavMeasureInputs &in) {
@@ -77,16 +78,17 @@ const BuildCase Cases[] = {
                                        in.SaisiValeur = 120;
                                        in.ModeControlID = 3;
                                    })},
-    {"other_raw_figures", inputs(500002, [](TGxTavMeasureInputs &in) {
-         in.ModeSaisiConsBrut = true;
-         in.DescModele = QStringLiteral("Récupération de chaleur");
-         const double own[] = {1000, 200, 0, 50};
-         const double kWh[] = {1000, 1550, 0, 379};
-         for (int e = 0; e < EnergyKindCount; ++e) {
-             in.Consommation[e][int(U::tavteuEnergy)] = own[e];
-             in.Consommation[e][int(U::tavteukWh)] = kWh[e];
-         }
-     })},
+    {"other_raw_figures", inputs(500002,
+                                 [](TGxTavMeasureInputs &in) {
+                                     in.ModeSaisiConsBrut = true;
+                                     in.DescModele = QStringLiteral("Récupération de chaleur");
+                                     const double own[] = {1000, 200, 0, 50};
+                                     const double kWh[] = {1000, 1550, 0, 379};
+                                     for (int e = 0; e < EnergyKindCount; ++e) {
+                                         in.Consommation[e][int(U::tavteuEnergy)] = own[e];
+                                         in.Consommation[e][int(U::tavteukWh)] = kWh[e];
+                                     }
+                                 })},
 };
 
 class ThreeEntryPoints : public ProjectFileTest, public ::testing::WithParamInterface<BuildCase>

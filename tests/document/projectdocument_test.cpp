@@ -28,7 +28,10 @@ protected:
     TGxTavProject &project() { return doc->project(); }
     TGxTavSite &plant() { return *project().Sites()[0]; }
     TGxTavSite &depot() { return *project().Sites()[1]; }
-    TGxTavMesureImplantee &firstMeasureOf(TGxTavSite &site) { return *site.MesureImplantee().Values().front(); }
+    TGxTavMesureImplantee &firstMeasureOf(TGxTavSite &site)
+    {
+        return *site.MesureImplantee().Values().front();
+    }
 
     std::unique_ptr<ProjectDocument> doc;
 };
@@ -44,8 +47,7 @@ TGxTavMeasureInputs powerInputs(double watts, double quantity)
 }
 
 // One edit of the table: what it does, the signal it must send, and what must hold once done.
-struct EditCase
-{
+struct EditCase {
     const char *name;
     std::function<bool(ProjectDocument &, TGxTavProject &)> edit;
     const char *signal;
@@ -97,7 +99,9 @@ const EditCase Edits[] = {
      SIGNAL(siteChanged(gx::TGxTavSite *, gx::SiteFieldKey)),
      [](TGxTavProject &p) { EXPECT_EQ(p.Sites()[0]->Name, "Usine B"); }},
     {"building_area_recomputes",
-     [](ProjectDocument &d, TGxTavProject &p) { return d.setSiteField(*p.Sites()[1], {SiteField::Area}, 4000.0); },
+     [](ProjectDocument &d, TGxTavProject &p) {
+         return d.setSiteField(*p.Sites()[1], {SiteField::Area}, 4000.0);
+     },
      SIGNAL(resultsChanged()), [](TGxTavProject &p) { EXPECT_EQ(p.Sites()[1]->Area, 4000.0); }},
     {"consumption_with_equivalent",
      [](ProjectDocument &d, TGxTavProject &p) {
@@ -106,12 +110,15 @@ const EditCase Edits[] = {
      SIGNAL(siteChanged(gx::TGxTavSite *, gx::SiteFieldKey)),
      [](TGxTavProject &p) { EXPECT_EQ(p.Sites()[0]->GetConsRef(E::tavteGazNaturel), 1000); }},
     {"add_measure",
-     [](ProjectDocument &d, TGxTavProject &p) { return d.addMeasure(*p.Sites()[0], powerInputs(150, 4)) != nullptr; },
+     [](ProjectDocument &d, TGxTavProject &p) {
+         return d.addMeasure(*p.Sites()[0], powerInputs(150, 4)) != nullptr;
+     },
      SIGNAL(measuresInserted(QList<gx::TGxTavMesureImplantee *>)),
      [](TGxTavProject &p) { EXPECT_EQ(p.Sites()[0]->MesureImplantee().Count(), 6); }},
     {"add_measure_to_a_group",
      [](ProjectDocument &d, TGxTavProject &p) {
-         return d.addMeasures({{p.Sites()[0].get(), powerInputs(150, 4)}, {p.Sites()[1].get(), powerInputs(100, 2)}})
+         return d.addMeasures(
+                     {{p.Sites()[0].get(), powerInputs(150, 4)}, {p.Sites()[1].get(), powerInputs(100, 2)}})
                     .size() == 2;
      },
      SIGNAL(measuresInserted(QList<gx::TGxTavMesureImplantee *>)),
@@ -135,7 +142,9 @@ const EditCase Edits[] = {
      SIGNAL(measureRemoved(gx::TGxTavSite *, gx::TGxTavMesureImplantee *)),
      [](TGxTavProject &p) { EXPECT_EQ(p.Sites()[1]->MesureImplantee().Count(), 5); }},
     {"bonification",
-     [](ProjectDocument &d, TGxTavProject &p) { return d.setBonification(*p.Sites()[1], {{{101, true}}, 0.05}); },
+     [](ProjectDocument &d, TGxTavProject &p) {
+         return d.setBonification(*p.Sites()[1], {{{101, true}}, 0.05});
+     },
      SIGNAL(bonificationChanged(gx::TGxTavSite *)),
      [](TGxTavProject &p) { EXPECT_EQ(p.Sites()[1]->AppuiKWhBonis(), 0.05); }},
     {"declaration", [](ProjectDocument &d, TGxTavProject &) { return d.setDeclaration(false); },

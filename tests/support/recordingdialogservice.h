@@ -5,7 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-namespace gx::test {
+namespace gx::test
+{
 
 // Records every dialog instead of showing it, and answers with queued results (Cancel when the
 // queue is empty, as for a dialog closed without a button).

@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-namespace gx::test {
+namespace gx::test
+{
 
 QString testDataPath(const QString &relative)
 {

@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace gx::test {
+namespace gx::test
+{
 
 // Builds an encrypted database from SQL files (paths relative to tests/data) with the same builder
 // as the bundled reference database. Returns the database path inside dir.

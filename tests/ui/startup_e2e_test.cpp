@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return gx::test::buildEncryptedDatabase(dir, "TavData.sdb", {"tag_autre.sql"},
                                                                 "un autre mot de passe");
                     },
-                    {"le fichier est chiffré avec une autre clé ou n'est pas une base de données", InstallationNotice},
+                    {"le fichier est chiffré avec une autre clé ou n'est pas une base de données",
+                     InstallationNotice},
                     false,
                     QString()},
         StartupCase{"other_program_tag",

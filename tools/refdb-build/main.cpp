@@ -20,7 +20,8 @@ using gx::db::Database;
 using gx::db::DbError;
 using gx::db::OpenMode;
 
-namespace {
+namespace
+{
 
 QByteArray readKey()
 {

@@ -33,8 +33,8 @@ TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogServic
     FProgVersion = VersionsInfo().Application().VersionNoMM();
     FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
     FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
-    FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion, FDBPassword,
-                                                   editionInfo(mode), UserLocale()});
+    FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion,
+                                                   FDBPassword, editionInfo(mode), UserLocale()});
 }
 
 TGxAppTav::~TGxAppTav()

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace gx {
+namespace gx
+{
 
 QString natureText(TGxTavNature nature)
 {

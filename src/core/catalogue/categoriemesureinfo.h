@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 class TGxTavCategorieMesureList;
 class TGxTavCatalogue;

@@ -5,7 +5,8 @@
 #include <map>
 #include <memory>
 
-namespace gx {
+namespace gx
+{
 
 // A support class: a code and a rate in $ per admissible kWh.
 class TGxTavClasseAppui

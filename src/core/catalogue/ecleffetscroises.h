@@ -7,7 +7,8 @@
 #include <map>
 #include <memory>
 
-namespace gx {
+namespace gx
+{
 
 // Lighting cross-effect record by category, heating source and building use. The catalogue keeps
 // an (empty) dictionary of them; the calculations use the TGxTavEffetXRec levels instead.

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace gx {
+namespace gx
+{
 
 void TGxTavEffetXRec::Init()
 {
@@ -29,7 +30,8 @@ void TGxTavEffetXRec::SetFor(TGxTavSource source, TGxTavTypeEspace espace, TGxTa
     cell(source, espace, economie) = value;
 }
 
-double TGxTavEffetXRec::GetFor(TGxTavSource source, TGxTavTypeEspace espace, TGxTavTypeEconomie economie) const
+double TGxTavEffetXRec::GetFor(TGxTavSource source, TGxTavTypeEspace espace,
+                               TGxTavTypeEconomie economie) const
 {
     return const_cast<TGxTavEffetXRec *>(this)->cell(source, espace, economie);
 }

@@ -2,7 +2,8 @@
 
 #include "catalogue/catalogueenums.h"
 
-namespace gx {
+namespace gx
+{
 
 // Cross-effect factors of lighting on the rest of the building, by source, space type and economy
 // kind. Unset factors hold NaN; each catalogue level (program, vocation, measure) stores only what

@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 // A lighting control mode; gains are percentages, NaN when the catalogue leaves them unset.
 class TGxTavGainControl

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 // One bonification item of a support grid.
 struct TGxTavAppuiGroupeItem {

@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 // One option of a choice list. Param1/Param2 are the option's calculation values (a power).
 class TGxTavMesureChoix

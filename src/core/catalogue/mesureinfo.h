@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 class TGxTavCategorieMesureInfo;
 class TGxTavMesureList;

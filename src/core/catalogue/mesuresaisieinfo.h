@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace gx {
+namespace gx
+{
 
 // How a catalogue measure is entered and computed.
 class TGxTavMesureSaisieInfo

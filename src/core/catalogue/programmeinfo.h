@@ -8,7 +8,8 @@
 #include <map>
 #include <memory>
 
-namespace gx {
+namespace gx
+{
 
 // A support program and its defaults (fields read directly).
 struct TGxProgrammeInfo {

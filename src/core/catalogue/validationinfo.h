@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 class TGxTavProject;
 class TGxTavSite;
@@ -17,10 +18,10 @@ class TGxTavValidationInfo
 {
 public:
     int FDBID = 0;
-    std::uint8_t FLevel = 0;  // 1 error, 2 message
+    std::uint8_t FLevel = 0; // 1 error, 2 message
     QString FSolution;
-    std::uint8_t FCode = 0;   // what a building-scope rule checks (1, 2, 3, 6, 7)
-    int FNo = 0;              // number that measures refer to
+    std::uint8_t FCode = 0; // what a building-scope rule checks (1, 2, 3, 6, 7)
+    int FNo = 0;            // number that measures refer to
     QString FMessage;
     double FParam = 0;
     QString FDesc;

@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 // A building use. DatabaseID > 0 makes it a presentation alias of another use, whose data the
 // calculations take.
@@ -23,7 +24,10 @@ public:
     TGxTavEffetXRec FEffetX;
 
     int GetHoraireEclairage(TGxTavHoraireEclairage kind) const { return FHorairesEclairage[int(kind)]; }
-    void SetHoraireEclairage(TGxTavHoraireEclairage kind, int value) { FHorairesEclairage[int(kind)] = value; }
+    void SetHoraireEclairage(TGxTavHoraireEclairage kind, int value)
+    {
+        FHorairesEclairage[int(kind)] = value;
+    }
 
 private:
     int FHorairesEclairage[3] = {0, 0, 0};

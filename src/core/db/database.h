@@ -7,7 +7,8 @@
 
 struct sqlite3;
 
-namespace gx::db {
+namespace gx::db
+{
 
 class Statement;
 

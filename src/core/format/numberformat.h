@@ -14,5 +14,4 @@ namespace gx
 // its 15-significant-digit decimal form (so 1.005 shows as 1.01, as the user typed it).
 QString formatNumber(double value, const QString &pattern, const QLocale &locale);
 
-
 } // namespace gx

@@ -3,7 +3,8 @@
 #include <map>
 #include <memory>
 
-namespace gx {
+namespace gx
+{
 
 // Sums of entered values for one category, in total and per catalogue measure (validation).
 class TCumulCat

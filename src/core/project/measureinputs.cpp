@@ -10,7 +10,8 @@ namespace gx
 namespace
 {
 
-constexpr TGxTavTypeEnergieUnit Units[2] = {TGxTavTypeEnergieUnit::tavteuEnergy, TGxTavTypeEnergieUnit::tavteukWh};
+constexpr TGxTavTypeEnergieUnit Units[2] = {TGxTavTypeEnergieUnit::tavteuEnergy,
+                                            TGxTavTypeEnergieUnit::tavteukWh};
 
 TGxTavTypeEnergie energy(int i)
 {
@@ -18,8 +19,7 @@ TGxTavTypeEnergie energy(int i)
 }
 
 // The catalogue objects the inputs name, found before any field of a measure is written.
-struct Resolved
-{
+struct Resolved {
     const TGxTavMesureInfo *info = nullptr;
     const TGxTavMesureChoix *choix = nullptr;
     const TGxTavGainControl *control = nullptr;
@@ -31,20 +31,22 @@ Resolved resolve(const TGxTavCatalogue &catalogue, const TGxTavMeasureInputs &in
     Resolved found;
     found.info = catalogue.CategorieMesure().FindMesureByID(inputs.MesureID);
     if (!found.info)
-        throw TGxTavMeasureInputError(Field::Mesure,
-                                      QStringLiteral("Mesure inconnue du catalogue : %1").arg(inputs.MesureID));
+        throw TGxTavMeasureInputError(
+            Field::Mesure, QStringLiteral("Mesure inconnue du catalogue : %1").arg(inputs.MesureID));
     if (inputs.SaisiChoixID > 0) {
         found.choix = found.info->SaisiInfo.fLstChoix.Find(inputs.SaisiChoixID);
         if (!found.choix)
-            throw TGxTavMeasureInputError(Field::Choix, QStringLiteral("Choix inconnu du catalogue pour la mesure %1 : %2")
-                                                            .arg(inputs.MesureID)
-                                                            .arg(inputs.SaisiChoixID));
+            throw TGxTavMeasureInputError(Field::Choix,
+                                          QStringLiteral("Choix inconnu du catalogue pour la mesure %1 : %2")
+                                              .arg(inputs.MesureID)
+                                              .arg(inputs.SaisiChoixID));
     }
     if (inputs.ModeControlID > 0) {
         found.control = catalogue.LstEclGainControl().Find(inputs.ModeControlID);
         if (!found.control)
             throw TGxTavMeasureInputError(
-                Field::ModeControl, QStringLiteral("Mode de contrôle inconnu du catalogue : %1").arg(inputs.ModeControlID));
+                Field::ModeControl,
+                QStringLiteral("Mode de contrôle inconnu du catalogue : %1").arg(inputs.ModeControlID));
     }
     return found;
 }
@@ -113,7 +115,8 @@ TGxTavMeasureInputs ReadMeasureInputs(const TGxTavMesureImplantee &m)
     return inputs;
 }
 
-std::unique_ptr<TGxTavMesureImplantee> BuildImplementedMeasure(const TGxTavProject &project, const TGxTavSite &site,
+std::unique_ptr<TGxTavMesureImplantee> BuildImplementedMeasure(const TGxTavProject &project,
+                                                               const TGxTavSite &site,
                                                                const TGxTavMeasureInputs &inputs)
 {
     const Resolved found = resolve(project.Catalogue(), inputs);

@@ -17,8 +17,7 @@ class TGxTavSite;
 // What a person enters for one implemented measure, with catalogue objects named by their IDs (0 for
 // none). It is the whole of what a project file or a JSON document keeps of a measure: everything else
 // (support class, hours, savings) is computed again from the catalogue.
-struct TGxTavMeasureInputs
-{
+struct TGxTavMeasureInputs {
     int MesureID = 0;
     double SaisiValeur = 0;
     int SaisiChoixID = 0;

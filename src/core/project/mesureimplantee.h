@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace gx {
+namespace gx
+{
 
 class TGxTavMesureInfo;
 class TGxTavMesureChoix;

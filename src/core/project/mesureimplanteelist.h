@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-namespace gx {
+namespace gx
+{
 
 class TGxTavProject;
 class TGxTavSite;

@@ -9,8 +9,7 @@ class TGxTavProject;
 
 // Which columns of the measure and building tables a project's program shows. The reports and the
 // windows' grids both ask here, so that they always agree.
-struct TGxTavProgramColumns
-{
+struct TGxTavProgramColumns {
     // "Vocation" of a building: the buildings program (2 and 3).
     bool vocation = false;
     // "Portée de la mesure" (the "%" and "m²" of a measure): program 2.

@@ -2,7 +2,8 @@
 
 #include "app/dialogservice.h"
 
-namespace gx {
+namespace gx
+{
 
 void TGxTavProjectContext::ShowDialogError(const QString &message) const
 {

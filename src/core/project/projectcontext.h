@@ -6,7 +6,8 @@
 #include <QLocale>
 #include <QString>
 
-namespace gx {
+namespace gx
+{
 
 class IDialogService;
 class TGxTavCatalogue;
@@ -18,8 +19,8 @@ class TGxTavCatalogue;
 struct TGxTavProjectContext {
     TGxTavCatalogue &catalogue;
     IDialogService &dialogs;
-    QString progExeName;  // "Gx-Orn"
-    QString progVersion;  // "1.0"
+    QString progExeName; // "Gx-Orn"
+    QString progVersion; // "1.0"
     QByteArray dbPassword;
     EditionInfo edition;
     QLocale locale;

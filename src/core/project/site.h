@@ -8,7 +8,8 @@
 
 #include <map>
 
-namespace gx {
+namespace gx
+{
 
 class TGxTavProject;
 

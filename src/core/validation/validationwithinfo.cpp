@@ -14,7 +14,8 @@ namespace gx
 namespace
 {
 
-std::unique_ptr<TGxTavValidationInfoDetail> makeDetail(TGxTavValidationInfoDetailType type, double total, double max)
+std::unique_ptr<TGxTavValidationInfoDetail> makeDetail(TGxTavValidationInfoDetailType type, double total,
+                                                       double max)
 {
     auto item = std::make_unique<TGxTavValidationInfoDetail>();
     item->DetailType = type;
@@ -26,7 +27,7 @@ std::unique_ptr<TGxTavValidationInfoDetail> makeDetail(TGxTavValidationInfoDetai
 } // namespace
 
 TGxTavValidationInfoDetail &TGxTavValidationInfoDetailList::Ajoute(const TGxTavMesureInfo *xMes, double total,
-                                                                    double max)
+                                                                   double max)
 {
     auto item = makeDetail(TGxTavValidationInfoDetailType::tavvidetMesure, total, max);
     item->xMes = xMes;
@@ -35,7 +36,7 @@ TGxTavValidationInfoDetail &TGxTavValidationInfoDetailList::Ajoute(const TGxTavM
 }
 
 TGxTavValidationInfoDetail &TGxTavValidationInfoDetailList::Ajoute(const TGxTavCategorieMesureInfo *xCat,
-                                                                    double total, double max)
+                                                                   double total, double max)
 {
     auto item = makeDetail(TGxTavValidationInfoDetailType::tavvidetCategorie, total, max);
     item->xCat = xCat;

@@ -12,7 +12,9 @@ class ProjectDocument;
 class DocumentCommand : public QUndoCommand
 {
 public:
-    DocumentCommand(ProjectDocument &document, const QString &text) : QUndoCommand(text), m_document(document) {}
+    DocumentCommand(ProjectDocument &document, const QString &text) : QUndoCommand(text), m_document(document)
+    {
+    }
 
     void redo() final
     {

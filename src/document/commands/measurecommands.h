@@ -19,8 +19,8 @@ class MeasurePresenceCommand : public DocumentCommand
 {
 public:
     // `present` says whether the measures are in the project after the step (addition) or not (removal).
-    MeasurePresenceCommand(ProjectDocument &document, const QString &text, std::vector<TGxTavMesureImplantee *> measures,
-                           bool present);
+    MeasurePresenceCommand(ProjectDocument &document, const QString &text,
+                           std::vector<TGxTavMesureImplantee *> measures, bool present);
     ~MeasurePresenceCommand() override;
 
     // For the first do of a removal: the measures taken out by the document.
@@ -42,8 +42,8 @@ private:
 class ModifyMeasureCommand : public DocumentCommand
 {
 public:
-    ModifyMeasureCommand(ProjectDocument &document, TGxTavMesureImplantee &measure, TGxTavMeasureInputs before,
-                         TGxTavMeasureInputs after);
+    ModifyMeasureCommand(ProjectDocument &document, TGxTavMesureImplantee &measure,
+                         TGxTavMeasureInputs before, TGxTavMeasureInputs after);
 
     // Gives the measure `inputs` and computes it; throws (with the measure as it was) when refused.
     static void applyInputs(ProjectDocument &document, TGxTavMesureImplantee &measure,

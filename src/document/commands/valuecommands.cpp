@@ -27,8 +27,8 @@ void SetNoDossierCommand::apply(bool forward)
 
 SetSiteFieldCommand::SetSiteFieldCommand(ProjectDocument &document, TGxTavSite &site, SiteFieldKey key,
                                          SiteInputs before, SiteInputs after)
-    : DocumentCommand(document, SiteFieldUndoText(key)), m_site(site), m_key(key), m_before(std::move(before)),
-      m_after(std::move(after))
+    : DocumentCommand(document, SiteFieldUndoText(key)), m_site(site), m_key(key),
+      m_before(std::move(before)), m_after(std::move(after))
 {
 }
 

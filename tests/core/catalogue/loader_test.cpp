@@ -413,7 +413,8 @@ TEST(CatalogueLoader, DuplicateKeysAndDatabaseErrorsAreReportedTheSameWay)
         catalogue.Initialize();
         FAIL() << "loaded a database without catalogue tables";
     } catch (const std::runtime_error &e) {
-        EXPECT_STREQ(e.what(), "Erreur d'initialisation de Tav-Database : table introuvable : tblProgrammeGx");
+        EXPECT_STREQ(e.what(),
+                     "Erreur d'initialisation de Tav-Database : table introuvable : tblProgrammeGx");
     }
 }
 
