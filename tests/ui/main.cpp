@@ -9,6 +9,9 @@ int main(int argc, char **argv)
     // Test discovery runs the binary outside CTest's environment: never reach for a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Commands that start a calculator must never start a real one from a test: name one that does
+    // not exist (the tests that need another set their own).
+    qputenv("GX_CALCULATOR_APPLICATION", "/nonexistent/calculatrice");
     ::testing::InitGoogleTest(&argc, argv);
     gx::ui::CrashReportingApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -6,11 +6,13 @@
 
 #include "controls/controlsgallery.h"
 #include "dialogs/reportviewer/frmhtmlreportview.h"
+#include "mainwindow/mainwindow.h"
 #include "projectdocument.h"
 #include "report/report.h"
 #include "reportlayout.h"
 #include "shotcontext.h"
 
+#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -72,12 +74,31 @@ void ReportPreview(ShotContext &context)
     context.Save(preview, QStringLiteral("apercu-rapport-saisie-") + ShotContext::ExampleName(example));
 }
 
+// The main window at its minimum size on each demonstration project, one picture per step.
+void MainWindowSteps(ShotContext &context)
+{
+    for (const QString &example : context.Examples()) {
+        ui::TfrmTavMain window(context.App());
+        window.resize(1276, 862);
+        if (!window.OpenProjectFile(example))
+            continue;
+        for (const char *step : {"actEtape1", "actEtape2", "actEtape3"}) {
+            if (auto *action = window.findChild<QAction *>(QString::fromLatin1(step)))
+                action->trigger();
+            context.Save(window, QStringLiteral("fenetre-%1-%2")
+                                     .arg(ShotContext::ExampleName(example), QString::fromLatin1(step + 3)));
+        }
+        window.CloseFile(false, false);
+    }
+}
+
 } // namespace
 
 const std::vector<ShotState> &ShotStates()
 {
     static const std::vector<ShotState> states = {
         {"controls-gallery", ControlsGallery},
+        {"main-window-steps", MainWindowSteps},
         {"report-viewer", ReportViewer},
         {"report-preview", ReportPreview},
     };

@@ -489,12 +489,12 @@ TEST_F(MainWindowTest, ReportsOpenTheViewerWithTheirCaption)
     EXPECT_EQ(window->findChildren<ui::TfrmHTMLReportView *>().size(), 1);
 }
 
-// The test run names a calculator that does not exist (tests/CMakeLists.txt), so that no real one starts.
+// The test program names a calculator that does not exist (tests/ui/main.cpp), so that no real one starts.
 TEST_F(MainWindowTest, HelpAndCalculatorTellWhenTheyAreMissing)
 {
     trigger("mnuAide1");
     trigger("actShowCalculator");
-    ASSERT_EQ(dialogs().requests.size(), 2);
+    ASSERT_EQ(dialogs().requests.size(), 2) << dialogs().messages().join(" | ").toStdString();
     EXPECT_EQ(dialogs().messages()[0],
               QString::fromUtf8("Le guide méthodologique n'est pas installé sur cet ordinateur."));
     EXPECT_EQ(dialogs().messages()[1],

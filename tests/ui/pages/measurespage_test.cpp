@@ -153,6 +153,21 @@ TEST_F(MeasuresPageTest, DeletingTheLastMeasureOfABuildingLeavesTheOthers)
     EXPECT_FALSE(page->canModifyOrRemove());
 }
 
+// The window gives the page a project that already holds measures (an opened file): every row must be
+// drawn with the height of a text line, not the empty height of a grid without columns.
+TEST_F(MeasuresPageTest, RowsOfAProjectGivenWithItsMeasuresHaveATextLineHeight)
+{
+    document = newProject(1, 1);
+    ASSERT_TRUE(addMeasureOfType(*document, site(), Type::Aucun, 12));
+    page = std::make_unique<MeasuresPage>();
+    page->resize(1200, 600);
+    page->setDocument(document.get());
+    page->show();
+    const QModelIndex measure = page->gridModel()->indexOf(site().MesureImplantee().Values().front());
+    ASSERT_TRUE(measure.isValid());
+    EXPECT_GE(page->grid()->visualRect(measure).height(), page->grid()->fontMetrics().height());
+}
+
 TEST_F(MeasuresPageTest, AnsweringNoKeepsTheMeasure)
 {
     show(1);

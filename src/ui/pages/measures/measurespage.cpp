@@ -83,6 +83,9 @@ MeasuresPage::~MeasuresPage() = default;
 void MeasuresPage::setDocument(ProjectDocument *document)
 {
     m_document = document;
+    // The columns first: the view takes the height of every row from the first row laid out after the
+    // reset, which is 0 while every column is hidden (no project).
+    applyColumnLayout();
     m_model->setDocument(document);
     applyColumnLayout();
 }
