@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -100,7 +101,8 @@ TEST_F(StartCalculatorTest, CalculatorStartsDetachedInItsOwnFolder)
     QFile started(bin.filePath("calc/started"));
     QElapsedTimer clock;
     clock.start();
-    while (!started.exists() && clock.elapsed() < 5000)
+    // The detached program creates the file, then writes its folder into it: wait for the text.
+    while (QFileInfo(started.fileName()).size() == 0 && clock.elapsed() < 5000)
         QThread::msleep(20);
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(QDir(QString::fromUtf8(started.readAll()).trimmed()), QDir(bin.filePath("calc")));
