@@ -6,6 +6,7 @@
 #include "support/testdatabase.h"
 
 #include "buildinfo.h"
+#include "support/filecontent.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+using gx::test::readFile;
 
 namespace
 {
@@ -22,12 +25,6 @@ const QByteArray ReferenceKey(gx::build::DefaultReferenceDbPassword);
 gx::test::CliResult runCli(const QStringList &arguments)
 {
     return gx::test::runCliOn(gx::test::bundledReferenceDatabase(), ReferenceKey, arguments, 120000);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct Example {

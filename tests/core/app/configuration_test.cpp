@@ -2,6 +2,7 @@
 #include "app/morvapplication.h"
 #include "app/morvconfig.h"
 #include "buildinfo.h"
+#include "support/filecontent.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 
@@ -16,15 +17,10 @@
 using namespace gx;
 using gx::test::ScopedEnv;
 
+using gx::test::writeFile;
+
 namespace
 {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 class ConfigurationTest : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "projectfiletest.h"
 
 #include "file/atomicfilereplace.h"
+#include "support/filecontent.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,19 +20,6 @@ using namespace gx::test;
 
 namespace
 {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 mode_t modeOf(const QString &path)
 {
@@ -65,7 +53,7 @@ QString atTarget(const QTemporaryDir &dir)
 const TargetCase TargetCases[] = {
     {"new_file_follows_umask", atTarget, "",
      [](const QString &t) {
-         EXPECT_EQ(contentOf(t), "nouveau");
+         EXPECT_EQ(readFile(t), "nouveau");
          EXPECT_EQ(modeOf(t) & 0777, 0666 & ~currentUmask());
      }},
     {"replaced_file_keeps_its_permissions",
@@ -76,7 +64,7 @@ const TargetCase TargetCases[] = {
      },
      "",
      [](const QString &t) {
-         EXPECT_EQ(contentOf(t), "nouveau");
+         EXPECT_EQ(readFile(t), "nouveau");
          EXPECT_EQ(modeOf(t) & 07777, mode_t(0640));
      }},
     {"read_only_file_refused",
@@ -87,7 +75,7 @@ const TargetCase TargetCases[] = {
      },
      "est en lecture seule.",
      [](const QString &t) {
-         EXPECT_EQ(contentOf(t), "ancien");
+         EXPECT_EQ(readFile(t), "ancien");
          EXPECT_EQ(modeOf(t) & 07777, mode_t(0444));
      }},
     {"folder_refused",
@@ -113,7 +101,7 @@ const TargetCase TargetCases[] = {
      "",
      [](const QString &t) {
          EXPECT_TRUE(S_ISLNK(modeOf(t)));
-         EXPECT_EQ(contentOf(QFileInfo(t).dir().filePath(QStringLiteral("vrai"))), "nouveau");
+         EXPECT_EQ(readFile(QFileInfo(t).dir().filePath(QStringLiteral("vrai"))), "nouveau");
      }},
 };
 
@@ -289,7 +277,7 @@ TEST_F(FullDisk, AnOutputThatDoesNotFitFailsAndKeepsThePreviousFile)
     } catch (const std::runtime_error &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("le disque est plein"))) << e.what();
     }
-    EXPECT_EQ(contentOf(target), "ancien");
+    EXPECT_EQ(readFile(target), "ancien");
     EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("rapport.html")});
 }
 

@@ -6,6 +6,7 @@
 #include "project/project.h"
 #include "report/report.h"
 #include "reportlayout.h"
+#include "support/filecontent.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"
@@ -29,21 +30,11 @@ using namespace gx;
 using gx::test::RecordingDialogService;
 using gx::ui::TfrmHTMLReportView;
 
+using gx::test::readFile;
+using gx::test::writeFile;
+
 namespace
 {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The program's application object on the bundled catalogue, a one-building program-1 project and
 // its input report loaded into a viewer whose save dialog answers with `chosenPath`.
