@@ -99,7 +99,6 @@ TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent)
 
     // FormCreate: the edition's pictures and help topics, the analysis permission, the size.
     loadEditionPictures();
-    applyHelpTopics();
     m_underDebugger = RunsUnderDebugger();
     m_superUser = std::make_unique<SuperUserSwitch>();
     readAnalysisPermission();
@@ -146,10 +145,19 @@ void TfrmTavMain::buildPages()
     logo->setFixedHeight(72);
     fondLayout->addWidget(logo);
 
+    m_pages->addWidget(lcFond);
+}
+
+// The three step pages and their dialogs are built when the first project comes to the window:
+// the start page shows without them, and a run that never opens a project never pays for them.
+void TfrmTavMain::ensureStepPages()
+{
+    if (lcSites)
+        return;
     lcSites = new SitesPage(m_pages);
     lcTechnicalData = new MeasuresPage(m_pages);
     lcIncentive = new IncentivePage(m_pages);
-    for (QWidget *page : {lcFond, static_cast<QWidget *>(lcSites), static_cast<QWidget *>(lcTechnicalData),
+    for (QWidget *page : {static_cast<QWidget *>(lcSites), static_cast<QWidget *>(lcTechnicalData),
                           static_cast<QWidget *>(lcIncentive)})
         m_pages->addWidget(page);
 
@@ -165,6 +173,13 @@ void TfrmTavMain::buildPages()
         checkStep(actEtape2);
         ShowPage(lcTechnicalData);
     });
+    applyStepHelpTopics();
+    ApplyModeAnalyse();
+}
+
+bool TfrmTavMain::hasStepPages() const
+{
+    return lcSites != nullptr;
 }
 
 QWidget *TfrmTavMain::currentPage() const
@@ -193,7 +208,7 @@ void TfrmTavMain::loadEditionPictures()
     m_fileView->setEditionPicture(svg);
 }
 
-void TfrmTavMain::applyHelpTopics()
+void TfrmTavMain::applyStepHelpTopics()
 {
     const StepTopics topics = m_app.ProgrammeMode() == TGxAppTavProgrammeMode::ORN
                                   ? StepTopics{10605, 10684, 10687}
@@ -227,9 +242,10 @@ void TfrmTavMain::uncheckSteps()
 
 void TfrmTavMain::setDocument(std::unique_ptr<ProjectDocument> document)
 {
-    lcSites->setDocument(nullptr);
-    lcTechnicalData->setDocument(nullptr);
-    lcIncentive->setDocument(nullptr);
+    // A window with a project always has its step pages (the commands' enabling reads them).
+    if (document)
+        ensureStepPages();
+    detachPages();
     // The history going away with its document must not reach the window any more.
     if (m_document) {
         m_document->undoStack()->disconnect(this);
@@ -257,6 +273,15 @@ void TfrmTavMain::setDocument(std::unique_ptr<ProjectDocument> document)
     updateUndoActions();
 }
 
+void TfrmTavMain::detachPages()
+{
+    if (!hasStepPages())
+        return;
+    lcSites->setDocument(nullptr);
+    lcTechnicalData->setDocument(nullptr);
+    lcIncentive->setDocument(nullptr);
+}
+
 void TfrmTavMain::DisplayNewProject()
 {
     DisplayingDataGuard displaying(m_app);
@@ -281,7 +306,7 @@ void TfrmTavMain::MarkModified(bool modified)
 
 void TfrmTavMain::refreshThreshold()
 {
-    if (!m_document)
+    if (!m_document || !hasStepPages())
         return;
     const ThresholdState state = IncentivePage::thresholdState(m_document->project());
     lcTechnicalData->thresholdBar()->setState(state.percent, state.label, state.alarm);

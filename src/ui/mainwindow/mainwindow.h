@@ -110,10 +110,13 @@ private:
 
     // mainwindow.cpp
     void buildPages();
+    void ensureStepPages();
+    bool hasStepPages() const;
+    void detachPages();
     void scheduleIdleUpdate();
     void onIdle();
     void loadEditionPictures();
-    void applyHelpTopics();
+    void applyStepHelpTopics();
     void setDocument(std::unique_ptr<ProjectDocument> document);
     void DisplayNewProject();
     void MarkModified(bool modified);

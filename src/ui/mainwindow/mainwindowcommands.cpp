@@ -74,6 +74,8 @@ void TfrmTavMain::ApplyModeAnalyse()
 {
     FModeAnalyse = FModeAnalyseAllowed && actModeAnalyse->isChecked();
     m_ribbon->setGroupVisible(m_grpValidation, FModeAnalyseAllowed);
+    if (!hasStepPages())
+        return;
     lcTechnicalData->setAnalysisMode(FModeAnalyse);
     lcIncentive->setAnalysisMode(FModeAnalyse);
 }
@@ -126,7 +128,8 @@ void TfrmTavMain::switchEdition(int mode)
 {
     m_app.SetProgrammeMode(static_cast<TGxAppTavProgrammeMode>(mode));
     loadEditionPictures();
-    applyHelpTopics();
+    if (hasStepPages())
+        applyStepHelpTopics();
     UpdateCaption();
 }
 

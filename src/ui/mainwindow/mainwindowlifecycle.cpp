@@ -153,9 +153,7 @@ void TfrmTavMain::CloseFile(bool bAsk, bool bClosingApp)
     if (!m_document || (bAsk && !AskSaveChanges()))
         return;
     lcSites->selectSite(nullptr);
-    lcSites->setDocument(nullptr);
-    lcTechnicalData->setDocument(nullptr);
-    lcIncentive->setDocument(nullptr);
+    detachPages();
     if (!bClosingApp) {
         ShowPage(lcFond);
         uncheckSteps();

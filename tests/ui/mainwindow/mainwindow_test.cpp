@@ -75,7 +75,14 @@ TEST_F(MainWindowTest, NamedWidgetsActionsAndAccessibleNames)
                              "actRetablir"};
     for (const char *name : actions)
         action(name);
-    for (const char *page : {"lcFond", "lcSites", "lcTechnicalData", "lcIncentive", "edNewNumberOfSites"})
+    for (const char *widget : {"lcFond", "edNewNumberOfSites"})
+        EXPECT_NE(window->findChild<QWidget *>(widget), nullptr) << widget;
+    // The step pages come with the first project: the start page shows without building them.
+    const char *stepPages[] = {"lcSites", "lcTechnicalData", "lcIncentive"};
+    for (const char *page : stepPages)
+        EXPECT_EQ(window->findChild<QWidget *>(page), nullptr) << page;
+    createProject(1);
+    for (const char *page : stepPages)
         EXPECT_NE(window->findChild<QWidget *>(page), nullptr) << page;
 
     // Every button says what it does, icon-only ones too.
