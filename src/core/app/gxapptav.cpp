@@ -24,14 +24,17 @@ TGxAppTav *TavApp()
 }
 
 TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
-                     TGxAppTavProgrammeMode mode)
+                     TGxAppTavProgrammeMode mode, ReferenceDatabaseOpening *opening)
     : TMorvApplication(arguments, std::move(dialogs)), FProgrammeMode(mode)
 {
     FSettings = resolveDeploymentSettings(Folder(), ConfigOptions());
     FDBPassword = FSettings.projectDbPassword;
     FProgExeName = editionInfo(mode).fileTypeName;
     FProgVersion = VersionsInfo().Application().VersionNoMM();
-    FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
+    if (opening)
+        FTavDM = opening->Take(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
+    if (!FTavDM)
+        FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
     FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
     FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion,
                                                    FDBPassword, editionInfo(mode), UserLocale()});

@@ -4,6 +4,7 @@
 #include "app/edition.h"
 #include "app/languageunits.h"
 #include "app/morvapplication.h"
+#include "app/referencedatabaseopening.h"
 #include "app/tavdm.h"
 #include "catalogue/catalogue.h"
 #include "project/projectcontext.h"
@@ -19,9 +20,10 @@ class TGxAppTav : public TMorvApplication
 {
 public:
     // Creates the data module, which opens the reference database and checks its tag; throws on
-    // failure (see TTavDM).
+    // failure (see TTavDM). An opening started earlier for the same database is taken over.
     TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
-              TGxAppTavProgrammeMode mode = TGxAppTavProgrammeMode::ORN);
+              TGxAppTavProgrammeMode mode = TGxAppTavProgrammeMode::ORN,
+              ReferenceDatabaseOpening *opening = nullptr);
     ~TGxAppTav() override;
 
     // Loads the catalogue from the reference database; throws on any failure.

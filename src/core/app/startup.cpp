@@ -25,14 +25,15 @@ void reportInitialisationFailure(IDialogService &dialogs, const QString &message
 std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments,
                                             std::shared_ptr<IDialogService> dialogs, int &exitCode,
                                             TGxAppTavProgrammeMode mode,
-                                            std::shared_ptr<IMorvUpdateService> updates)
+                                            std::shared_ptr<IMorvUpdateService> updates,
+                                            ReferenceDatabaseOpening *opening)
 {
     exitCode = 1;
     // Every QLocale() of both programs (entry fields, documents) reads numbers in the user's locale.
     QLocale::setDefault(UserLocale());
     std::unique_ptr<TGxAppTav> app;
     try {
-        app = std::make_unique<TGxAppTav>(arguments, dialogs, mode);
+        app = std::make_unique<TGxAppTav>(arguments, dialogs, mode, opening);
     } catch (const InstallationError &e) {
         DialogRequest error;
         error.type = TMorvDlgType::Error;

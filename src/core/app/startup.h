@@ -14,10 +14,12 @@ namespace gx
 // installation notice; for a wrong tag only "Erreur d'installation.") and the result is null with a
 // non-zero exitCode. The result is also null, with exitCode 0, when an update installer was started.
 // updates carries the transfers of the version check and the update (none: nothing is downloaded).
+// opening is the reference database's opening started ahead, if any (ReferenceDatabaseOpening).
 std::unique_ptr<TGxAppTav> startApplication(const QStringList &arguments,
                                             std::shared_ptr<IDialogService> dialogs, int &exitCode,
                                             TGxAppTavProgrammeMode mode = TGxAppTavProgrammeMode::ORN,
-                                            std::shared_ptr<IMorvUpdateService> updates = nullptr);
+                                            std::shared_ptr<IMorvUpdateService> updates = nullptr,
+                                            ReferenceDatabaseOpening *opening = nullptr);
 
 inline constexpr const char *InitialisationFailedMessage =
     "Impossible d'initialiser le progiciel. Veuillez vérifier que votre installation est complète.";

@@ -62,10 +62,22 @@ void scheduleQuitForTests(QWidget &mainWindow)
         QTimer::singleShot(delay, &mainWindow, &QWidget::close);
 }
 
+// The program's folder before the application object exists (which is what Qt asks for its own
+// answer): the executable the kernel started. Only used to start the reference database's opening
+// early; the application object takes it over when it resolves the same database.
+QString programFolderBeforeApplication()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 } // namespace
 
 int runGuiApplication(int argc, char **argv)
 {
+    // The window system's start (display connection, fonts, styles) and the reference database's key
+    // derivation take about as long each: they run side by side.
+    const std::unique_ptr<ReferenceDatabaseOpening> opening =
+        ReferenceDatabaseOpening::Start(programFolderBeforeApplication(), TGxAppTavProgrammeMode::ORN);
     CrashReportingApplication qtApp(argc, argv);
     // The application title, "Tav" in every edition. It is set before anything else because it also
     // names the user's data folder, where crash reports go from the first instant.
@@ -81,7 +93,7 @@ int runGuiApplication(int argc, char **argv)
     arguments = absoluteFileArguments(arguments);
     int exitCode = 0;
     auto app = startApplication(arguments, dialogs, exitCode, TGxAppTavProgrammeMode::ORN,
-                                std::make_shared<net::TMorvNetworkUpdateService>());
+                                std::make_shared<net::TMorvNetworkUpdateService>(), opening.get());
     if (!app)
         return exitCode;
     installQtTranslations(qtApp, app->LanguageID());

@@ -1,0 +1,41 @@
+#include "app/referencedatabaseopening.h"
+
+#include "app/deploymentsettings.h"
+#include "app/morvconfig.h"
+
+namespace gx
+{
+
+std::unique_ptr<ReferenceDatabaseOpening> ReferenceDatabaseOpening::Start(const QString &programFolder,
+                                                                          TGxAppTavProgrammeMode mode)
+{
+    const std::unique_ptr<TMorvOptions> config = loadConfigOptions(programFolder);
+    const DeploymentSettings settings = resolveDeploymentSettings(programFolder, config.get());
+    return std::make_unique<ReferenceDatabaseOpening>(settings.referenceDbPath, settings.referenceDbPassword,
+                                                      mode);
+}
+
+ReferenceDatabaseOpening::ReferenceDatabaseOpening(QString path, QByteArray password,
+                                                   TGxAppTavProgrammeMode mode)
+    : FPath(std::move(path)), FPassword(std::move(password)), FMode(mode)
+{
+    FResult = std::async(std::launch::async, [path = FPath, password = FPassword, mode] {
+        return std::make_unique<TTavDM>(path, password, mode);
+    });
+}
+
+ReferenceDatabaseOpening::~ReferenceDatabaseOpening()
+{
+    if (FResult.valid())
+        FResult.wait();
+}
+
+std::unique_ptr<TTavDM> ReferenceDatabaseOpening::Take(const QString &path, const QByteArray &password,
+                                                       TGxAppTavProgrammeMode mode)
+{
+    if (!FResult.valid() || path != FPath || password != FPassword || mode != FMode)
+        return nullptr;
+    return FResult.get();
+}
+
+} // namespace gx

@@ -1,0 +1,67 @@
+#include "app/gxapptav.h"
+#include "app/referencedatabaseopening.h"
+#include "support/recordingdialogservice.h"
+#include "support/scopedenv.h"
+#include "support/testdatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace gx;
+using gx::test::RecordingDialogService;
+using gx::test::ScopedEnv;
+
+namespace
+{
+
+constexpr auto Mode = TGxAppTavProgrammeMode::ORN;
+
+std::unique_ptr<TGxAppTav> makeApp(ReferenceDatabaseOpening *opening)
+{
+    return std::make_unique<TGxAppTav>(QStringList{}, std::make_shared<RecordingDialogService>(), Mode,
+                                       opening);
+}
+
+// What the application object throws while opening its reference database, "" when it opens.
+std::string openingFailure(ReferenceDatabaseOpening *opening)
+{
+    try {
+        makeApp(opening);
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+    return std::string();
+}
+
+TEST(ReferenceDatabaseOpening, TheApplicationTakesTheOpenedDatabaseOnceAndLoadsItsCatalogue)
+{
+    const ScopedEnv referenceDb(DeploymentSettings::EnvReferenceDbPath,
+                                test::bundledReferenceDatabase().toUtf8());
+    const auto opening = ReferenceDatabaseOpening::Start(QStringLiteral("/anywhere"), Mode);
+    const auto app = makeApp(opening.get());
+    EXPECT_NO_THROW(app->Initialize());
+    const DeploymentSettings &settings = app->Settings();
+    EXPECT_EQ(opening->Take(settings.referenceDbPath, settings.referenceDbPassword, Mode), nullptr);
+}
+
+TEST(ReferenceDatabaseOpening, AnOpeningOfAnotherDatabaseIsLeftAndItsFailureNeverShows)
+{
+    const ScopedEnv referenceDb(DeploymentSettings::EnvReferenceDbPath,
+                                test::bundledReferenceDatabase().toUtf8());
+    ReferenceDatabaseOpening other(QStringLiteral("/nonexistent/TavData.sdb"), "key", Mode);
+    EXPECT_EQ(openingFailure(&other), "");
+}
+
+// A failure found by the worker reaches the user word for word as one found on the spot.
+TEST(ReferenceDatabaseOpening, AFailureIsReportedAsAnOpeningOnTheSpotReportsIt)
+{
+    const QByteArray cases[] = {"/nonexistent/TavData.sdb", "/dev"};
+    for (const QByteArray &path : cases) {
+        const ScopedEnv referenceDb(DeploymentSettings::EnvReferenceDbPath, path);
+        const std::string onTheSpot = openingFailure(nullptr);
+        ASSERT_NE(onTheSpot, "") << path.constData();
+        const auto opening = ReferenceDatabaseOpening::Start(QStringLiteral("/anywhere"), Mode);
+        EXPECT_EQ(openingFailure(opening.get()), onTheSpot) << path.constData();
+    }
+}
+
+} // namespace
