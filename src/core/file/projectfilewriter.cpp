@@ -10,7 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcProjectFileWriter, "gx.file.writer")
+Q_LOGGING_CATEGORY(lcProjectFileWriter, "gx.file.writer", QtInfoMsg)
 
 namespace gx
 {

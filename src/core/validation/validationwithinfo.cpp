@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcValidation, "gx.validation")
+Q_LOGGING_CATEGORY(lcValidation, "gx.validation", QtInfoMsg)
 
 namespace gx
 {

@@ -34,7 +34,7 @@ namespace gx::ui
 namespace
 {
 
-Q_LOGGING_CATEGORY(lcWizard, "gx.ui.ajoutmesure")
+Q_LOGGING_CATEGORY(lcWizard, "gx.ui.ajoutmesure", QtInfoMsg)
 
 const QString TitleBuilding = QStringLiteral("Assistant - sélection d’un bâtiment");
 const QString TitleSelection = QStringLiteral("Assistant - sélection d’une mesure");

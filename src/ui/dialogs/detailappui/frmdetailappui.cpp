@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcDetailAppui, "gx.detailappui")
+Q_LOGGING_CATEGORY(lcDetailAppui, "gx.detailappui", QtInfoMsg)
 
 namespace gx::ui
 {
