@@ -148,8 +148,8 @@ void TfrmTavMain::buildPages()
     m_pages->addWidget(lcFond);
 }
 
-// The three step pages and their dialogs are built when the first project comes to the window:
-// the start page shows without them, and a run that never opens a project never pays for them.
+// The three step pages and their dialogs are not needed for the start page: they are built right
+// after it is first painted, or when the first project comes to the window if that is sooner.
 void TfrmTavMain::ensureStepPages()
 {
     if (lcSites)
@@ -360,6 +360,14 @@ bool TfrmTavMain::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
     case QEvent::WindowActivate:
         scheduleIdleUpdate();
+        break;
+    case QEvent::Paint:
+        // Once the start page is on screen, the step pages are built in the next idle moment, so
+        // that opening the first project finds them ready.
+        if (watched == lcFond && !m_stepPagesScheduled && !hasStepPages()) {
+            m_stepPagesScheduled = true;
+            QTimer::singleShot(0, this, &TfrmTavMain::ensureStepPages);
+        }
         break;
     default:
         break;

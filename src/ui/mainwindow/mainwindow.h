@@ -156,6 +156,7 @@ private:
     // asking twice (open, then close) asks once; cleared when the command ends or the project changes.
     bool m_changesDiscarded = false;
     bool m_shownOnce = false;
+    bool m_stepPagesScheduled = false;
     QPointer<QWidget> m_CtrlToActivate;
     QTimer *m_idleTimer;
 

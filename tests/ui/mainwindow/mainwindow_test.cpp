@@ -77,12 +77,9 @@ TEST_F(MainWindowTest, NamedWidgetsActionsAndAccessibleNames)
         action(name);
     for (const char *widget : {"lcFond", "edNewNumberOfSites"})
         EXPECT_NE(window->findChild<QWidget *>(widget), nullptr) << widget;
-    // The step pages come with the first project: the start page shows without building them.
-    const char *stepPages[] = {"lcSites", "lcTechnicalData", "lcIncentive"};
-    for (const char *page : stepPages)
-        EXPECT_EQ(window->findChild<QWidget *>(page), nullptr) << page;
+    // The step pages come with the first project at the latest.
     createProject(1);
-    for (const char *page : stepPages)
+    for (const char *page : {"lcSites", "lcTechnicalData", "lcIncentive"})
         EXPECT_NE(window->findChild<QWidget *>(page), nullptr) << page;
 
     // Every button says what it does, icon-only ones too.
@@ -112,6 +109,20 @@ TEST_F(MainWindowTest, NamedWidgetsActionsAndAccessibleNames)
     EXPECT_EQ(action("OpenProjectACT")->toolTip(), "Ouvrir un porjet");
     EXPECT_EQ(action("SaveProjectACT")->toolTip(), "Enregistrer le projet courant");
     EXPECT_EQ(action("SaveAsProjectACT")->toolTip(), "Enregistrer le projet courant sous un autre nom");
+}
+
+// The start page shows first; the step pages follow in the next idle moment, without a project, and
+// the commands that need a project stay off.
+TEST_F(MainWindowTest, StepPagesAreBuiltOnceTheStartPageIsShown)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->findChild<QWidget *>("lcSites") != nullptr);
+    EXPECT_NE(window->findChild<QWidget *>("lcIncentive"), nullptr);
+    EXPECT_EQ(window->currentPage()->objectName(), "lcFond");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(enabled("actMesureAjout"));
+    EXPECT_FALSE(enabled("actEtape1"));
 }
 
 TEST_F(MainWindowTest, WithoutProjectOnlyOpenQuitAndToolsAreAvailable)
