@@ -1,11 +1,13 @@
 // The yardstick of the start-up timing (scripts/bench-startup.sh): a bare Qt Widgets program that
-// shows a main window of the program's minimum size and closes it the way the program does under
-// GX_QUIT_AFTER_MS, so that both are started, shown and ended the same way.
+// shows a main window of the program's minimum size, with the program's own switches for reporting
+// its first paint and closing afterwards (app/firstpaintwatch.h), so that both are started, shown
+// and ended the same way.
+
+#include "app/firstpaintwatch.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -13,10 +15,7 @@ int main(int argc, char **argv)
     QMainWindow window;
     window.setCentralWidget(new QLabel(QStringLiteral("Gx-Orn 1.0")));
     window.resize(1276, 862);
+    gx::ui::FirstPaintWatch::installFromEnvironment(window);
     window.show();
-    bool ok = false;
-    const int delay = qEnvironmentVariableIntValue("GX_QUIT_AFTER_MS", &ok);
-    if (ok && delay >= 0)
-        QTimer::singleShot(delay, &window, &QWidget::close);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "app/consoledialogservice.h"
 #include "app/crashreporter.h"
 #include "app/crashreportingapplication.h"
+#include "app/firstpaintwatch.h"
 #include "app/gatheringdialogservice.h"
 #include "app/qttranslations.h"
 #include "app/screencursor.h"
@@ -52,16 +53,6 @@ QStringList absoluteFileArguments(QStringList arguments)
     return arguments;
 }
 
-// Test hook: GX_QUIT_AFTER_MS=<n> closes the main window n milliseconds after it is shown, so that
-// an unattended run checks a complete start and a clean shutdown.
-void scheduleQuitForTests(QWidget &mainWindow)
-{
-    bool ok = false;
-    const int delay = qEnvironmentVariableIntValue("GX_QUIT_AFTER_MS", &ok);
-    if (ok && delay >= 0)
-        QTimer::singleShot(delay, &mainWindow, &QWidget::close);
-}
-
 // The program's folder before the application object exists (which is what Qt asks for its own
 // answer): the executable the kernel started. Only used to start the reference database's opening
 // early; the application object takes it over when it resolves the same database.
@@ -105,8 +96,8 @@ int runGuiApplication(int argc, char **argv)
     int result = 0;
     {
         TfrmTavMain mainWindow(*app);
+        FirstPaintWatch::installFromEnvironment(mainWindow);
         mainWindow.show();
-        scheduleQuitForTests(mainWindow);
         result = QApplication::exec();
     }
     app.reset();

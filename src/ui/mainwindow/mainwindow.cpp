@@ -77,21 +77,8 @@ TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent)
     workLayout->addWidget(m_ribbon);
     workLayout->addWidget(m_pages, 1);
 
-    m_fileView = new FileView({SaveProjectACT, SaveAsProjectACT, OpenProjectACT, mnuFermer1, mnuQuit}, this);
-    m_fileView->setVersion(m_app.VersionsInfo().Application().VersionNoMMRB());
-    const TMorvOptions *config = m_app.ConfigOptions();
-    m_fileView->setProgramsAddress(
-        config ? config->GetParamValue(QStringLiteral("PROGRAMMES_EE_URL"),
-                                       QStringLiteral("https://nordavel.example/programmes"))
-               : QStringLiteral("https://nordavel.example/programmes"));
-    connect(m_fileView, &FileView::backRequested, this, &TfrmTavMain::hideFileView);
-    connect(m_fileView, &FileView::logoClicked, this, &TfrmTavMain::LogoClicked);
-    connect(m_fileView->newProjectPage(), &NewProjectPage::createRequested, this,
-            [this] { runCommand([this] { actNewProjCreateExecute(); }); });
-
     m_frame = new QStackedWidget(this);
     m_frame->addWidget(work);
-    m_frame->addWidget(m_fileView);
     setCentralWidget(m_frame);
 
     m_status = new StatusPanels(statusBar());
@@ -177,6 +164,33 @@ void TfrmTavMain::ensureStepPages()
     ApplyModeAnalyse();
 }
 
+// The file view (the "Fichier" button's pages) is built the first time it is shown, or in the idle
+// moment after the start page is first painted.
+void TfrmTavMain::ensureFileView()
+{
+    if (m_fileView)
+        return;
+    m_fileView = new FileView({SaveProjectACT, SaveAsProjectACT, OpenProjectACT, mnuFermer1, mnuQuit}, this);
+    m_fileView->setVersion(m_app.VersionsInfo().Application().VersionNoMMRB());
+    const TMorvOptions *config = m_app.ConfigOptions();
+    m_fileView->setProgramsAddress(
+        config ? config->GetParamValue(QStringLiteral("PROGRAMMES_EE_URL"),
+                                       QStringLiteral("https://nordavel.example/programmes"))
+               : QStringLiteral("https://nordavel.example/programmes"));
+    connect(m_fileView, &FileView::backRequested, this, &TfrmTavMain::hideFileView);
+    connect(m_fileView, &FileView::logoClicked, this, &TfrmTavMain::LogoClicked);
+    connect(m_fileView->newProjectPage(), &NewProjectPage::createRequested, this,
+            [this] { runCommand([this] { actNewProjCreateExecute(); }); });
+    m_fileView->setEditionPicture(m_editionPicture);
+    m_frame->addWidget(m_fileView);
+}
+
+void TfrmTavMain::buildDeferredParts()
+{
+    ensureStepPages();
+    ensureFileView();
+}
+
 bool TfrmTavMain::hasStepPages() const
 {
     return lcSites != nullptr;
@@ -205,7 +219,9 @@ void TfrmTavMain::loadEditionPictures()
             svg = stored.readAll();
     }
     m_startPicture->loadData(svg);
-    m_fileView->setEditionPicture(svg);
+    m_editionPicture = svg;
+    if (m_fileView)
+        m_fileView->setEditionPicture(svg);
 }
 
 void TfrmTavMain::applyStepHelpTopics()
@@ -362,11 +378,11 @@ bool TfrmTavMain::eventFilter(QObject *watched, QEvent *event)
         scheduleIdleUpdate();
         break;
     case QEvent::Paint:
-        // Once the start page is on screen, the step pages are built in the next idle moment, so
-        // that opening the first project finds them ready.
-        if (watched == lcFond && !m_stepPagesScheduled && !hasStepPages()) {
-            m_stepPagesScheduled = true;
-            QTimer::singleShot(0, this, &TfrmTavMain::ensureStepPages);
+        // Once the start page is on screen, the step pages and the file view are built in the next
+        // idle moment, so that the first project or the first click on "Fichier" finds them ready.
+        if (watched == lcFond && !m_deferredPartsScheduled) {
+            m_deferredPartsScheduled = true;
+            QTimer::singleShot(0, this, &TfrmTavMain::buildDeferredParts);
         }
         break;
     default:
@@ -388,6 +404,7 @@ void TfrmTavMain::showEvent(QShowEvent *event)
 
 void TfrmTavMain::showFileView()
 {
+    ensureFileView();
     // The page the user needs: "Info" about the open project, else a new one.
     m_fileView->newProjectPage()->reset(m_app.ProgrammeMode());
     if (m_document)
@@ -405,7 +422,7 @@ void TfrmTavMain::hideFileView()
 
 bool TfrmTavMain::fileViewShown() const
 {
-    return m_frame->currentWidget() == m_fileView;
+    return m_fileView && m_frame->currentWidget() == m_fileView;
 }
 
 } // namespace gx::ui

@@ -111,6 +111,8 @@ private:
     // mainwindow.cpp
     void buildPages();
     void ensureStepPages();
+    void ensureFileView();
+    void buildDeferredParts();
     bool hasStepPages() const;
     void detachPages();
     void scheduleIdleUpdate();
@@ -156,7 +158,8 @@ private:
     // asking twice (open, then close) asks once; cleared when the command ends or the project changes.
     bool m_changesDiscarded = false;
     bool m_shownOnce = false;
-    bool m_stepPagesScheduled = false;
+    bool m_deferredPartsScheduled = false;
+    QByteArray m_editionPicture;
     QPointer<QWidget> m_CtrlToActivate;
     QTimer *m_idleTimer;
 

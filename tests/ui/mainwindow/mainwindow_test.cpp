@@ -45,6 +45,8 @@ class MainWindowTest : public MainWindowFixture
 
 TEST_F(MainWindowTest, NamedWidgetsActionsAndAccessibleNames)
 {
+    // The step pages and the file view are there once a project was made through "Fichier".
+    createProject(1);
     const char *actions[] = {"actEtape1",
                              "actEtape2",
                              "actEtape3",
@@ -77,8 +79,6 @@ TEST_F(MainWindowTest, NamedWidgetsActionsAndAccessibleNames)
         action(name);
     for (const char *widget : {"lcFond", "edNewNumberOfSites"})
         EXPECT_NE(window->findChild<QWidget *>(widget), nullptr) << widget;
-    // The step pages come with the first project at the latest.
-    createProject(1);
     for (const char *page : {"lcSites", "lcTechnicalData", "lcIncentive"})
         EXPECT_NE(window->findChild<QWidget *>(page), nullptr) << page;
 
@@ -111,14 +111,16 @@ TEST_F(MainWindowTest, NamedWidgetsActionsAndAccessibleNames)
     EXPECT_EQ(action("SaveAsProjectACT")->toolTip(), "Enregistrer le projet courant sous un autre nom");
 }
 
-// The start page shows first; the step pages follow in the next idle moment, without a project, and
-// the commands that need a project stay off.
-TEST_F(MainWindowTest, StepPagesAreBuiltOnceTheStartPageIsShown)
+// The start page shows first; the step pages and the file view follow in the next idle moment,
+// without a project, and the commands that need a project stay off.
+TEST_F(MainWindowTest, StepPagesAndFileViewAreBuiltOnceTheStartPageIsShown)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTRY_VERIFY(window->findChild<QWidget *>("lcSites") != nullptr);
     EXPECT_NE(window->findChild<QWidget *>("lcIncentive"), nullptr);
+    EXPECT_NE(window->findChild<QWidget *>("edNewNumberOfSites"), nullptr);
+    EXPECT_FALSE(window->fileViewShown());
     EXPECT_EQ(window->currentPage()->objectName(), "lcFond");
     QCoreApplication::processEvents();
     EXPECT_FALSE(enabled("actMesureAjout"));
