@@ -273,6 +273,11 @@ TEST(GrilleAppui, GroupsAndItemsAreFoundByIdInListOrder)
     auto doublon = std::make_unique<TGxTavAppuiGroupe>();
     doublon->ID = 1;
     EXPECT_THROW(groupes.Add(std::move(doublon)), std::runtime_error);
+    // An item twice in one group would be shown and counted twice.
+    auto item = std::make_unique<TGxTavAppuiGroupeItem>();
+    item->ID = 20;
+    EXPECT_THROW(second->Items.Add(std::move(item)), std::runtime_error);
+    EXPECT_EQ(second->Items.Count(), 2);
 }
 
 TEST(EffetXRec, FactorsStartUnsetAndCheckTheirIndexes)
