@@ -24,9 +24,18 @@ void perSize(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// The steps whose cost may grow with the number of buildings: every size, then the projects of
+// many buildings.
+void perSizeAndManyBuildings(benchmark::internal::Benchmark *b)
+{
+    perSize(b);
+    for (int buildings : ManyBuildingSizes)
+        b->Arg(buildings);
+}
+
 void countMeasures(benchmark::State &state, int buildings)
 {
-    const double measures = buildings * Workbench::MeasuresPerBuilding;
+    const double measures = MeasureCount(buildings);
     state.counters["mesures"] = measures;
     // Shown as the time per measure.
     state.counters["par_mesure"] = benchmark::Counter(
@@ -163,11 +172,11 @@ void RegisterBenchmarks()
     benchmark::RegisterBenchmark(OpInitialize, CatalogueInitialize)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(OpRecompute, Recompute)->Apply(perSize);
-    benchmark::RegisterBenchmark(OpSave, Save)->Apply(perSize);
-    benchmark::RegisterBenchmark(OpWriteBaseline, WriteBaseline)->Apply(perSize);
-    benchmark::RegisterBenchmark(OpLoad, Load)->Apply(perSize);
-    benchmark::RegisterBenchmark(OpReadBaseline, ReadBaseline)->Apply(perSize);
+    benchmark::RegisterBenchmark(OpRecompute, Recompute)->Apply(perSizeAndManyBuildings);
+    benchmark::RegisterBenchmark(OpSave, Save)->Apply(perSizeAndManyBuildings);
+    benchmark::RegisterBenchmark(OpWriteBaseline, WriteBaseline)->Apply(perSizeAndManyBuildings);
+    benchmark::RegisterBenchmark(OpLoad, Load)->Apply(perSizeAndManyBuildings);
+    benchmark::RegisterBenchmark(OpReadBaseline, ReadBaseline)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpValidation, Validation)->Apply(perSize);
     for (const OperationRow &report : ReportOperations())
         benchmark::RegisterBenchmark(report.op,

@@ -10,6 +10,21 @@ namespace gx::bench
 inline constexpr int BenchSizes[] = {1, 10, 20, 50, 100};
 inline constexpr int SmallScale = 10;  // 500 measures
 inline constexpr int LargeScale = 100; // 5 000 measures
+// Projects of many buildings of one measure each: 10 000 and 100 000 buildings (as many measures),
+// opened, saved and recomputed beside the sizes above, so that a step whose cost grows faster than
+// the number of buildings shows as a rising cost per building.
+inline constexpr int ManyBuildingSizes[] = {10000, 100000};
+inline constexpr int ManyBuildings = 100000;
+
+// Measures per building of the generated project of that many buildings.
+constexpr int MeasuresPerBuilding(int buildings)
+{
+    return buildings >= ManyBuildingSizes[0] ? 1 : 50;
+}
+constexpr int MeasureCount(int buildings)
+{
+    return buildings * MeasuresPerBuilding(buildings);
+}
 
 // Names of the timed operations, as the summary finds them.
 inline constexpr const char *OpInitialize = "Catalogue_Initialize";

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <iterator>
+#include <vector>
 
 using namespace gx::bench;
 
@@ -31,7 +33,9 @@ QString modeList(const std::set<int> &modes)
 void prepare()
 {
     Workbench &w = Workbench::Get();
-    for (int buildings : BenchSizes) {
+    std::vector<int> sizes(std::begin(BenchSizes), std::end(BenchSizes));
+    sizes.insert(sizes.end(), std::begin(ManyBuildingSizes), std::end(ManyBuildingSizes));
+    for (int buildings : sizes) {
         const GeneratedProjectInfo &info = w.Info(buildings);
         w.SavedFile(buildings);
         printf("Projet de %d bâtiment(s) : %d mesures, modes de calcul %s, %d calculées par une table de "

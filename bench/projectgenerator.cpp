@@ -193,8 +193,11 @@ void addMesures(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &m
     std::vector<int> modes;
     for (const auto &entry : byMode)
         modes.push_back(entry.first);
+    // A building of fewer measures than it has modes takes up the turn where the project's previous
+    // measures left it, so that buildings of one measure each still reach every mode.
+    const std::size_t first = std::size_t(count) < modes.size() ? std::size_t(info.measures) : 0;
     for (int k = 0; k < count; ++k) {
-        const int mode = modes[k % modes.size()];
+        const int mode = modes[(first + std::size_t(k)) % modes.size()];
         const TGxTavMesureInfo &mesureInfo = *dice.pick(byMode.at(mode));
         auto m = makeMesure(mesureInfo, site, catalogue, dice);
         site.MesureImplantee().Ajouter(std::move(m));

@@ -41,8 +41,8 @@ TGxTavProject &Workbench::Project(int buildings)
     auto &project = m_projects[buildings];
     if (!project) {
         project = std::make_unique<TGxTavProject>(*m_context);
-        m_infos[buildings] =
-            GenerateProject(*project, Programme, buildings, MeasuresPerBuilding, 20240u + buildings);
+        m_infos[buildings] = GenerateProject(*project, Programme, buildings, MeasuresPerBuilding(buildings),
+                                             20240u + buildings);
         if (!m_dialogs.messages.isEmpty())
             throw std::runtime_error("Le projet généré a produit un message : " +
                                      m_dialogs.messages.first().toStdString());

@@ -2,6 +2,7 @@
 
 #include "app/dialogservice.h"
 #include "app/tavdm.h"
+#include "benchmarks.h"
 #include "catalogue/catalogue.h"
 #include "db/database.h"
 #include "project/project.h"
@@ -43,7 +44,6 @@ public:
     const QByteArray &ProjectKey() const { return m_context->dbPassword; }
     CountingDialogService &Dialogs() { return m_dialogs; }
 
-    static constexpr int MeasuresPerBuilding = 50;
     static constexpr TGxProgramme Programme = 3;
 
     // The generated project of that many buildings (seeded by its size).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times the core on generated projects (1 to 100 buildings of 50 measures) against plain SQLCipher
-# reading and writing the same file, and prints a summary with the targets. Not part of the tests.
+# Times the core on generated projects (1 to 100 buildings of 50 measures, then 10 000 and 100 000
+# buildings of one measure) against plain SQLCipher reading and writing the same file, and prints a
+# summary with the targets. Not part of the tests.
 # Medians of 7 repetitions, interleaved at random so that a load from elsewhere on the machine
 # spreads over every measurement instead of spoiling one; run it on a quiet machine all the same.
 # Extra arguments go to the benchmark program (e.g. --benchmark_filter=LoadFromFile).

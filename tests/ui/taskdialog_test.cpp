@@ -50,9 +50,14 @@ struct LanguageCase {
     QString errorTitle;
 };
 
+std::string languageName(const LanguageCase &c)
+{
+    return c.language == mlFR ? "French" : "English";
+}
+
 void PrintTo(const LanguageCase &c, std::ostream *os)
 {
-    *os << (c.language == mlFR ? "FR" : "EN");
+    *os << languageName(c);
 }
 
 class TaskDialogLanguageTest : public ::testing::TestWithParam<LanguageCase>
@@ -93,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageCase{mlFR, {"OK", "Oui", "Non", "Annuler", "Relancer"}, "Détails", "Détails", "Erreur"},
         LanguageCase{
-            mlEN, {"OK", "Yes", "No", "Cancel", "Retry"}, "Click to see more", "Click to hide", "Error"}));
+            mlEN, {"OK", "Yes", "No", "Cancel", "Retry"}, "Click to see more", "Click to hide", "Error"}),
+    [](const auto &info) { return languageName(info.param); });
 
 TEST(TaskDialogTest, ClosingWithoutAButtonAnswersCancel)
 {

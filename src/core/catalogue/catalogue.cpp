@@ -11,7 +11,7 @@ namespace gx
 {
 
 TGxTavCatalogue::TGxTavCatalogue(db::Database &reference)
-    : FReference(reference), FLstCategorieMesure(TGxTavDictionnaryType::tavdtMaster, this),
+    : FReference(reference), FLstCategorieMesure(this),
       FCoefficients(std::make_unique<TGxTavCoefficientQueries>(reference))
 {
 }

@@ -150,6 +150,9 @@ TGxTavCatalogueLoader::TGxTavCatalogueLoader(TGxTavCatalogue &catalogue, db::Dat
 
 TGxTavCatalogueLoader::~TGxTavCatalogueLoader() = default;
 
+// The dictionaries keep rows in the order they are read, and lists, choice options and ties between
+// equal sort keys follow that order; the queries read by ID so that it does not depend on how the
+// reference file happens to store its rows.
 void TGxTavCatalogueLoader::Load()
 {
     loadProgrammes();
@@ -196,7 +199,7 @@ void TGxTavCatalogueLoader::loadProgrammes()
 
 void TGxTavCatalogueLoader::loadVocations()
 {
-    db::Statement query = m_db.prepare(QStringLiteral("SELECT * FROM tblVocation"));
+    db::Statement query = m_db.prepare(QStringLiteral("SELECT * FROM tblVocation ORDER BY id_vocation"));
     while (query.step()) {
         auto info = std::make_unique<TGxTavVocationInfo>();
         info->ID = integer(query, "id_vocation");
@@ -224,7 +227,7 @@ void TGxTavCatalogueLoader::loadNatures()
 
 void TGxTavCatalogueLoader::loadValidations()
 {
-    db::Statement query = m_db.prepare(QStringLiteral("SELECT * FROM tblValidation"));
+    db::Statement query = m_db.prepare(QStringLiteral("SELECT * FROM tblValidation ORDER BY ID_Validation"));
     while (query.step()) {
         auto rule = std::make_unique<TGxTavValidationInfo>();
         rule->FDBID = integer(query, "ID_Validation");
@@ -243,15 +246,15 @@ void TGxTavCatalogueLoader::loadValidations()
 void TGxTavCatalogueLoader::loadCategories()
 {
     TGxTavCategorieMesureList &list = m_catalogue.FLstCategorieMesure;
-    db::Statement query = m_db.prepare(QStringLiteral("SELECT * FROM tblCategorieMesure"));
+    db::Statement query =
+        m_db.prepare(QStringLiteral("SELECT * FROM tblCategorieMesure ORDER BY id_categorie"));
     while (query.step()) {
         auto categorie = std::make_unique<TGxTavCategorieMesureInfo>(&list);
         categorie->ID = integer(query, "id_categorie");
         categorie->Nom = text(query, "Categorie_Desc");
         categorie->ParentCatID = integer(query, "Categorie_parent_id");
         categorie->FOrdre = integer(query, "Categorie_Ordre");
-        list.Add(categorie.get());
-        categorie.release();
+        list.Add(std::move(categorie));
     }
 }
 
@@ -273,7 +276,8 @@ QString TGxTavCatalogueLoader::MesureQueryText()
         columns << QStringLiteral("Mesure_EffetX_") + QString::fromLatin1(column.suffix);
     for (const char *column : MesureValidationColumns)
         columns << QString::fromLatin1(column);
-    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM tblMesure");
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM tblMesure ORDER BY id_mesure");
 }
 
 void TGxTavCatalogueLoader::loadMesures()
@@ -321,8 +325,7 @@ void TGxTavCatalogueLoader::loadMesure(const db::Statement &query, TGxTavCategor
         saisie.FValidationID[scope] = integer(query, MesureValidationColumns[scope]);
     if (saisie.TypeSaisie() == TGxTavTypeSaisieMesure::Choix)
         loadChoix(TGxTavMesureSaisieInfo::ChoiceListCode(typeSaisie), saisie);
-    categorie.Mesures().Add(mesure.get());
-    mesure.release();
+    categorie.Mesures().Add(std::move(mesure));
 }
 
 QString TGxTavCatalogueLoader::ChoixQueryText()
@@ -331,7 +334,7 @@ QString TGxTavCatalogueLoader::ChoixQueryText()
         "SELECT id_mesureChoix, mesurechoix_Ordre, mesurechoix_desc, MesureChoix_ParamVal1, "
         "MesureChoix_ParamVal2  FROM tblMesure_Choix INNER JOIN  tblListChoix  ON "
         "tblMesure_Choix.MesureChoix_ListID = tblListChoix.IDListChoix  WHERE "
-        "tblListChoix.ListChoix_Code = :pListchoix_code ");
+        "tblListChoix.ListChoix_Code = :pListchoix_code ORDER BY id_mesureChoix");
 }
 
 void TGxTavCatalogueLoader::loadChoix(const QString &listCode, TGxTavMesureSaisieInfo &saisie)
@@ -354,7 +357,7 @@ void TGxTavCatalogueLoader::loadGainControles()
 {
     db::Statement query = m_db.prepare(
         QStringLiteral("SELECT id_gainControle, GainControleDesc, GainControle_PctInt, GainControle_PctExt, "
-                       "GainControle_PctComptoir  FROM tblGainControle"));
+                       "GainControle_PctComptoir  FROM tblGainControle ORDER BY id_gainControle"));
     auto gain = [&query](const char *column) {
         const QString name = QString::fromLatin1(column);
         return query.isNull(name) ? std::nan("") : boundedDouble(query, name);

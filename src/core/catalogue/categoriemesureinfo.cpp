@@ -8,7 +8,7 @@ namespace gx
 {
 
 TGxTavCategorieMesureInfo::TGxTavCategorieMesureInfo(TGxTavCategorieMesureList *owner)
-    : FMesures(this, TGxTavDictionnaryType::tavdtMaster), FLst(owner)
+    : FMesures(this), FLst(owner)
 {
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "catalogue/catalogueenums.h"
+#include "catalogue/keyedlist.h"
 #include "catalogue/mesureinfo.h"
 
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,35 +44,31 @@ private:
     TGxTavCategorieMesureList *FLst;
 };
 
-// Dictionary ID -> category; the catalogue's list owns its categories (tavdtMaster).
+// Dictionary ID -> category, in catalogue order; the catalogue's list owns its categories.
 class TGxTavCategorieMesureList
 {
 public:
-    TGxTavCategorieMesureList(TGxTavDictionnaryType type, TGxTavCatalogue *catalogue)
-        : m_type(type), m_catalogue(catalogue)
-    {
-    }
-    ~TGxTavCategorieMesureList();
+    explicit TGxTavCategorieMesureList(TGxTavCatalogue *catalogue) : m_catalogue(catalogue) {}
     TGxTavCategorieMesureList(const TGxTavCategorieMesureList &) = delete;
     TGxTavCategorieMesureList &operator=(const TGxTavCategorieMesureList &) = delete;
 
-    void Add(TGxTavCategorieMesureInfo *categorie); // a duplicate ID is an error
-    TGxTavCategorieMesureInfo *Find(int id) const;
-    TGxTavCategorieMesureInfo &Get(int id) const; // std::out_of_range when missing
-    int Count() const { return static_cast<int>(m_items.size()); }
+    // A duplicate ID is an error; the category then stays with the caller.
+    TGxTavCategorieMesureInfo &Add(std::unique_ptr<TGxTavCategorieMesureInfo> &&categorie);
+    TGxTavCategorieMesureInfo *Find(int id) const { return m_items.Find(id); }
+    TGxTavCategorieMesureInfo &Get(int id) const { return m_items.Get(id); } // std::out_of_range when missing
+    int Count() const { return m_items.Count(); }
     const TGxTavMesureInfo *FindMesureByID(int mesureId) const;
     // The category itself, then its ancestors up to the root. A parent missing from the list is an
     // error, and so is a loop in the parent chain.
     std::vector<TGxTavCategorieMesureInfo *> Lineage(const TGxTavCategorieMesureInfo &categorie) const;
     // Snapshot sorted by FOrdre.
     std::vector<TGxTavCategorieMesureInfo *> GetEnumerator() const;
-    std::vector<TGxTavCategorieMesureInfo *> Values() const;
+    std::vector<TGxTavCategorieMesureInfo *> Values() const { return m_items.Values(); }
     TGxTavCatalogue *Catalogue() const { return m_catalogue; }
 
 private:
-    TGxTavDictionnaryType m_type;
     TGxTavCatalogue *m_catalogue;
-    std::map<int, TGxTavCategorieMesureInfo *> m_items;
+    KeyedList<int, TGxTavCategorieMesureInfo> m_items{"la liste des catégories de mesures"};
 };
 
 } // namespace gx

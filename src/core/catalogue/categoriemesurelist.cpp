@@ -1,44 +1,21 @@
 #include "catalogue/categoriemesureinfo.h"
-#include "catalogue/keyerrors.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace gx
 {
 
-TGxTavCategorieMesureList::~TGxTavCategorieMesureList()
+TGxTavCategorieMesureInfo &
+TGxTavCategorieMesureList::Add(std::unique_ptr<TGxTavCategorieMesureInfo> &&categorie)
 {
-    if (m_type == TGxTavDictionnaryType::tavdtMaster)
-        for (auto &entry : m_items)
-            delete entry.second;
-}
-
-void TGxTavCategorieMesureList::Add(TGxTavCategorieMesureInfo *categorie)
-{
-    // Ownership passes only when the category is stored: on a duplicate the caller still holds it.
-    if (!m_items.emplace(categorie->ID, categorie).second)
-        throwDuplicateKey("la liste des catégories de mesures", categorie->ID);
-}
-
-TGxTavCategorieMesureInfo *TGxTavCategorieMesureList::Find(int id) const
-{
-    const auto it = m_items.find(id);
-    return it == m_items.end() ? nullptr : it->second;
-}
-
-TGxTavCategorieMesureInfo &TGxTavCategorieMesureList::Get(int id) const
-{
-    TGxTavCategorieMesureInfo *categorie = Find(id);
-    if (!categorie)
-        throwMissingKey("la liste des catégories de mesures", id);
-    return *categorie;
+    const int id = categorie->ID;
+    return m_items.Add(id, std::move(categorie));
 }
 
 const TGxTavMesureInfo *TGxTavCategorieMesureList::FindMesureByID(int mesureId) const
 {
-    for (const auto &entry : m_items)
-        if (const TGxTavMesureInfo *mesure = entry.second->Mesures().Find(mesureId))
+    for (const auto &categorie : m_items)
+        if (const TGxTavMesureInfo *mesure = categorie->Mesures().Find(mesureId))
             return mesure;
     return nullptr;
 }
@@ -64,21 +41,9 @@ TGxTavCategorieMesureList::Lineage(const TGxTavCategorieMesureInfo &categorie) c
 
 std::vector<TGxTavCategorieMesureInfo *> TGxTavCategorieMesureList::GetEnumerator() const
 {
-    std::vector<TGxTavCategorieMesureInfo *> result = Values();
-    std::stable_sort(result.begin(), result.end(),
-                     [](const TGxTavCategorieMesureInfo *a, const TGxTavCategorieMesureInfo *b) {
-                         return a->FOrdre < b->FOrdre;
-                     });
-    return result;
-}
-
-std::vector<TGxTavCategorieMesureInfo *> TGxTavCategorieMesureList::Values() const
-{
-    std::vector<TGxTavCategorieMesureInfo *> result;
-    result.reserve(m_items.size());
-    for (const auto &entry : m_items)
-        result.push_back(entry.second);
-    return result;
+    return m_items.Sorted([](const TGxTavCategorieMesureInfo &a, const TGxTavCategorieMesureInfo &b) {
+        return a.FOrdre < b.FOrdre;
+    });
 }
 
 } // namespace gx

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "catalogue/keyedlist.h"
+
 #include <QString>
 
-#include <map>
 #include <memory>
 
 namespace gx
@@ -26,13 +27,13 @@ private:
 class TGxTavClasseAppuiList
 {
 public:
-    void Add(std::unique_ptr<TGxTavClasseAppui> classe); // a duplicate ID is an error
-    const TGxTavClasseAppui &Get(int id) const;          // std::out_of_range when missing
-    const TGxTavClasseAppui *Find(int id) const;
-    int Count() const { return static_cast<int>(m_items.size()); }
+    void Add(std::unique_ptr<TGxTavClasseAppui> classe);                   // a duplicate ID is an error
+    const TGxTavClasseAppui &Get(int id) const { return m_items.Get(id); } // std::out_of_range when missing
+    const TGxTavClasseAppui *Find(int id) const { return m_items.Find(id); }
+    int Count() const { return m_items.Count(); }
 
 private:
-    std::map<int, std::unique_ptr<TGxTavClasseAppui>> m_items;
+    KeyedList<int, TGxTavClasseAppui> m_items{"la liste des classes d'appui"};
 };
 
 } // namespace gx

@@ -1,7 +1,5 @@
 #include "catalogue/ecleffetscroises.h"
 
-#include "catalogue/keyerrors.h"
-
 namespace gx
 {
 
@@ -13,17 +11,14 @@ QString TGxTavEclEffetsCroises::GetKey() const
 void TGxTavEclEffetsCroisesList::Add(std::unique_ptr<TGxTavEclEffetsCroises> record)
 {
     const QString key = record->GetKey();
-    if (!m_items.emplace(key, std::move(record)).second)
-        throwDuplicateKey("la liste des effets croisés", key);
+    m_items.Add(key, std::move(record));
 }
 
 void TGxTavEclEffetsCroisesList::GetValue(const QString &key, double &effetElec, double &effetComb) const
 {
-    const auto it = m_items.find(key);
-    if (it == m_items.end())
-        throwMissingKey("la liste des effets croisés", key);
-    effetElec = it->second->EffetElec;
-    effetComb = it->second->EffetComb;
+    const TGxTavEclEffetsCroises &record = m_items.Get(key);
+    effetElec = record.EffetElec;
+    effetComb = record.EffetComb;
 }
 
 } // namespace gx

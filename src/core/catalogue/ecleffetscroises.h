@@ -1,10 +1,10 @@
 #pragma once
 
 #include "catalogue/catalogueenums.h"
+#include "catalogue/keyedlist.h"
 
 #include <QString>
 
-#include <map>
 #include <memory>
 
 namespace gx
@@ -28,10 +28,10 @@ public:
     void Add(std::unique_ptr<TGxTavEclEffetsCroises> record); // a duplicate key is an error
     // The two effects of a key; a missing key is an error (std::out_of_range).
     void GetValue(const QString &key, double &effetElec, double &effetComb) const;
-    int Count() const { return static_cast<int>(m_items.size()); }
+    int Count() const { return m_items.Count(); }
 
 private:
-    std::map<QString, std::unique_ptr<TGxTavEclEffetsCroises>> m_items;
+    KeyedList<QString, TGxTavEclEffetsCroises> m_items{"la liste des effets croisés"};
 };
 
 } // namespace gx

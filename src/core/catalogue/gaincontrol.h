@@ -1,9 +1,10 @@
 #pragma once
 
+#include "catalogue/keyedlist.h"
+
 #include <QString>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,13 +28,13 @@ class TGxTavGainControlList
 {
 public:
     void Add(std::unique_ptr<TGxTavGainControl> control); // a duplicate ID is an error
-    const TGxTavGainControl *Find(int id) const;
-    int Count() const { return static_cast<int>(m_items.size()); }
+    const TGxTavGainControl *Find(int id) const { return m_items.Find(id); }
+    int Count() const { return m_items.Count(); }
     // Snapshot sorted by Desc, case-insensitive.
     std::vector<const TGxTavGainControl *> GetEnumerator() const;
 
 private:
-    std::map<int, std::unique_ptr<TGxTavGainControl>> m_items;
+    KeyedList<int, TGxTavGainControl> m_items{"la liste des modes de contrôle"};
 };
 
 } // namespace gx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/keyedlist.h"
+
 #include <QString>
 
 #include <memory>
@@ -17,18 +19,19 @@ struct TGxTavAppuiGroupeItem {
     int HelpID = 0;
 };
 
-// Owning ordered list of items.
+// Owning list of a group's items, in the grid's order. An item twice in one group is an error: the
+// bonification dialog would show it twice and count its support twice.
 class TGxTavAppuiGroupeItemList
 {
 public:
-    void Add(std::unique_ptr<TGxTavAppuiGroupeItem> item) { m_items.push_back(std::move(item)); }
-    const TGxTavAppuiGroupeItem *Find(int id) const;
-    int Count() const { return static_cast<int>(m_items.size()); }
-    const TGxTavAppuiGroupeItem &At(int index) const { return *m_items.at(index); }
-    const std::vector<std::unique_ptr<TGxTavAppuiGroupeItem>> &Items() const { return m_items; }
+    void Add(std::unique_ptr<TGxTavAppuiGroupeItem> item);
+    const TGxTavAppuiGroupeItem *Find(int id) const { return m_items.Find(id); }
+    int Count() const { return m_items.Count(); }
+    const TGxTavAppuiGroupeItem &At(int index) const { return m_items.At(index); }
+    const std::vector<std::unique_ptr<TGxTavAppuiGroupeItem>> &Items() const { return m_items.Items(); }
 
 private:
-    std::vector<std::unique_ptr<TGxTavAppuiGroupeItem>> m_items;
+    KeyedList<int, TGxTavAppuiGroupeItem> m_items{"la grille d'appui"};
 };
 
 // A group of bonification items; TypeAppui (1 or 2) picks the section of the bonification dialog.
@@ -44,14 +47,14 @@ class TGxTavAppuiGroupeList
 {
 public:
     TGxTavAppuiGroupe &Add(std::unique_ptr<TGxTavAppuiGroupe> groupe);
-    TGxTavAppuiGroupe *Find(int id) const;
+    TGxTavAppuiGroupe *Find(int id) const { return m_groups.Find(id); }
     // The first item with that ID in any group, in list order.
     const TGxTavAppuiGroupeItem *FindItem(int itemId) const;
-    int Count() const { return static_cast<int>(m_groups.size()); }
-    const std::vector<std::unique_ptr<TGxTavAppuiGroupe>> &Groups() const { return m_groups; }
+    int Count() const { return m_groups.Count(); }
+    const std::vector<std::unique_ptr<TGxTavAppuiGroupe>> &Groups() const { return m_groups.Items(); }
 
 private:
-    std::vector<std::unique_ptr<TGxTavAppuiGroupe>> m_groups;
+    KeyedList<int, TGxTavAppuiGroupe> m_groups{"la grille d'appui"};
 };
 
 // The support grid of one building nature.

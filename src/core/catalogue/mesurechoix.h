@@ -1,8 +1,9 @@
 #pragma once
 
+#include "catalogue/keyedlist.h"
+
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,18 +32,18 @@ private:
     double FParam2;
 };
 
-// Owning dictionary ID -> option of one measure.
+// Owning dictionary ID -> option of one measure, in catalogue order.
 class TGxTavMesureChoixList
 {
 public:
     void Add(std::unique_ptr<TGxTavMesureChoix> choix); // a duplicate ID is an error
-    const TGxTavMesureChoix *Find(int id) const;
-    int Count() const { return static_cast<int>(m_items.size()); }
+    const TGxTavMesureChoix *Find(int id) const { return m_items.Find(id); }
+    int Count() const { return m_items.Count(); }
     // Snapshot sorted by Ordre, for the entry page's list.
     std::vector<const TGxTavMesureChoix *> SortedByOrdre() const;
 
 private:
-    std::map<int, std::unique_ptr<TGxTavMesureChoix>> m_items;
+    KeyedList<int, TGxTavMesureChoix> m_items{"la liste de choix"};
 };
 
 } // namespace gx

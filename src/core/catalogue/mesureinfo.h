@@ -2,11 +2,11 @@
 
 #include "catalogue/catalogueenums.h"
 #include "catalogue/effetxrec.h"
+#include "catalogue/keyedlist.h"
 #include "catalogue/mesuresaisieinfo.h"
 
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -52,31 +52,27 @@ public:
     bool IsActifFor(TGxProgramme programme, const TGxTavSite &site) const;
 };
 
-// Owning dictionary ID -> measure of one category.
+// Owning dictionary ID -> measure of one category, in catalogue order.
 class TGxTavMesureList
 {
 public:
-    TGxTavMesureList(TGxTavCategorieMesureInfo *categorie, TGxTavDictionnaryType type)
-        : FxCategorie(categorie), m_type(type)
-    {
-    }
-    ~TGxTavMesureList();
+    explicit TGxTavMesureList(TGxTavCategorieMesureInfo *categorie) : FxCategorie(categorie) {}
     TGxTavMesureList(const TGxTavMesureList &) = delete;
     TGxTavMesureList &operator=(const TGxTavMesureList &) = delete;
 
-    void Add(TGxTavMesureInfo *mesure); // takes ownership when master; a duplicate ID is an error
-    const TGxTavMesureInfo *Find(int id) const;
-    int Count() const { return static_cast<int>(m_items.size()); }
+    // A duplicate ID is an error; the measure then stays with the caller.
+    TGxTavMesureInfo &Add(std::unique_ptr<TGxTavMesureInfo> &&mesure);
+    const TGxTavMesureInfo *Find(int id) const { return m_items.Find(id); }
+    int Count() const { return m_items.Count(); }
     TGxTavCategorieMesureInfo *Categorie() const { return FxCategorie; }
     // Snapshot sorted by FOrdre.
     std::vector<TGxTavMesureInfo *> GetEnumerator() const;
-    // Plain walk in ID order.
-    std::vector<TGxTavMesureInfo *> Values() const;
+    // Plain walk in catalogue order.
+    std::vector<TGxTavMesureInfo *> Values() const { return m_items.Values(); }
 
 private:
     TGxTavCategorieMesureInfo *FxCategorie;
-    TGxTavDictionnaryType m_type;
-    std::map<int, TGxTavMesureInfo *> m_items;
+    KeyedList<int, TGxTavMesureInfo> m_items{"la liste des mesures"};
 };
 
 } // namespace gx

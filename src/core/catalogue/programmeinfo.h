@@ -2,10 +2,10 @@
 
 #include "catalogue/catalogueenums.h"
 #include "catalogue/effetxrec.h"
+#include "catalogue/keyedlist.h"
 
 #include <QString>
 
-#include <map>
 #include <memory>
 
 namespace gx
@@ -31,12 +31,12 @@ class TGxProgrammeInfoList
 {
 public:
     void Add(std::unique_ptr<TGxProgrammeInfo> info);
-    const TGxProgrammeInfo &Get(TGxProgramme code) const;
-    bool Contains(TGxProgramme code) const { return m_items.count(code) > 0; }
-    int Count() const { return static_cast<int>(m_items.size()); }
+    const TGxProgrammeInfo &Get(TGxProgramme code) const { return m_items.Get(code); }
+    bool Contains(TGxProgramme code) const { return m_items.Contains(code); }
+    int Count() const { return m_items.Count(); }
 
 private:
-    std::map<TGxProgramme, std::unique_ptr<TGxProgrammeInfo>> m_items;
+    KeyedList<TGxProgramme, TGxProgrammeInfo> m_items{"la liste des programmes"};
 };
 
 } // namespace gx

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "catalogue/keyedlist.h"
+
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,20 +39,20 @@ public:
     bool CheckForProjet(TGxTavProject &xProj) const;
 };
 
-// The catalogue's rules by ID.
+// The catalogue's rules by ID, in catalogue order.
 class TGxTavValidationList
 {
 public:
     void Add(std::unique_ptr<TGxTavValidationInfo> rule); // a duplicate ID is an error
-    const TGxTavValidationInfo *Find(int id) const;
-    int Count() const { return static_cast<int>(m_items.size()); }
+    const TGxTavValidationInfo *Find(int id) const { return m_items.Find(id); }
+    int Count() const { return m_items.Count(); }
     // Snapshot sorted by No (ascending): the order the engine runs rules in.
     std::vector<const TGxTavValidationInfo *> GetEnumerator() const;
     // The rules of one scope (portee), sorted by No.
     std::vector<const TGxTavValidationInfo *> GetScopeEnumerator(int portee) const;
 
 private:
-    std::map<int, std::unique_ptr<TGxTavValidationInfo>> m_items;
+    KeyedList<int, TGxTavValidationInfo> m_items{"la liste des validations"};
 };
 
 } // namespace gx

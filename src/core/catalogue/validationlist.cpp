@@ -1,4 +1,3 @@
-#include "catalogue/keyerrors.h"
 #include "catalogue/validationinfo.h"
 
 #include <algorithm>
@@ -9,12 +8,9 @@ namespace gx
 namespace
 {
 
-void sortByNo(std::vector<const TGxTavValidationInfo *> &rules)
+bool byNo(const TGxTavValidationInfo &a, const TGxTavValidationInfo &b)
 {
-    // The dictionary walk is in ID order, so rules with the same No keep a fixed order.
-    std::stable_sort(
-        rules.begin(), rules.end(),
-        [](const TGxTavValidationInfo *a, const TGxTavValidationInfo *b) { return a->No() < b->No(); });
+    return a.No() < b.No();
 }
 
 } // namespace
@@ -22,33 +18,21 @@ void sortByNo(std::vector<const TGxTavValidationInfo *> &rules)
 void TGxTavValidationList::Add(std::unique_ptr<TGxTavValidationInfo> rule)
 {
     const int id = rule->ID();
-    if (!m_items.emplace(id, std::move(rule)).second)
-        throwDuplicateKey("la liste des validations", id);
-}
-
-const TGxTavValidationInfo *TGxTavValidationList::Find(int id) const
-{
-    const auto it = m_items.find(id);
-    return it == m_items.end() ? nullptr : it->second.get();
+    m_items.Add(id, std::move(rule));
 }
 
 std::vector<const TGxTavValidationInfo *> TGxTavValidationList::GetEnumerator() const
 {
-    std::vector<const TGxTavValidationInfo *> result;
-    result.reserve(m_items.size());
-    for (const auto &entry : m_items)
-        result.push_back(entry.second.get());
-    sortByNo(result);
-    return result;
+    return m_items.Sorted<const TGxTavValidationInfo *>(byNo);
 }
 
 std::vector<const TGxTavValidationInfo *> TGxTavValidationList::GetScopeEnumerator(int portee) const
 {
-    std::vector<const TGxTavValidationInfo *> result;
-    for (const auto &entry : m_items)
-        if (entry.second->FPortee == portee)
-            result.push_back(entry.second.get());
-    sortByNo(result);
+    std::vector<const TGxTavValidationInfo *> result = GetEnumerator();
+    result.erase(
+        std::remove_if(result.begin(), result.end(),
+                       [portee](const TGxTavValidationInfo *rule) { return rule->FPortee != portee; }),
+        result.end());
     return result;
 }
 

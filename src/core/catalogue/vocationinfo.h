@@ -2,11 +2,11 @@
 
 #include "catalogue/catalogueenums.h"
 #include "catalogue/effetxrec.h"
+#include "catalogue/keyedlist.h"
 
 #include <QString>
 #include <QVector>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -35,21 +35,22 @@ private:
 
 using TGxIntegerArray = QVector<int>;
 
-// Owning dictionary ID -> building use. Get() of a missing ID is an error (std::out_of_range).
+// Owning dictionary ID -> building use, in catalogue order. Get() of a missing ID is an error
+// (std::out_of_range).
 class TGxTavVocationList
 {
 public:
     void Add(std::unique_ptr<TGxTavVocationInfo> info); // a duplicate ID is an error
-    const TGxTavVocationInfo &Get(int id) const;
-    const TGxTavVocationInfo *Find(int id) const;
-    bool Contains(int id) const { return m_items.count(id) > 0; }
-    int Count() const { return static_cast<int>(m_items.size()); }
+    const TGxTavVocationInfo &Get(int id) const { return m_items.Get(id); }
+    const TGxTavVocationInfo *Find(int id) const { return m_items.Find(id); }
+    bool Contains(int id) const { return m_items.Contains(id); }
+    int Count() const { return m_items.Count(); }
     TGxIntegerArray GetArrayofID() const;
     // Snapshot sorted by name, for lists shown to the user.
     std::vector<const TGxTavVocationInfo *> SortedByName() const;
 
 private:
-    std::map<int, std::unique_ptr<TGxTavVocationInfo>> m_items;
+    KeyedList<int, TGxTavVocationInfo> m_items{"la liste des vocations"};
 };
 
 } // namespace gx

@@ -28,8 +28,7 @@ protected:
         categorie->Nom = QString::fromUtf8(nom);
         categorie->ParentCatID = parent;
         categorie->FOrdre = ordre;
-        list.Add(categorie.get());
-        return categorie.release();
+        return &list.Add(std::move(categorie));
     }
 
     TGxTavMesureInfo *addMesure(TGxTavCategorieMesureInfo *categorie, int id, int ordre)
@@ -37,11 +36,10 @@ protected:
         auto mesure = std::make_unique<TGxTavMesureInfo>(&categorie->Mesures());
         mesure->ID = id;
         mesure->FOrdre = ordre;
-        categorie->Mesures().Add(mesure.get());
-        return mesure.release();
+        return &categorie->Mesures().Add(std::move(mesure));
     }
 
-    TGxTavCategorieMesureList list{TGxTavDictionnaryType::tavdtMaster, nullptr};
+    TGxTavCategorieMesureList list{nullptr};
     TGxTavCategorieMesureInfo *eclairage = nullptr, *luminaires = nullptr, *del = nullptr,
                               *enveloppe = nullptr;
 };
@@ -96,18 +94,21 @@ TEST_F(CategoryTree, DuplicateKeysAreRejectedWithAFrenchMessageAndLeaveTheCaller
     auto categorie = std::make_unique<TGxTavCategorieMesureInfo>(&list);
     categorie->ID = 11;
     try {
-        list.Add(categorie.get());
+        list.Add(std::move(categorie));
         FAIL() << "duplicate category accepted";
     } catch (const std::runtime_error &e) {
         EXPECT_STREQ(e.what(), "Clé en double dans la liste des catégories de mesures : 11");
     }
+    ASSERT_NE(categorie, nullptr);
+    EXPECT_EQ(categorie->ID, 11);
     EXPECT_EQ(&list.Get(11), luminaires);
     EXPECT_THROW(list.Get(99), std::out_of_range);
 
     addMesure(del, 5, 1);
     auto mesure = std::make_unique<TGxTavMesureInfo>(&del->Mesures());
     mesure->ID = 5;
-    EXPECT_THROW(del->Mesures().Add(mesure.get()), std::runtime_error);
+    EXPECT_THROW(del->Mesures().Add(std::move(mesure)), std::runtime_error);
+    EXPECT_NE(mesure, nullptr);
 }
 
 TEST(CatalogueDictionaries, DuplicateAndMissingKeys)
@@ -272,6 +273,11 @@ TEST(GrilleAppui, GroupsAndItemsAreFoundByIdInListOrder)
     auto doublon = std::make_unique<TGxTavAppuiGroupe>();
     doublon->ID = 1;
     EXPECT_THROW(groupes.Add(std::move(doublon)), std::runtime_error);
+    // An item twice in one group would be shown and counted twice.
+    auto item = std::make_unique<TGxTavAppuiGroupeItem>();
+    item->ID = 20;
+    EXPECT_THROW(second->Items.Add(std::move(item)), std::runtime_error);
+    EXPECT_EQ(second->Items.Count(), 2);
 }
 
 TEST(EffetXRec, FactorsStartUnsetAndCheckTheirIndexes)

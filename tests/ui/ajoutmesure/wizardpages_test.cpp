@@ -117,6 +117,16 @@ struct SpaceCase {
     bool refrigerated;
 };
 
+std::string spaceCaseName(const SpaceCase &c)
+{
+    return "Programme" + std::to_string(c.programme) + "Vocation" + std::to_string(c.vocation);
+}
+
+void PrintTo(const SpaceCase &c, std::ostream *os)
+{
+    *os << spaceCaseName(c);
+}
+
 class WizardSpaceRows : public WizardPages, public ::testing::WithParamInterface<SpaceCase>
 {
 };
@@ -134,7 +144,8 @@ TEST_P(WizardSpaceRows, SpaceGroupFollowsProgramAndUse)
 
 INSTANTIATE_TEST_SUITE_P(ProgramAndUse, WizardSpaceRows,
                          ::testing::Values(SpaceCase{1, 10, true, false}, SpaceCase{2, 10, false, true},
-                                           SpaceCase{2, 24, false, false}, SpaceCase{3, 24, false, false}));
+                                           SpaceCase{2, 24, false, false}, SpaceCase{3, 24, false, false}),
+                         [](const auto &info) { return spaceCaseName(info.param); });
 
 TEST_F(WizardPages, ProductionZoneOfProgramOneIsStored)
 {

@@ -17,6 +17,7 @@ namespace
 {
 
 struct MaskCase {
+    const char *name;
     const char *mask;
     const char *qtMask;
     bool saveLiterals;
@@ -39,12 +40,16 @@ TEST_P(MaskTranslation, KeepsTheMeaning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MaskTranslation,
-                         ::testing::Values(MaskCase{">LLLA-00009;1;_", ">AAAN-99990;_", true},
-                                           MaskCase{">L0L 0L0;1;_", ">A9A 9A9;_", true},
-                                           MaskCase{"<>lacC#;0; ", "!anxX#; ", false},
-                                           MaskCase{"\\L0H;1;*", "\\L9\\H;*", true}, MaskCase{"", "", true}));
+                         ::testing::Values(MaskCase{"ProjectNumber", ">LLLA-00009;1;_", ">AAAN-99990;_",
+                                                    true},
+                                           MaskCase{"PostalCode", ">L0L 0L0;1;_", ">A9A 9A9;_", true},
+                                           MaskCase{"CaseOffOptionalSlots", "<>lacC#;0; ", "!anxX#; ", false},
+                                           MaskCase{"EscapedLiterals", "\\L0H;1;*", "\\L9\\H;*", true},
+                                           MaskCase{"NoMask", "", "", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct TypedMaskCase {
+    const char *name;
     const char *mask;
     const char *typed;
     const char *shown;
@@ -69,14 +74,16 @@ TEST_P(MaskedTyping, UpperCasesAndKeepsLiterals)
     EXPECT_EQ(edit->displayText(), QString::fromUtf8(GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MaskedTyping,
-                         ::testing::Values(TypedMaskCase{">LLLA-00009;1;_", "abc1-12345", "ABC1-12345"},
-                                           TypedMaskCase{">LLLA-00009;1;_", "abcd1234", "ABCD-1234_"},
-                                           // A character never lands in a slot of the other kind: the mask
-                                           // engine moves it on to the next slot that takes it, or drops it.
-                                           TypedMaskCase{">LLLA-00009;1;_", "1a2b3c", "___1-23___"},
-                                           TypedMaskCase{">L0L 0L0;1;_", "h2x1y4", "H2X 1Y4"},
-                                           TypedMaskCase{">L0L 0L0;1;_", "hh22", "H_H 2_2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MaskedTyping,
+    ::testing::Values(TypedMaskCase{"ProjectNumberWithDash", ">LLLA-00009;1;_", "abc1-12345", "ABC1-12345"},
+                      TypedMaskCase{"ProjectNumberWithoutDash", ">LLLA-00009;1;_", "abcd1234", "ABCD-1234_"},
+                      // A character never lands in a slot of the other kind: the mask engine moves it
+                      // on to the next slot that takes it, or drops it.
+                      TypedMaskCase{"ProjectNumberDigitsFirst", ">LLLA-00009;1;_", "1a2b3c", "___1-23___"},
+                      TypedMaskCase{"PostalCode", ">L0L 0L0;1;_", "h2x1y4", "H2X 1Y4"},
+                      TypedMaskCase{"PostalCodeKindsOutOfTurn", ">L0L 0L0;1;_", "hh22", "H_H 2_2"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, MaskedValueKeepsTheLiterals)
 {

@@ -57,6 +57,7 @@ TEST_F(EditNumber, ValueReadsClampedWhileTextShowsTypedDigits)
 }
 
 struct ExitCase {
+    const char *name;
     const char *field;
     const char *typed;
     int backspaces;
@@ -87,12 +88,14 @@ TEST_P(LeavingField, NormalisesTheText)
     EXPECT_EQ(changes.count(), changesWhileTyping);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LeavingField,
-                         ::testing::Values(ExitCase{"edSiteConsElectric", "1234567", 0, "1_234_567", 1234567},
-                                           ExitCase{"edPuissance", "2500", 0, "2_000", 2000},
-                                           ExitCase{"edSiteConsElectric", "5", 1, "0", 0},
-                                           ExitCase{"edNewNumberOfSites", "", 1, "1", 1},
-                                           ExitCase{"edMesureDetailPourcentage", "-", 0, "0", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeavingField,
+    ::testing::Values(ExitCase{"GroupsTheDigits", "edSiteConsElectric", "1234567", 0, "1_234_567", 1234567},
+                      ExitCase{"ClampsToTheMaximum", "edPuissance", "2500", 0, "2_000", 2000},
+                      ExitCase{"EmptiedShowsZero", "edSiteConsElectric", "5", 1, "0", 0},
+                      ExitCase{"EmptiedShowsTheMinimum", "edNewNumberOfSites", "", 1, "1", 1},
+                      ExitCase{"LoneMinusShowsZero", "edMesureDetailPourcentage", "-", 0, "0", 0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(EditNumber, LeavingWithoutTypingKeepsTheText)
 {
@@ -155,6 +158,7 @@ TEST_F(EditNumber, FieldWithoutApplicationEventsStillRaisesItsChange)
 }
 
 struct StateCase {
+    const char *name;
     TGxEditNumberState state;
     const char *text;
 };
@@ -184,13 +188,18 @@ TEST_P(StateTexts, ShowFixedTextAndReadAsClampedZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StateTexts,
-                         ::testing::Values(StateCase{TGxEditNumberState::ensNotANumber, "NAN"},
-                                           StateCase{TGxEditNumberState::ensNotAvailable, "N/D"},
-                                           StateCase{TGxEditNumberState::ensMissingInfoToCalculate, "-?\?-"},
-                                           StateCase{TGxEditNumberState::ensWillBeCalculateLater, "(auto)"},
-                                           StateCase{TGxEditNumberState::ensNotUsed, "--"}));
+                         ::testing::Values(StateCase{"NotANumber", TGxEditNumberState::ensNotANumber, "NAN"},
+                                           StateCase{"NotAvailable", TGxEditNumberState::ensNotAvailable,
+                                                     "N/D"},
+                                           StateCase{"MissingInfoToCalculate",
+                                                     TGxEditNumberState::ensMissingInfoToCalculate, "-?\?-"},
+                                           StateCase{"WillBeCalculatedLater",
+                                                     TGxEditNumberState::ensWillBeCalculateLater, "(auto)"},
+                                           StateCase{"NotUsed", TGxEditNumberState::ensNotUsed, "--"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct PasteCase {
+    const char *name;
     const char *field;
     const char *clipboard;
     double value;
@@ -216,14 +225,16 @@ TEST_P(Pasting, ReadsThePastedText)
     EXPECT_EQ(edit->Value(), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Pasting,
-                         ::testing::Values(PasteCase{"edSiteConsElectric", "12 345", 12345},
-                                           PasteCase{"edSiteConsElectric", "12_345", 12345},
-                                           PasteCase{"edSiteConsElectric", "0,5", 1},
-                                           PasteCase{"edAutreConsElectric", "-2,5", -3},
-                                           PasteCase{"edSiteConsElectric", "12.5", 0},
-                                           PasteCase{"edSiteConsElectric", "abc", 0},
-                                           PasteCase{"edNewNumberOfSites", "abc", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Pasting,
+    ::testing::Values(PasteCase{"SpaceGroups", "edSiteConsElectric", "12 345", 12345},
+                      PasteCase{"NoBreakSpaceGroups", "edSiteConsElectric", "12_345", 12345},
+                      PasteCase{"HalfRoundsUp", "edSiteConsElectric", "0,5", 1},
+                      PasteCase{"NegativeHalfRoundsAwayFromZero", "edAutreConsElectric", "-2,5", -3},
+                      PasteCase{"DotIsNotTheSeparator", "edSiteConsElectric", "12.5", 0},
+                      PasteCase{"LettersReadAsZero", "edSiteConsElectric", "abc", 0},
+                      PasteCase{"LettersReadAsTheMinimum", "edNewNumberOfSites", "abc", 1}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(EditNumber, F2PutsTheDefaultBackAfterTheUserAgrees)
 {

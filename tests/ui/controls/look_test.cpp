@@ -16,6 +16,7 @@ using O = TGxControlOption;
 using S = TGxSystemColor;
 
 struct ResolveCase {
+    const char *name;
     TGxControlOptions options;
     O inherited;
     O rule;
@@ -43,18 +44,29 @@ TEST_P(Resolution, FollowsThePriority)
 const O U = O::coUndefined;
 INSTANTIATE_TEST_SUITE_P(
     Table, Resolution,
-    ::testing::Values(ResolveCase{{}, U, U, {}, O::coNormal},
-                      ResolveCase{{O::coInexistant, O::coError}, U, U, {}, O::coNormal},
-                      ResolveCase{{O::coHidden, O::coFreezed}, U, U, {}, O::coHidden},
-                      ResolveCase{{O::coFreezed, O::coNotUsed}, U, U, {}, O::coNotUsed},
-                      ResolveCase{{O::coHidden, O::coDeleted}, U, U, {}, O::coDeleted},
-                      ResolveCase{{O::coFreezed, O::coToBeCompute}, U, U, {}, O::coFreezed},
-                      ResolveCase{{O::coFreezed, O::coToBeCompute}, U, U, {O::coFreezed}, O::coToBeCompute},
-                      ResolveCase{
-                          {O::coToBeCompute, O::coComputed, O::coPrescribed}, U, U, {}, O::coPrescribed},
-                      ResolveCase{{O::coComputed}, O::coFreezed, U, {}, O::coFreezed},
-                      ResolveCase{{O::coComputed}, U, O::coNotUsed, {}, O::coNotUsed},
-                      ResolveCase{{}, O::coNormal, U, {}, O::coNormal}));
+    ::testing::Values(
+        ResolveCase{"NothingSetIsNormal", {}, U, U, {}, O::coNormal},
+        ResolveCase{"InexistantAndErrorAreIgnored", {O::coInexistant, O::coError}, U, U, {}, O::coNormal},
+        ResolveCase{"HiddenBeforeFrozen", {O::coHidden, O::coFreezed}, U, U, {}, O::coHidden},
+        ResolveCase{"NotUsedBeforeFrozen", {O::coFreezed, O::coNotUsed}, U, U, {}, O::coNotUsed},
+        ResolveCase{"DeletedBeforeHidden", {O::coHidden, O::coDeleted}, U, U, {}, O::coDeleted},
+        ResolveCase{"FrozenBeforeToBeComputed", {O::coFreezed, O::coToBeCompute}, U, U, {}, O::coFreezed},
+        ResolveCase{"ExcludedFrozenLeavesToBeComputed",
+                    {O::coFreezed, O::coToBeCompute},
+                    U,
+                    U,
+                    {O::coFreezed},
+                    O::coToBeCompute},
+        ResolveCase{"PrescribedBeforeComputed",
+                    {O::coToBeCompute, O::coComputed, O::coPrescribed},
+                    U,
+                    U,
+                    {},
+                    O::coPrescribed},
+        ResolveCase{"InheritedFrozenBeforeOwnComputed", {O::coComputed}, O::coFreezed, U, {}, O::coFreezed},
+        ResolveCase{"RuleNotUsedBeforeOwnComputed", {O::coComputed}, U, O::coNotUsed, {}, O::coNotUsed},
+        ResolveCase{"InheritedNormal", {}, O::coNormal, U, {}, O::coNormal}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ControlOptions, MemberNIsBitN)
 {
@@ -203,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelLook,
                                            LabelCase{O::coPrescribed, true, true, S::clHotLight},
                                            LabelCase{O::coComputed, true, true, S::clHotLight},
                                            LabelCase{O::coHidden, false, false, S::clWindow},
-                                           LabelCase{O::coDeleted, false, false, S::clWindow}));
+                                           LabelCase{O::coDeleted, false, false, S::clWindow}),
+                         [](const auto &info) { return std::string(ControlOptionName(info.param.option)); });
 
 TEST_F(ControlsTest, LabelKeepsItsLookForToBeComputed)
 {

@@ -9,6 +9,7 @@ namespace
 {
 
 struct ReadCase {
+    const char *name;
     const char *text; // "_" stands for the no-break space
     double value;
 };
@@ -28,14 +29,20 @@ TEST_P(TextToNumberTable, Reads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextToNumberTable,
-                         ::testing::Values(ReadCase{"", 0}, ReadCase{"  ", 0}, ReadCase{"1_234_567", 1234567},
-                                           ReadCase{" 12 345 ", 12345}, ReadCase{",5", 0.5},
-                                           ReadCase{"-,5", -0.5}, ReadCase{"-12,25", -12.25},
-                                           ReadCase{"12.5", 0}, ReadCase{"abc", 0}, ReadCase{"-", 0},
-                                           ReadCase{"1,2,3", 0}, ReadCase{"nan", 0}, ReadCase{"inf", 0},
-                                           ReadCase{"1e999", 0}));
+                         ::testing::Values(ReadCase{"Empty", "", 0}, ReadCase{"Blanks", "  ", 0},
+                                           ReadCase{"NoBreakSpaceGroups", "1_234_567", 1234567},
+                                           ReadCase{"SpaceGroupsAndPadding", " 12 345 ", 12345},
+                                           ReadCase{"LeadingComma", ",5", 0.5},
+                                           ReadCase{"NegativeLeadingComma", "-,5", -0.5},
+                                           ReadCase{"NegativeDecimals", "-12,25", -12.25},
+                                           ReadCase{"DotIsNotTheSeparator", "12.5", 0},
+                                           ReadCase{"Letters", "abc", 0}, ReadCase{"LoneMinus", "-", 0},
+                                           ReadCase{"TwoCommas", "1,2,3", 0}, ReadCase{"NanWord", "nan", 0},
+                                           ReadCase{"InfWord", "inf", 0}, ReadCase{"Overflow", "1e999", 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct RoundCase {
+    const char *name;
     double value;
     int decimals;
     double rounded;
@@ -56,12 +63,17 @@ TEST_P(Rounding, HalfAwayFromZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Rounding,
-                         ::testing::Values(RoundCase{0.5, 0, 1}, RoundCase{-2.5, 0, -3},
-                                           RoundCase{2.4999, 0, 2}, RoundCase{1.125, 2, 1.13},
-                                           RoundCase{-1.125, 2, -1.13},
-                                           RoundCase{1.005, 2, 1.0}, // 1.005 is stored just below the half
-                                           RoundCase{22.74, 0, 23}, RoundCase{1.7e308, 0, 1.7e308},
-                                           RoundCase{-1.7e308, 2, -1.7e308}));
+                         ::testing::Values(RoundCase{"HalfUp", 0.5, 0, 1},
+                                           RoundCase{"NegativeHalfAwayFromZero", -2.5, 0, -3},
+                                           RoundCase{"JustBelowHalf", 2.4999, 0, 2},
+                                           RoundCase{"HalfAtTwoDecimals", 1.125, 2, 1.13},
+                                           RoundCase{"NegativeHalfAtTwoDecimals", -1.125, 2, -1.13},
+                                           // 1.005 is stored just below the half
+                                           RoundCase{"StoredJustBelowHalf", 1.005, 2, 1.0},
+                                           RoundCase{"AboveHalf", 22.74, 0, 23},
+                                           RoundCase{"LargestPositive", 1.7e308, 0, 1.7e308},
+                                           RoundCase{"LargestNegative", -1.7e308, 2, -1.7e308}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Rounding, NeverGivesNegativeZero)
 {

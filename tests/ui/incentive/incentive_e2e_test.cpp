@@ -103,7 +103,8 @@ TEST_P(IncentiveEndToEndTest, DeclaredTotalsAreThoseOfTheCommandLineCheck)
     EXPECT_EQ(threshold.label, check.value(QStringLiteral("seuil")).toString());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachProgram, IncentiveEndToEndTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(EachProgram, IncentiveEndToEndTest, ::testing::Values(1, 2, 3),
+                         [](const auto &info) { return "Programme" + std::to_string(info.param); });
 
 } // namespace
 

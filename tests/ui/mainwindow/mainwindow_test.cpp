@@ -149,9 +149,22 @@ struct EditionCase {
     bool createEnabled;
 };
 
+std::string editionName(const EditionCase &c)
+{
+    switch (c.edition) {
+    case TGxAppTavProgrammeMode::TAV:
+        return "TAV";
+    case TGxAppTavProgrammeMode::MEL:
+        return "MEL";
+    case TGxAppTavProgrammeMode::ORN:
+        return "ORN";
+    }
+    return "Edition" + std::to_string(static_cast<int>(c.edition));
+}
+
 void PrintTo(const EditionCase &c, std::ostream *os)
 {
-    *os << static_cast<int>(c.edition);
+    *os << editionName(c);
 }
 
 class NewProjectPageTest : public MainWindowFixture, public ::testing::WithParamInterface<EditionCase>
@@ -183,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     Editions, NewProjectPageTest,
     ::testing::Values(EditionCase{TGxAppTavProgrammeMode::ORN, false, false, true, true},
                       EditionCase{TGxAppTavProgrammeMode::MEL, false, true, false, false},
-                      EditionCase{TGxAppTavProgrammeMode::TAV, true, false, false, false}));
+                      EditionCase{TGxAppTavProgrammeMode::TAV, true, false, false, false}),
+    [](const auto &info) { return editionName(info.param); });
 
 TEST_F(MainWindowTest, NewProjectShowsStepOneWithBlankNumberCaption)
 {
@@ -222,9 +236,14 @@ struct AreaCase {
     QString message; // empty: the check passes and the confirmation comes
 };
 
+std::string areaCaseName(const AreaCase &c)
+{
+    return "Programme" + std::to_string(c.programme) + "_" + std::to_string(qint64(c.area)) + "m2";
+}
+
 void PrintTo(const AreaCase &c, std::ostream *os)
 {
-    *os << int(c.programme) << " " << c.area;
+    *os << areaCaseName(c);
 }
 
 class AreaCheckTest : public MainWindowFixture, public ::testing::WithParamInterface<AreaCase>
@@ -267,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{3, 9999,
                  QString::fromUtf8("La superficie de l’un des bâtiments est hors de la limite du volet "
                                    "Sur mesure.\nIdentifiez le bâtiment fautif et corrigez la "
-                                   "superficie saisie.")}));
+                                   "superficie saisie.")}),
+    [](const auto &info) { return areaCaseName(info.param); });
 
 TEST_F(MainWindowTest, ConfirmationAndRefusalListTheLockedFieldsOfTheProgram)
 {

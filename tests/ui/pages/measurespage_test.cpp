@@ -60,6 +60,11 @@ struct ProgramCase {
     bool savings;
 };
 
+void PrintTo(const ProgramCase &c, std::ostream *os)
+{
+    *os << "programme " << int(c.programme);
+}
+
 class ProgramBandsTest : public MeasuresPageTest, public ::testing::WithParamInterface<ProgramCase>
 {
 };
@@ -90,7 +95,8 @@ TEST_P(ProgramBandsTest, ScopeAndSavingsBandsFollowTheProgram)
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramBandsTest,
                          ::testing::Values(ProgramCase{1, false, false}, ProgramCase{2, true, false},
-                                           ProgramCase{3, false, true}));
+                                           ProgramCase{3, false, true}),
+                         [](const auto &info) { return "Programme" + std::to_string(info.param.programme); });
 
 TEST_F(MeasuresPageTest, LengthColumnOnlyWithALengthMeasureAndItsBandWidthRule)
 {

@@ -174,6 +174,16 @@ struct AreaCase {
     const char *message;
 };
 
+std::string areaCaseName(const AreaCase &c)
+{
+    return "Programme" + std::to_string(c.programme) + "_" + c.typed + "m2";
+}
+
+void PrintTo(const AreaCase &c, std::ostream *os)
+{
+    *os << areaCaseName(c);
+}
+
 class SitesPageAreaCheckTest : public SitesPageTest, public ::testing::WithParamInterface<AreaCase>
 {
 };
@@ -206,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "La superficie des bâtiments doit être d’au moins 10 000 m².\n\nLa valeur saisie sera "
                  "donc remplacée par la valeur limite."},
         AreaCase{2, "0", false, 0, ""}, AreaCase{3, "0", false, 0, ""}, AreaCase{2, "9999", false, 0, ""},
-        AreaCase{1, "25000", false, 0, ""}));
+        AreaCase{1, "25000", false, 0, ""}),
+    [](const auto &info) { return areaCaseName(info.param); });
 
 TEST_F(SitesPageTest, SealingLocksNatureSourceVocationAndAreaOnly)
 {
