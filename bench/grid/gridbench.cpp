@@ -13,6 +13,7 @@
 #include "project/project.h"
 #include "projectdocument.h"
 #include "projectgenerator.h"
+#include "timingsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,26 +28,8 @@ using namespace gx;
 namespace
 {
 
-class SilentDialogs : public IDialogService
-{
-public:
-    DialogReply show(const DialogRequest &request) override
-    {
-        std::fprintf(stderr, "message : %s\n", qPrintable(request.message));
-        return DialogReply{};
-    }
-};
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using bench::elapsedMs;
+using bench::median;
 
 bool report(const char *label, double ms, double loadMs, double target)
 {
@@ -61,23 +44,16 @@ bool report(const char *label, double ms, double loadMs, double target)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet(DeploymentSettings::EnvReferenceDbPath))
-        qputenv(DeploymentSettings::EnvReferenceDbPath, GX_BENCH_REFERENCE_DB);
+    bench::UseBenchEnvironment(GX_BENCH_REFERENCE_DB);
     QApplication qtApp(argc, argv);
-    TGxAppTav app(QStringList{}, std::make_shared<SilentDialogs>());
+    TGxAppTav app(QStringList{}, std::make_shared<bench::StderrDialogs>());
     app.Initialize();
     const TGxTavProjectContext &context = app.ProjectContext();
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("projet-5000-mesures.gxorn"));
-    {
-        TGxTavProject project(context);
-        bench::GenerateProject(project, 3, 100, 50, 100);
-        if (!project.SaveToFile(file))
-            return 2;
-    }
+    const QString file = bench::SaveLargeProject(context, dir);
+    if (file.isEmpty())
+        return 2;
     constexpr int Runs = 7;
 
     std::vector<double> loads;

@@ -14,6 +14,7 @@
 #include "mainwindow/mainwindow.h"
 #include "project/project.h"
 #include "projectgenerator.h"
+#include "timingsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,26 +30,8 @@ using namespace gx;
 namespace
 {
 
-class SilentDialogs : public IDialogService
-{
-public:
-    DialogReply show(const DialogRequest &request) override
-    {
-        std::fprintf(stderr, "message : %s\n", qPrintable(request.message));
-        return DialogReply{};
-    }
-};
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using bench::elapsedMs;
+using bench::median;
 
 // Shows one step as a person would see it: laid out and painted.
 void showStep(ui::TfrmTavMain &window, const char *step)
@@ -105,23 +88,16 @@ WindowTimes timeWindowOpen(TGxAppTav &app, const QString &file)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet(DeploymentSettings::EnvReferenceDbPath))
-        qputenv(DeploymentSettings::EnvReferenceDbPath, GX_BENCH_REFERENCE_DB);
+    bench::UseBenchEnvironment(GX_BENCH_REFERENCE_DB);
     QApplication qtApp(argc, argv);
-    TGxAppTav app(QStringList{}, std::make_shared<SilentDialogs>());
+    TGxAppTav app(QStringList{}, std::make_shared<bench::StderrDialogs>());
     app.Initialize();
     const TGxTavProjectContext &context = app.ProjectContext();
 
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("projet-5000-mesures.gxorn"));
-    {
-        TGxTavProject project(context);
-        bench::GenerateProject(project, 3, 100, 50, 100);
-        if (!project.SaveToFile(file))
-            return 2;
-    }
+    const QString file = bench::SaveLargeProject(context, dir);
+    if (file.isEmpty())
+        return 2;
     timeWindowOpen(app, file); // the first run warms the caches of both
     constexpr int Runs = 7;
     std::vector<double> loads, opens, steps2, steps3;
