@@ -1,45 +1,16 @@
 #include "projectfixture.h"
 
-#include "db/database.h"
-#include "support/testdatabase.h"
-
-#include <QTemporaryDir>
-
-#include <map>
+#include "support/testcatalogue.h"
 
 namespace gx::test
 {
 
-namespace
-{
-
-const QByteArray Key("clé-du-catalogue-de-test");
-
-struct LoadedCatalogue {
-    QTemporaryDir dir;
-    std::unique_ptr<db::Database> database;
-    std::unique_ptr<TGxTavCatalogue> catalogue;
-};
-
-} // namespace
-
 TGxTavCatalogue &projectCatalogue(const QStringList &extraSql)
 {
-    static std::map<QString, std::unique_ptr<LoadedCatalogue>> loaded;
-    const QString name = extraSql.join(QLatin1Char('+'));
-    auto &entry = loaded[name];
-    if (!entry) {
-        auto l = std::make_unique<LoadedCatalogue>();
-        QStringList files{referenceSchemaPath(), QStringLiteral("project/catalogue.sql")};
-        for (const QString &extra : extraSql)
-            files << QStringLiteral("project/") + extra;
-        const QString path = buildEncryptedDatabase(l->dir, QStringLiteral("catalogue.sdb"), files, Key);
-        l->database = std::make_unique<db::Database>(path, db::OpenMode::ReadOnly, Key);
-        l->catalogue = std::make_unique<TGxTavCatalogue>(*l->database);
-        l->catalogue->Initialize();
-        entry = std::move(l);
-    }
-    return *entry->catalogue;
+    QStringList files{QStringLiteral("project/catalogue.sql")};
+    for (const QString &extra : extraSql)
+        files << QStringLiteral("project/") + extra;
+    return loadedTestCatalogue(files);
 }
 
 void ProjectFixture::useCatalogue(TGxTavCatalogue &catalogue)

@@ -1,14 +1,13 @@
 #include "wizardfixture.h"
 
 #include "controls/gxdxeditnumber.h"
-#include "db/database.h"
 #include "dialogs/ajoutmesure/selectionpage.h"
 #include "project/project.h"
 #include "project/site.h"
+#include "support/testcatalogue.h"
 #include "support/testdatabase.h"
 
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace gx::test
@@ -16,14 +15,6 @@ namespace gx::test
 
 namespace
 {
-
-const QByteArray Key("clé-du-catalogue-de-test");
-
-struct LoadedCatalogue {
-    QTemporaryDir dir;
-    std::unique_ptr<db::Database> database;
-    std::unique_ptr<TGxTavCatalogue> catalogue;
-};
 
 // The application object with a help window that only records the topics asked for.
 class HelpRecordingApp : public TGxAppTav
@@ -43,20 +34,8 @@ public:
 
 TGxTavCatalogue &wizardCatalogue()
 {
-    static std::unique_ptr<LoadedCatalogue> loaded;
-    if (!loaded) {
-        auto l = std::make_unique<LoadedCatalogue>();
-        const QString path =
-            buildEncryptedDatabase(l->dir, QStringLiteral("catalogue.sdb"),
-                                   {referenceSchemaPath(), QStringLiteral("project/catalogue.sql"),
-                                    QStringLiteral("ajoutmesure/wizard.sql")},
-                                   Key);
-        l->database = std::make_unique<db::Database>(path, db::OpenMode::ReadOnly, Key);
-        l->catalogue = std::make_unique<TGxTavCatalogue>(*l->database);
-        l->catalogue->Initialize();
-        loaded = std::move(l);
-    }
-    return *loaded->catalogue;
+    return loadedTestCatalogue(
+        {QStringLiteral("project/catalogue.sql"), QStringLiteral("ajoutmesure/wizard.sql")});
 }
 
 WizardFixture::WizardFixture()
