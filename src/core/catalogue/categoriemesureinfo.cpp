@@ -23,10 +23,13 @@ QString TGxTavCategorieMesureInfo::GetCategorieFullDesc() const
 {
     if (!FLst)
         return Nom;
-    QStringList names;
-    for (const TGxTavCategorieMesureInfo *categorie : FLst->Lineage(*this))
-        names.prepend(categorie->Nom);
-    return names.join(QStringLiteral(" >> "));
+    if (!FFullDesc) {
+        QStringList names;
+        for (const TGxTavCategorieMesureInfo *categorie : FLst->Lineage(*this))
+            names.prepend(categorie->Nom);
+        FFullDesc = names.join(QStringLiteral(" >> "));
+    }
+    return *FFullDesc;
 }
 
 bool TGxTavCategorieMesureInfo::IsActifFor(TGxProgramme programme, TGxTavNature nature) const

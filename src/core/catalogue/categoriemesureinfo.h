@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace gx
@@ -33,6 +34,9 @@ public:
     const TGxTavMesureList &Mesures() const { return FMesures; }
     TGxTavCategorieMesureList *SubCat() const { return FLst; }
 
+    // "Éclairage >> Luminaires >> DEL": the names from the root. Made once, at the first call after the
+    // catalogue is loaded (the tree does not change afterwards), since every measure row of the grids
+    // and reports asks for it.
     QString GetCategorieFullDesc() const;
     int MeasureAvailableCount() const { return FMesures.Count(); }
     bool IsActifFor(TGxProgramme programme, TGxTavNature nature) const;
@@ -42,6 +46,7 @@ public:
 private:
     TGxTavMesureList FMesures;
     TGxTavCategorieMesureList *FLst;
+    mutable std::optional<QString> FFullDesc;
 };
 
 // Dictionary ID -> category, in catalogue order; the catalogue's list owns its categories.

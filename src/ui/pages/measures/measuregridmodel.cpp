@@ -1,6 +1,5 @@
 #include "pages/measures/measuregridmodel.h"
 
-#include "catalogue/categoriemesureinfo.h"
 #include "catalogue/mesureinfo.h"
 #include "project/mesureimplantee.h"
 #include "project/project.h"
@@ -35,6 +34,11 @@ struct MeasureGridModel::Node {
 
 namespace
 {
+
+QString categoryKey(const TGxTavMesureImplantee &m)
+{
+    return m.MesureInfo ? m.MesureInfo->GetCategorieFullDesc() : QString();
+}
 
 QString nameKey(const TGxTavMesureImplantee &m)
 {
@@ -270,21 +274,6 @@ MeasureGridModel::Node *MeasureGridModel::siteNode(TGxTavSite *site, bool create
     m_root->renumberFrom(row);
     endInsert();
     return raw;
-}
-
-// A category's path ("Éclairage >> Luminaires") is the same for every measure under it and the
-// catalogue does not change while the program runs: it is put together once per category, not once
-// per measure.
-const QString &MeasureGridModel::categoryKey(const TGxTavMesureImplantee &m) const
-{
-    static const QString none;
-    if (!m.MesureInfo)
-        return none;
-    const TGxTavCategorieMesureInfo *category = &m.MesureInfo->Categorie();
-    auto known = m_categoryPaths.find(category);
-    if (known == m_categoryPaths.end())
-        known = m_categoryPaths.emplace(category, category->GetCategorieFullDesc()).first;
-    return known->second;
 }
 
 void MeasureGridModel::insertMeasure(TGxTavMesureImplantee *measure)

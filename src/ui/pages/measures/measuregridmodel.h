@@ -75,7 +75,6 @@ private:
     QModelIndex indexOfNode(const Node *node, int column = 0) const;
     void rebuild();
     void insertMeasure(TGxTavMesureImplantee *measure);
-    const QString &categoryKey(const TGxTavMesureImplantee &m) const;
     void removeMeasure(TGxTavMesureImplantee *measure);
     void onMeasuresInserted(const QList<TGxTavMesureImplantee *> &measures);
     void onMeasureRemoved(TGxTavSite *site, TGxTavMesureImplantee *measure);
@@ -94,7 +93,6 @@ private:
     QPointer<ProjectDocument> m_document;
     std::unique_ptr<Node> m_root;
     std::unordered_map<const TGxTavMesureImplantee *, Node *> m_measureNodes;
-    mutable std::unordered_map<const TGxTavCategorieMesureInfo *, QString> m_categoryPaths;
     std::array<int, InformationColumns.size()> m_usage{};
     std::vector<QMetaObject::Connection> m_connections;
     bool m_filling = false;
