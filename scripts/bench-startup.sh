@@ -26,7 +26,7 @@ export GX_QUIT_AFTER_MS=0 GX_REPORT_SHOWN=1 GX_DIALOGS=console
 # time_pair PLATFORM JUDGED: prints the medians and the verdict; status 1 when a judged target is missed.
 time_pair() {
   QT_QPA_PLATFORM=$1 python3 - "$runs" "$2" <<'PY'
-import statistics, subprocess, sys, time
+import os, statistics, subprocess, sys, time
 
 runs, judged = int(sys.argv[1]), sys.argv[2] == "yes"
 
@@ -46,7 +46,6 @@ times = {name: [] for name in programs}
 for _ in range(runs):
     for name, path in programs.items():
         times[name].append(one(path))
-import os
 print(f"== Démarrage jusqu'à la page d'accueil affichée ({runs} essais, médianes, plateforme {os.environ['QT_QPA_PLATFORM']}) ==")
 med = {}
 for name, values in times.items():
