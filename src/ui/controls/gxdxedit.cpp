@@ -68,6 +68,9 @@ int TGxdxEdit::AddButton(const QIcon &glyph, const QString &hint)
 void TGxdxEdit::AssignText(const QString &text)
 {
     setText(text);
+    // Qt leaves the cursor after the last character, which scrolls a long text to its end: a text
+    // put in by the program is read from its beginning.
+    setCursorPosition(0);
     SignalRequired();
 }
 

@@ -112,6 +112,15 @@ TEST_F(ControlsTest, MaximumLengthStopsTyping)
     EXPECT_EQ(edit->text().size(), 100);
 }
 
+// A long name read from a project shows its beginning, not its end, in a field narrower than it.
+TEST_F(ControlsTest, AnAssignedTextShowsItsBeginning)
+{
+    auto *edit = new TGxdxEdit(host.get());
+    edit->resize(80, edit->sizeHint().height());
+    edit->AssignText(QStringLiteral("Centre hospitalier universitaire régional"));
+    EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 TEST_F(ControlsTest, GlyphButtonClickCarriesItsIndex)
 {
     auto *edit = new TGxdxEdit(host.get());
