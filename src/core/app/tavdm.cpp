@@ -27,7 +27,8 @@ TTavDM::TTavDM(const QString &referencePath, const QByteArray &password, TGxAppT
         throw std::runtime_error(QStringLiteral("Le catalogue %1 n'est pas un fichier ordinaire.")
                                      .arg(referencePath)
                                      .toStdString());
-    FDSQLite = std::make_unique<db::Database>(referencePath, db::OpenMode::ReadOnly, password);
+    FDSQLite = std::make_unique<db::Database>(referencePath, db::OpenMode::ReadOnly, password,
+                                              db::KeyDerivation::Here);
     if (!db::HoldsOnlyPlainTables(
             *FDSQLite, [](const QString &) { return true; }, true))
         throw std::runtime_error(

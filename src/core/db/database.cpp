@@ -1,6 +1,9 @@
 #include "db/database.h"
 
+#include "db/keyderivation.h"
 #include "db/statement.h"
+
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -23,12 +26,84 @@ int openFlags(OpenMode mode)
     return SQLITE_OPEN_READONLY;
 }
 
+// SQLCipher 3's derivation of a page key from a password: PBKDF2-HMAC-SHA1 in 64 000 rounds over
+// the 16-byte salt that begins the file, giving the 32-byte key of AES-256.
+constexpr int LibraryRounds = 64000;
+constexpr int SaltSize = 16;
+constexpr int KeySize = 32;
+
+QByteArray pragmaValue(sqlite3 *db, const char *pragma)
+{
+    sqlite3_stmt *statement = nullptr;
+    QByteArray value;
+    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// Whether the linked SQLCipher derives keys as described above; asked once, of a memory database.
+bool libraryDerivesAsHere()
+{
+    static const bool same = [] {
+        sqlite3 *db = nullptr;
+        bool result = false;
+        if (sqlite3_open(":memory:", &db) == SQLITE_OK)
+            result = pragmaValue(db, "PRAGMA cipher_version").startsWith("3.") &&
+                     pragmaValue(db, "PRAGMA cipher_default_kdf_iter").toInt() == LibraryRounds;
+        sqlite3_close(db);
+        return result;
+    }();
+    return same;
+}
+
+// The salt at the start of an existing file; empty when there is none to read.
+QByteArray fileSalt(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray salt = file.read(SaltSize);
+    return salt.size() == SaltSize ? salt : QByteArray();
+}
+
 } // namespace
 
-Database::Database(const QString &path, OpenMode mode, const QByteArray &key) : m_path(path)
+Database::Database(const QString &path, OpenMode mode, const QByteArray &key, KeyDerivation derivation)
+    : m_path(path)
 {
-    const QByteArray utf8Path = path.toUtf8();
-    int rc = sqlite3_open_v2(utf8Path.constData(), &m_db, openFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr);
+    open(mode);
+#ifdef GX_PLAIN_PROJECT_FILES
+    // The fuzz build only (its CMake refuses the option anywhere else): the project file code passes
+    // an empty key there, which opens a plain SQLite file.
+    if (key.isEmpty()) {
+        const int rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            fail(rc);
+        return;
+    }
+#endif
+    // SQLCipher refuses an empty key without a message of its own; every database of ours is
+    // encrypted, so no empty key may ever open one in clear.
+    if (key.isEmpty()) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw DbError("Aucune clé de chiffrement pour la base de données " + path.toStdString(),
+                      SQLITE_MISUSE);
+    }
+    if (derivation == KeyDerivation::Here && mode != OpenMode::Create && openedWithKeyDerivedHere(mode, key))
+        return;
+    const int rc = applyKey(key);
+    if (rc != SQLITE_OK)
+        fail(rc);
+}
+
+void Database::open(OpenMode mode)
+{
+    const QByteArray utf8Path = m_path.toUtf8();
+    const int rc =
+        sqlite3_open_v2(utf8Path.constData(), &m_db, openFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
         sqlite3_close(m_db);
@@ -36,29 +111,36 @@ Database::Database(const QString &path, OpenMode mode, const QByteArray &key) : 
         throw DbError(message, rc);
     }
     sqlite3_extended_result_codes(m_db, 1);
-#ifdef GX_PLAIN_PROJECT_FILES
-    // The fuzz build only (its CMake refuses the option anywhere else): the project file code passes
-    // an empty key there, which opens a plain SQLite file.
-    if (!key.isEmpty())
-#endif
-    {
-        // SQLCipher refuses an empty key without a message of its own; every database of ours is
-        // encrypted, so no empty key may ever open one in clear.
-        if (key.isEmpty()) {
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            throw DbError("Aucune clé de chiffrement pour la base de données " + path.toStdString(),
-                          SQLITE_MISUSE);
-        }
-        rc = sqlite3_key(m_db, key.constData(), key.size());
-        if (rc != SQLITE_OK)
-            fail(rc);
-    }
+}
+
+int Database::applyKey(const QByteArray &key)
+{
+    const int rc = sqlite3_key(m_db, key.constData(), key.size());
+    if (rc != SQLITE_OK)
+        return rc;
     // The key call itself accepts any key; the first read of the schema is what tells a wrong key
     // (or a file that is not a database) apart.
-    rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        fail(rc);
+    return sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+}
+
+bool Database::openedWithKeyDerivedHere(OpenMode mode, const QByteArray &password)
+{
+    const QByteArray salt = fileSalt(m_path);
+    if (salt.isEmpty() || !libraryDerivesAsHere())
+        return false;
+    QByteArray key = pbkdf2HmacSha1(password, salt, LibraryRounds, KeySize);
+    QByteArray rawKey = "x'" + key.toHex() + "'";
+    wipe(key);
+    const int rc = applyKey(rawKey);
+    wipe(rawKey);
+    if (rc == SQLITE_OK)
+        return true;
+    // A wrong password, or a file that is not one of ours: the library's own derivation then gives
+    // its usual answer, on a fresh connection.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    open(mode);
+    return false;
 }
 
 Database::~Database()

@@ -14,13 +14,20 @@ class Statement;
 
 enum class OpenMode { ReadOnly, ReadWrite, Create };
 
+// Who turns the password into the page key of an existing file. SQLCipher derives it through
+// OpenSSL's general interfaces; Here derives the very same key in about half the time
+// (db/keyderivation) and hands it to SQLCipher raw, when the library's derivation is the one computed
+// here. Used for the reference database, opened at every start; user files keep the library's way.
+enum class KeyDerivation { ByLibrary, Here };
+
 // One SQLCipher connection, open for the object's lifetime. The key is applied and checked right
 // after opening, so a wrong password or a file that is not an encrypted database of ours fails here
 // rather than at the first query.
 class Database
 {
 public:
-    Database(const QString &path, OpenMode mode, const QByteArray &key);
+    Database(const QString &path, OpenMode mode, const QByteArray &key,
+             KeyDerivation derivation = KeyDerivation::ByLibrary);
     ~Database();
 
     Database(const Database &) = delete;
@@ -35,6 +42,12 @@ public:
     sqlite3 *handle() const { return m_db; }
 
 private:
+    void open(OpenMode mode);
+    // Keys the connection and reads the schema, which is what tells a wrong key; SQLITE_OK or the
+    // failure's code.
+    int applyKey(const QByteArray &key);
+    // True when the key derived here opened the file.
+    bool openedWithKeyDerivedHere(OpenMode mode, const QByteArray &password);
     [[noreturn]] void fail(int code) const;
 
     sqlite3 *m_db = nullptr;

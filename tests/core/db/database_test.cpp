@@ -86,6 +86,43 @@ TEST_F(DatabaseTest, EmptyKeyNeverOpensOrCreatesAFileInClear)
     EXPECT_THROW(Database(path, OpenMode::ReadOnly, QByteArray()), DbError);
 }
 
+// The key derived ahead of SQLCipher is the very key SQLCipher derives: a file it encrypted from a
+// password opens, and whatever does not open tells the user exactly what the library's way tells.
+TEST_F(DatabaseTest, KeyDerivedHereOpensWhatTheLibraryEncryptedAndFailsAsItDoes)
+{
+    Database db(path, OpenMode::ReadOnly, Key, KeyDerivation::Here);
+    auto query = db.prepare("SELECT Name FROM Sample WHERE id = 1");
+    ASSERT_TRUE(query.step());
+    EXPECT_EQ(query.textValue("Name"), QString::fromUtf8("Entrepôt"));
+
+    QFile plain(dir.filePath("plain.sdb"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(QByteArray("SQLite format 3") + QByteArray(4081, '\0'));
+    plain.close();
+    const QString tooShort = dir.filePath("court.sdb");
+    QFile shortFile(tooShort);
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("abc");
+    shortFile.close();
+    for (const auto &[file, key] : {std::pair{path, QByteArray("mauvais")}, std::pair{plain.fileName(), Key},
+                                    std::pair{tooShort, Key}, std::pair{dir.filePath("absent.sdb"), Key}}) {
+        std::string byLibrary;
+        std::string here;
+        try {
+            Database(file, OpenMode::ReadOnly, key, KeyDerivation::ByLibrary);
+        } catch (const DbError &e) {
+            byLibrary = e.what();
+        }
+        try {
+            Database(file, OpenMode::ReadOnly, key, KeyDerivation::Here);
+        } catch (const DbError &e) {
+            here = e.what();
+        }
+        EXPECT_FALSE(byLibrary.empty()) << file.toStdString();
+        EXPECT_EQ(here, byLibrary) << file.toStdString();
+    }
+}
+
 TEST_F(DatabaseTest, MissingFileFailsReadOnlyOpen)
 {
     EXPECT_THROW(Database(dir.filePath("absent.sdb"), OpenMode::ReadOnly, Key), DbError);
