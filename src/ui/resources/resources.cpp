@@ -1,5 +1,7 @@
 #include "resources/resources.h"
 
+#include "resources/svgiconengine.h"
+
 #include <QtGlobal>
 
 // Outside any namespace, as Qt's resource initialiser requires.
@@ -25,7 +27,7 @@ QString mainPicturePath(const QString &name)
 QIcon mainIcon(const QString &name)
 {
     initMainResources();
-    return QIcon(mainPicturePath(name));
+    return QIcon(new SvgIconEngine(mainPicturePath(name)));
 }
 
 } // namespace gx::ui

@@ -1,5 +1,6 @@
 #include "ribbon/ribbonbar.h"
 
+#include "ribbon/applicationbutton.h"
 #include "ribbon/ribbongroup.h"
 
 #include <QAction>
@@ -27,7 +28,7 @@ QFrame *makeSeparator(QWidget *parent)
 } // namespace
 
 RibbonBar::RibbonBar(QWidget *parent)
-    : QWidget(parent), m_applicationButton(new QToolButton(this)), m_quickAccess(new QHBoxLayout),
+    : QWidget(parent), m_applicationButton(new ApplicationButton(this)), m_quickAccess(new QHBoxLayout),
       m_tabs(new QTabBar(this)), m_groups(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("dxRibbon1"));
@@ -39,12 +40,8 @@ RibbonBar::RibbonBar(QWidget *parent)
     top->setContentsMargins(0, 0, 4, 0);
     top->setSpacing(4);
     m_applicationButton->setObjectName(QStringLiteral("btnFichier"));
-    m_applicationButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_applicationButton->setMinimumSize(72, 26);
     // The application button stands out from the tabs, as in the file view it opens.
-    m_applicationButton->setStyleSheet(QStringLiteral("QToolButton { background: #1f4e79; color: white; "
-                                                      "border: none; padding: 3px 14px; font-weight: bold; }"
-                                                      "QToolButton:hover { background: #2a6099; }"));
     connect(m_applicationButton, &QToolButton::clicked, this, &RibbonBar::applicationButtonClicked);
     top->addWidget(m_applicationButton);
     m_quickAccess->setSpacing(0);
