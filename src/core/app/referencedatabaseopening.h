@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <exception>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -14,14 +16,15 @@ namespace gx
 
 // The reference database opened on a worker thread while the rest of start-up runs. Opening an
 // encrypted database derives its key first, a deliberately slow computation that is a good part of
-// the program's start; the window system's own start (display connection, fonts) takes as long, so
+// the program's start; the window system's own start (display connection, fonts) takes longer, so
 // both go on side by side. The application object then takes the opened data module, or opens the
 // database itself when its settings name another one.
 class ReferenceDatabaseOpening
 {
 public:
     // Starts opening the database named by the settings of programFolder (environment, then the
-    // configuration file, then the delivered default), as the application object will resolve them.
+    // configuration file, then the delivered default), as the application object will resolve them;
+    // the worker reads those settings too, so that the caller goes on at once.
     static std::unique_ptr<ReferenceDatabaseOpening> Start(const QString &programFolder,
                                                            TGxAppTavProgrammeMode mode);
 
@@ -38,10 +41,20 @@ public:
                                  TGxAppTavProgrammeMode mode);
 
 private:
-    QString FPath;
-    QByteArray FPassword;
+    // What the worker opened, or why it could not.
+    struct Opened {
+        QString path;
+        QByteArray password;
+        std::unique_ptr<TTavDM> dataModule;
+        std::exception_ptr failure;
+    };
+    // The database's path and password, as the worker learns them.
+    using Target = std::function<std::pair<QString, QByteArray>()>;
+
+    ReferenceDatabaseOpening(Target target, TGxAppTavProgrammeMode mode);
+
     TGxAppTavProgrammeMode FMode;
-    std::future<std::unique_ptr<TTavDM>> FResult;
+    std::future<Opened> FResult;
 };
 
 } // namespace gx
