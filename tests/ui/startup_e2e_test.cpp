@@ -44,6 +44,7 @@ RunResult runProgram(const QString &referenceDb)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("GX_DIALOGS", "console");
     env.insert("GX_QUIT_AFTER_MS", "300");
+    env.insert("GX_REPORT_SHOWN", "1");
     env.insert(gx::DeploymentSettings::EnvReferenceDbPath, referenceDb);
     env.remove(gx::DeploymentSettings::EnvReferenceDbPassword);
     QProcess program;
@@ -74,6 +75,10 @@ TEST_P(StartupTest, ReferenceDatabaseDecidesWhetherTheProgramStarts)
     if (c.succeeds) {
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         EXPECT_FALSE(run.errors.contains("Impossible d'initialiser")) << run.errors.toStdString();
+        // The window was painted, by Qt's main thread (a worker that made a Qt object first would
+        // have been taken for it, and the window never shown).
+        EXPECT_TRUE(run.errors.contains("shown ")) << run.errors.toStdString();
+        EXPECT_FALSE(run.errors.contains("not created in the main() thread")) << run.errors.toStdString();
         return;
     }
     EXPECT_NE(run.exitCode, 0);

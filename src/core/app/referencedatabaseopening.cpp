@@ -3,7 +3,7 @@
 #include "app/deploymentsettings.h"
 #include "app/morvconfig.h"
 
-#include <tuple>
+#include <QThread>
 
 namespace gx
 {
@@ -11,31 +11,22 @@ namespace gx
 std::unique_ptr<ReferenceDatabaseOpening> ReferenceDatabaseOpening::Start(const QString &programFolder,
                                                                           TGxAppTavProgrammeMode mode)
 {
-    const Target settingsOfTheFolder = [programFolder] {
-        const std::unique_ptr<TMorvOptions> config = loadConfigOptions(programFolder);
-        const DeploymentSettings settings = resolveDeploymentSettings(programFolder, config.get());
-        return std::pair(settings.referenceDbPath, settings.referenceDbPassword);
-    };
-    return std::unique_ptr<ReferenceDatabaseOpening>(new ReferenceDatabaseOpening(settingsOfTheFolder, mode));
+    const std::unique_ptr<TMorvOptions> config = loadConfigOptions(programFolder);
+    const DeploymentSettings settings = resolveDeploymentSettings(programFolder, config.get());
+    return std::make_unique<ReferenceDatabaseOpening>(settings.referenceDbPath, settings.referenceDbPassword,
+                                                      mode);
 }
 
 ReferenceDatabaseOpening::ReferenceDatabaseOpening(QString path, QByteArray password,
                                                    TGxAppTavProgrammeMode mode)
-    : ReferenceDatabaseOpening([path, password] { return std::pair(path, password); }, mode)
+    : FPath(std::move(path)), FPassword(std::move(password)), FMode(mode)
 {
-}
-
-ReferenceDatabaseOpening::ReferenceDatabaseOpening(Target target, TGxAppTavProgrammeMode mode) : FMode(mode)
-{
-    FResult = std::async(std::launch::async, [target = std::move(target), mode] {
-        Opened opened;
-        try {
-            std::tie(opened.path, opened.password) = target();
-            opened.dataModule = std::make_unique<TTavDM>(opened.path, opened.password, mode);
-        } catch (...) {
-            opened.failure = std::current_exception();
-        }
-        return opened;
+    // Qt takes the first thread that makes one of its objects (a QFile, for one) for the program's
+    // main thread, the only one allowed to run the application object and its windows: this thread
+    // is made known first, before the worker can make any.
+    QThread::currentThread();
+    FResult = std::async(std::launch::async, [path = FPath, password = FPassword, mode] {
+        return std::make_unique<TTavDM>(path, password, mode);
     });
 }
 
@@ -48,14 +39,9 @@ ReferenceDatabaseOpening::~ReferenceDatabaseOpening()
 std::unique_ptr<TTavDM> ReferenceDatabaseOpening::Take(const QString &path, const QByteArray &password,
                                                        TGxAppTavProgrammeMode mode)
 {
-    if (!FResult.valid() || mode != FMode)
+    if (!FResult.valid() || path != FPath || password != FPassword || mode != FMode)
         return nullptr;
-    Opened opened = FResult.get();
-    if (path != opened.path || password != opened.password)
-        return nullptr;
-    if (opened.failure)
-        std::rethrow_exception(opened.failure);
-    return std::move(opened.dataModule);
+    return FResult.get();
 }
 
 } // namespace gx

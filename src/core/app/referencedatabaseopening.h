@@ -6,8 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <exception>
-#include <functional>
 #include <future>
 #include <memory>
 
@@ -16,15 +14,14 @@ namespace gx
 
 // The reference database opened on a worker thread while the rest of start-up runs. Opening an
 // encrypted database derives its key first, a deliberately slow computation that is a good part of
-// the program's start; the window system's own start (display connection, fonts) takes longer, so
+// the program's start; the window system's own start (display connection, fonts) takes as long, so
 // both go on side by side. The application object then takes the opened data module, or opens the
 // database itself when its settings name another one.
 class ReferenceDatabaseOpening
 {
 public:
     // Starts opening the database named by the settings of programFolder (environment, then the
-    // configuration file, then the delivered default), as the application object will resolve them;
-    // the worker reads those settings too, so that the caller goes on at once.
+    // configuration file, then the delivered default), as the application object will resolve them.
     static std::unique_ptr<ReferenceDatabaseOpening> Start(const QString &programFolder,
                                                            TGxAppTavProgrammeMode mode);
 
@@ -41,20 +38,10 @@ public:
                                  TGxAppTavProgrammeMode mode);
 
 private:
-    // What the worker opened, or why it could not.
-    struct Opened {
-        QString path;
-        QByteArray password;
-        std::unique_ptr<TTavDM> dataModule;
-        std::exception_ptr failure;
-    };
-    // The database's path and password, as the worker learns them.
-    using Target = std::function<std::pair<QString, QByteArray>()>;
-
-    ReferenceDatabaseOpening(Target target, TGxAppTavProgrammeMode mode);
-
+    QString FPath;
+    QByteArray FPassword;
     TGxAppTavProgrammeMode FMode;
-    std::future<Opened> FResult;
+    std::future<std::unique_ptr<TTavDM>> FResult;
 };
 
 } // namespace gx
