@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QtGlobal>
 #include <stdexcept>
+#include <utility>
 
 namespace gx
 {
@@ -31,11 +32,18 @@ TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogServic
     FDBPassword = FSettings.projectDbPassword;
     FProgExeName = editionInfo(mode).fileTypeName;
     FProgVersion = VersionsInfo().Application().VersionNoMM();
-    if (opening)
-        FTavDM = opening->Take(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
+    if (opening) {
+        ReferenceDatabaseOpening::Opened opened =
+            opening->Take(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
+        FTavDM = std::move(opened.dataModule);
+        FCatalogue = std::move(opened.catalogue);
+        FCatalogueFailure = opened.catalogueFailure;
+        FCatalogueRead = FCatalogue && !FCatalogueFailure;
+    }
     if (!FTavDM)
         FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
-    FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
+    if (!FCatalogue)
+        FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
     FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion,
                                                    FDBPassword, editionInfo(mode), UserLocale()});
 }
@@ -49,6 +57,11 @@ TGxAppTav::~TGxAppTav()
 
 void TGxAppTav::Initialize()
 {
+    // The catalogue read ahead with the database is taken as it came, failure included.
+    if (FCatalogueFailure)
+        std::rethrow_exception(FCatalogueFailure);
+    if (std::exchange(FCatalogueRead, false))
+        return;
     FCatalogue->Initialize();
 }
 

@@ -26,7 +26,8 @@ public:
               ReferenceDatabaseOpening *opening = nullptr);
     ~TGxAppTav() override;
 
-    // Loads the catalogue from the reference database; throws on any failure.
+    // Loads the catalogue from the reference database; throws on any failure. A catalogue read with
+    // an opening started ahead is taken as it is (its failure thrown here, as if read on the spot).
     void Initialize();
 
     TGxAppTavProgrammeMode ProgrammeMode() const { return FProgrammeMode; }
@@ -73,6 +74,9 @@ private:
     int FDisplayingDataCount = 0;
     std::unique_ptr<TTavDM> FTavDM;
     std::unique_ptr<TGxTavCatalogue> FCatalogue;
+    // The catalogue came already read from an opening started ahead, or could not be read there.
+    bool FCatalogueRead = false;
+    std::exception_ptr FCatalogueFailure;
     std::unique_ptr<TGxTavProjectContext> FProjectContext;
 };
 

@@ -26,7 +26,15 @@ ReferenceDatabaseOpening::ReferenceDatabaseOpening(QString path, QByteArray pass
     // is made known first, before the worker can make any.
     QThread::currentThread();
     FResult = std::async(std::launch::async, [path = FPath, password = FPassword, mode] {
-        return std::make_unique<TTavDM>(path, password, mode);
+        Opened opened;
+        opened.dataModule = std::make_unique<TTavDM>(path, password, mode);
+        opened.catalogue = std::make_unique<TGxTavCatalogue>(opened.dataModule->GetConnection());
+        try {
+            opened.catalogue->Initialize();
+        } catch (...) {
+            opened.catalogueFailure = std::current_exception();
+        }
+        return opened;
     });
 }
 
@@ -36,11 +44,11 @@ ReferenceDatabaseOpening::~ReferenceDatabaseOpening()
         FResult.wait();
 }
 
-std::unique_ptr<TTavDM> ReferenceDatabaseOpening::Take(const QString &path, const QByteArray &password,
-                                                       TGxAppTavProgrammeMode mode)
+ReferenceDatabaseOpening::Opened
+ReferenceDatabaseOpening::Take(const QString &path, const QByteArray &password, TGxAppTavProgrammeMode mode)
 {
     if (!FResult.valid() || path != FPath || password != FPassword || mode != FMode)
-        return nullptr;
+        return Opened();
     return FResult.get();
 }
 

@@ -4,6 +4,10 @@
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"
 
+#include "buildinfo.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace gx;
@@ -40,7 +44,8 @@ TEST(ReferenceDatabaseOpening, TheApplicationTakesTheOpenedDatabaseOnceAndLoadsI
     const auto app = makeApp(opening.get());
     EXPECT_NO_THROW(app->Initialize());
     const DeploymentSettings &settings = app->Settings();
-    EXPECT_EQ(opening->Take(settings.referenceDbPath, settings.referenceDbPassword, Mode), nullptr);
+    EXPECT_EQ(opening->Take(settings.referenceDbPath, settings.referenceDbPassword, Mode).dataModule,
+              nullptr);
 }
 
 TEST(ReferenceDatabaseOpening, AnOpeningOfAnotherDatabaseIsLeftAndItsFailureNeverShows)
@@ -61,6 +66,32 @@ TEST(ReferenceDatabaseOpening, AFailureIsReportedAsAnOpeningOnTheSpotReportsIt)
         ASSERT_NE(onTheSpot, "") << path.constData();
         const auto opening = ReferenceDatabaseOpening::Start(QStringLiteral("/anywhere"), Mode);
         EXPECT_EQ(openingFailure(opening.get()), onTheSpot) << path.constData();
+    }
+}
+
+// A catalogue that cannot be read ahead is reported when the application object loads it, in the
+// words of a catalogue read on the spot.
+TEST(ReferenceDatabaseOpening, ACatalogueFailureIsReportedWhenTheCatalogueIsLoaded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path =
+        test::buildEncryptedDatabase(dir, "TavData.sdb", {"tag_seul.sql"}, build::DefaultReferenceDbPassword);
+    const ScopedEnv referenceDb(DeploymentSettings::EnvReferenceDbPath, path.toUtf8());
+    std::string onTheSpot;
+    try {
+        makeApp(nullptr)->Initialize();
+    } catch (const std::exception &e) {
+        onTheSpot = e.what();
+    }
+    ASSERT_NE(onTheSpot, "");
+    const auto opening = ReferenceDatabaseOpening::Start(QStringLiteral("/anywhere"), Mode);
+    const auto app = makeApp(opening.get());
+    try {
+        app->Initialize();
+        FAIL() << "a catalogue without tables was read";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(e.what(), onTheSpot);
     }
 }
 
