@@ -3,6 +3,7 @@
 #include "controls/gxdxeditnumber.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyle>
 
 namespace gx::ui
@@ -82,11 +83,21 @@ std::vector<TGxNumericFieldConfig> buildConfigs()
     return t;
 }
 
+// The style's icon for a field's button. Asking the style looks the icon up in the desktop's theme
+// and decodes its pictures each time, the dearest part of making a numeric field, and a measure's
+// page makes dozens: each icon is asked for once per style.
 QIcon glyphIcon(TGxEditGlyph glyph)
 {
+    static QPointer<QStyle> cachedFor;
+    static QIcon warning;
+    static QIcon reload;
     QStyle *style = QApplication::style();
-    return style->standardIcon(glyph == TGxEditGlyph::egWarning ? QStyle::SP_MessageBoxWarning
-                                                                : QStyle::SP_BrowserReload);
+    if (cachedFor != style) {
+        cachedFor = style;
+        warning = style->standardIcon(QStyle::SP_MessageBoxWarning);
+        reload = style->standardIcon(QStyle::SP_BrowserReload);
+    }
+    return glyph == TGxEditGlyph::egWarning ? warning : reload;
 }
 
 } // namespace
