@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,6 +63,30 @@ TEST_F(MainWindowLookTest, EachStateAtTheSmallestSize)
     action("actNewProjProgBatiment")->trigger();
     action("actAllBuildingUnder10000")->trigger();
     shoot("file-new-project-buildings");
+}
+
+// Long building names wrap in the building list; the wrapped lines keep to the name's column.
+TEST_F(MainWindowLookTest, LongBuildingNamesInTheList)
+{
+    window->show();
+    window->resize(window->minimumSize());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    createProject(2, 12);
+    const auto &sites = document().project().Sites();
+    ASSERT_EQ(sites.size(), 12u);
+    ASSERT_TRUE(
+        document().setSiteField(*sites[0], {gx::SiteField::Name},
+                                QStringLiteral("Centre de distribution régional et entrepôt frigorifique "
+                                               "de la zone industrielle nord")));
+    ASSERT_TRUE(document().setSiteField(*sites[1], {gx::SiteField::Name}, QStringLiteral("Atelier")));
+    shoot("step1-long-names");
+    // The long name takes the lines it needs; the entry's caption is still the building's label.
+    auto *list = window->findChild<QListWidget *>("nbSites");
+    ASSERT_NE(list, nullptr);
+    const int lineHeight = list->fontMetrics().height();
+    EXPECT_GE(list->visualItemRect(list->item(0)).height(), 3 * lineHeight);
+    EXPECT_LT(list->visualItemRect(list->item(1)).height(), 3 * lineHeight);
+    EXPECT_EQ(list->item(1)->text(), sites[1]->GetNoEtNom());
 }
 
 } // namespace

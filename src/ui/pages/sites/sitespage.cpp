@@ -1,5 +1,7 @@
 #include "pages/sites/sitespage.h"
 
+#include "pages/sites/buildinglistdelegate.h"
+
 #include "pages/sites/siteconsumptiongroup.h"
 
 #include "app/gxapptav.h"
@@ -131,6 +133,7 @@ void SitesPage::buildPage()
     nbSites->setSpacing(2);
     nbSites->setFixedWidth(230);
     nbSites->setWordWrap(true);
+    nbSites->setItemDelegate(new BuildingListDelegate(nbSites));
     // The list's own filling chooses no building; the window may fill the page while its display
     // counter is raised, so the list has its own flag.
     connect(nbSites, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {

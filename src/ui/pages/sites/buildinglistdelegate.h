@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace gx::ui
+{
+
+// The building list's entries: the picture, the building's number, and its name beside the number.
+// A long name wraps within its own column instead of running back under the number, and the names
+// of buildings 1 to 99 start at the same place. The entry's caption stays the building's label
+// ("12 - name"), which is what screen readers read; only its layout is drawn here.
+class BuildingListDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    struct Parts {
+        QRect number;
+        QRect name;
+    };
+    // Where the number and the name go for an entry whose text may use the width from left.
+    static Parts layOut(const QStyleOptionViewItem &option, int left, int right, int top);
+    static int textLeft(const QStyleOptionViewItem &option);
+};
+
+} // namespace gx::ui
