@@ -129,8 +129,10 @@ bool Database::openedWithKeyDerivedHere(OpenMode mode, const QByteArray &passwor
     if (salt.isEmpty() || !libraryDerivesAsHere())
         return false;
     QByteArray key = pbkdf2HmacSha1(password, salt, LibraryRounds, KeySize);
-    QByteArray rawKey = "x'" + key.toHex() + "'";
+    QByteArray hexKey = key.toHex();
+    QByteArray rawKey = "x'" + hexKey + "'";
     wipe(key);
+    wipe(hexKey);
     const int rc = applyKey(rawKey);
     wipe(rawKey);
     if (rc == SQLITE_OK)
