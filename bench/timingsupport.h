@@ -6,9 +6,11 @@
 
 #include "app/deploymentsettings.h"
 #include "app/dialogservice.h"
+#include "app/gxapptav.h"
 #include "project/project.h"
 #include "projectgenerator.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -48,6 +50,32 @@ inline QString SaveLargeProject(const TGxTavProjectContext &context, const QTemp
     GenerateProject(project, 3, 100, 50, 100);
     return project.SaveToFile(file) ? file : QString();
 }
+
+// The start both window benchmarks make: Qt, the application object with its catalogue, and the
+// 5 000-measure project saved in a temporary folder.
+class LargeProjectBench
+{
+public:
+    LargeProjectBench(int &argc, char **argv, const char *referenceDatabase)
+        : m_environment((UseBenchEnvironment(referenceDatabase), true)), m_qtApp(argc, argv),
+          m_app(QStringList{}, std::make_shared<StderrDialogs>())
+    {
+        m_app.Initialize();
+        m_file = SaveLargeProject(m_app.ProjectContext(), m_dir);
+    }
+
+    TGxAppTav &app() { return m_app; }
+    const TGxTavProjectContext &context() const { return m_app.ProjectContext(); }
+    // The saved project; empty when it could not be saved.
+    const QString &file() const { return m_file; }
+
+private:
+    bool m_environment; // set first: the environment must be in place before Qt starts
+    QApplication m_qtApp;
+    TGxAppTav m_app;
+    QTemporaryDir m_dir;
+    QString m_file;
+};
 
 inline double median(std::vector<double> times)
 {

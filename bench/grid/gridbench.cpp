@@ -3,8 +3,6 @@
 // one run. Targets: the fill under 50 % of the load, the refresh under 5 %. Medians of 7 runs.
 // Exit status 1 when a target is missed.
 
-#include "app/deploymentsettings.h"
-#include "app/dialogservice.h"
 #include "app/gxapptav.h"
 #include "pages/measures/measuregrid.h"
 #include "pages/measures/measuregridmodel.h"
@@ -17,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,14 +41,9 @@ bool report(const char *label, double ms, double loadMs, double target)
 
 int main(int argc, char **argv)
 {
-    bench::UseBenchEnvironment(GX_BENCH_REFERENCE_DB);
-    QApplication qtApp(argc, argv);
-    TGxAppTav app(QStringList{}, std::make_shared<bench::StderrDialogs>());
-    app.Initialize();
-    const TGxTavProjectContext &context = app.ProjectContext();
-
-    QTemporaryDir dir;
-    const QString file = bench::SaveLargeProject(context, dir);
+    bench::LargeProjectBench bench(argc, argv, GX_BENCH_REFERENCE_DB);
+    const TGxTavProjectContext &context = bench.context();
+    const QString &file = bench.file();
     if (file.isEmpty())
         return 2;
     constexpr int Runs = 7;

@@ -8,8 +8,6 @@
 // Runs alternate between the two so that a load from elsewhere on the machine spreads over both;
 // medians of 7. Exit status 1 when the target is missed.
 
-#include "app/deploymentsettings.h"
-#include "app/dialogservice.h"
 #include "app/gxapptav.h"
 #include "mainwindow/mainwindow.h"
 #include "project/project.h"
@@ -19,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -88,14 +85,10 @@ WindowTimes timeWindowOpen(TGxAppTav &app, const QString &file)
 
 int main(int argc, char **argv)
 {
-    bench::UseBenchEnvironment(GX_BENCH_REFERENCE_DB);
-    QApplication qtApp(argc, argv);
-    TGxAppTav app(QStringList{}, std::make_shared<bench::StderrDialogs>());
-    app.Initialize();
-    const TGxTavProjectContext &context = app.ProjectContext();
-
-    QTemporaryDir dir;
-    const QString file = bench::SaveLargeProject(context, dir);
+    bench::LargeProjectBench bench(argc, argv, GX_BENCH_REFERENCE_DB);
+    TGxAppTav &app = bench.app();
+    const TGxTavProjectContext &context = bench.context();
+    const QString &file = bench.file();
     if (file.isEmpty())
         return 2;
     timeWindowOpen(app, file); // the first run warms the caches of both

@@ -32,27 +32,25 @@ constexpr int LibraryRounds = 64000;
 constexpr int SaltSize = 16;
 constexpr int KeySize = 32;
 
-QByteArray pragmaValue(sqlite3 *db, const char *pragma)
-{
-    sqlite3_stmt *statement = nullptr;
-    QByteArray value;
-    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-        value = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
-    return value;
-}
-
 // Whether the linked SQLCipher derives keys as described above; asked once, of a memory database.
 bool libraryDerivesAsHere()
 {
     static const bool same = [] {
         sqlite3 *db = nullptr;
         bool result = false;
-        if (sqlite3_open(":memory:", &db) == SQLITE_OK)
-            result = pragmaValue(db, "PRAGMA cipher_version").startsWith("3.") &&
-                     pragmaValue(db, "PRAGMA cipher_default_kdf_iter").toInt() == LibraryRounds;
-        sqlite3_close(db);
+        try {
+            if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
+                Statement version(db, QStringLiteral("PRAGMA cipher_version"));
+                Statement rounds(db, QStringLiteral("PRAGMA cipher_default_kdf_iter"));
+                result = version.step() &&
+                         version.textValue(QStringLiteral("cipher_version")).startsWith("3.") &&
+                         rounds.step() &&
+                         rounds.intValue(QStringLiteral("cipher_default_kdf_iter")) == LibraryRounds;
+            }
+        } catch (const DbError &) {
+            result = false;
+        }
+        sqlite3_close_v2(db);
         return result;
     }();
     return same;

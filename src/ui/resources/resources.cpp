@@ -27,7 +27,12 @@ QString mainPicturePath(const QString &name)
 QIcon mainIcon(const QString &name)
 {
     initMainResources();
-    return QIcon(new SvgIconEngine(mainPicturePath(name)));
+    return svgIcon(mainPicturePath(name));
+}
+
+QIcon svgIcon(const QString &path)
+{
+    return QIcon(new SvgIconEngine(path));
 }
 
 } // namespace gx::ui

@@ -12,6 +12,9 @@ void initMainResources();
 
 // A command icon or picture of the window, by its file name without ".svg" ("save", "step1").
 QIcon mainIcon(const QString &name);
+// An icon drawn from one of the program's SVG pictures (a resource path such as ":/sites/building.svg"),
+// read when first shown (SvgIconEngine).
+QIcon svgIcon(const QString &path);
 QString mainPicturePath(const QString &name);
 
 } // namespace gx::ui

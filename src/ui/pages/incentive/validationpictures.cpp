@@ -1,5 +1,7 @@
 #include "validationpictures.h"
 
+#include "resources/resources.h"
+
 #include <QString>
 
 // The page's pictures live in a static library: their resource must be registered by name before
@@ -22,7 +24,7 @@ namespace
 QIcon picture(const char *name)
 {
     initIncentivePictures();
-    return QIcon(QStringLiteral(":/incentive/") + QLatin1String(name));
+    return svgIcon(QStringLiteral(":/incentive/") + QLatin1String(name));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "pages/sites/sitespage.h"
 
 #include "pages/sites/buildinglistdelegate.h"
-
 #include "pages/sites/siteconsumptiongroup.h"
 
 #include "app/gxapptav.h"
@@ -15,6 +14,7 @@
 #include "project/project.h"
 #include "project/site.h"
 #include "projectdocument.h"
+#include "resources/resources.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -381,8 +381,8 @@ void SitesPage::fillSiteList()
     if (!m_document)
         return;
     const TGxTavProject &project = m_document->project();
-    const QIcon picture(project.GxProg() == 1 ? QStringLiteral(":/sites/industrial.svg")
-                                              : QStringLiteral(":/sites/building.svg"));
+    const QIcon picture = svgIcon(project.GxProg() == 1 ? QStringLiteral(":/sites/industrial.svg")
+                                                        : QStringLiteral(":/sites/building.svg"));
     for (const auto &site : project.Sites()) {
         auto *item = new QListWidgetItem(picture, site->GetNoEtNom(), nbSites);
         item->setData(SiteRole, QVariant::fromValue<void *>(site.get()));
