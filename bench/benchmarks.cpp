@@ -2,9 +2,9 @@
 
 #include "benchmarks.h"
 
-#include "report/report.h"
+#include "core/report/report.h"
+#include "core/validation/validationproblems.h"
 #include "storagebaseline.h"
-#include "validation/validationproblems.h"
 #include "workbench.h"
 
 #include <QFile>

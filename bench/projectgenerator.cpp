@@ -1,7 +1,7 @@
 #include "projectgenerator.h"
 
-#include "catalogue/catalogue.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
 
 #include <algorithm>
 #include <cmath>

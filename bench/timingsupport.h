@@ -4,10 +4,10 @@
 // project they time, a dialog service that writes any message to standard error instead of waiting
 // for a person, and their arithmetic.
 
-#include "app/deploymentsettings.h"
-#include "app/dialogservice.h"
-#include "app/gxapptav.h"
-#include "project/project.h"
+#include "core/app/deploymentsettings.h"
+#include "core/app/dialogservice.h"
+#include "core/app/gxapptav.h"
+#include "core/project/project.h"
 #include "projectgenerator.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "workbench.h"
 
-#include "app/edition.h"
 #include "buildinfo.h"
+#include "core/app/edition.h"
 
 #include <QLocale>
 

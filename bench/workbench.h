@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/dialogservice.h"
-#include "app/tavdm.h"
 #include "benchmarks.h"
-#include "catalogue/catalogue.h"
-#include "db/database.h"
-#include "project/project.h"
+#include "core/app/dialogservice.h"
+#include "core/app/tavdm.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
+#include "core/project/project.h"
 #include "projectgenerator.h"
 #include "storagebaseline.h"
 

@@ -1,8 +1,8 @@
 // Translation files: any bytes given to the localizer's stream reader. A refused file throws
 // std::runtime_error and changes nothing; an accepted one gives its texts by name.
 
+#include "core/localization/ondexlocalizer.h"
 #include "fuzzsupport.h"
-#include "localization/ondexlocalizer.h"
 
 #include <QBuffer>
 

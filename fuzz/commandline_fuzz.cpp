@@ -3,11 +3,11 @@
 // error, with its message, or a command), and as the configuration file beside the program
 // (sections, names, values), then read back as the programs read them.
 
-#include "app/commandline.h"
-#include "app/deploymentsettings.h"
-#include "app/morvconfig.h"
-#include "app/morvoptions.h"
-#include "arguments.h"
+#include "cli/arguments.h"
+#include "core/app/commandline.h"
+#include "core/app/deploymentsettings.h"
+#include "core/app/morvconfig.h"
+#include "core/app/morvoptions.h"
 #include "fuzzsupport.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogservice.h"
+#include "core/app/dialogservice.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -4,15 +4,15 @@
 //
 // GX_FUZZ_WRITE_SEEDS=<folder> writes seed documents (small generated projects) there and exits.
 
+#include "cli/jsonwriter.h"
+#include "cli/projectjsonreader.h"
+#include "cli/projectjsonwriter.h"
 #include "fuzzsupport.h"
-#include "jsonwriter.h"
 #include "projectgenerator.h"
-#include "projectjsonreader.h"
-#include "projectjsonwriter.h"
 #include "referencecatalogue.h"
 
-#include "project/project.h"
-#include "validation/validationproblems.h"
+#include "core/project/project.h"
+#include "core/validation/validationproblems.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // space, period and comma, apostrophe, none), and the round trip of a number through the field's
 // own formatting: what the field writes, it must read back to the shown value.
 
-#include "controls/numbertext.h"
 #include "fuzzsupport.h"
+#include "ui/controls/numbertext.h"
 
 #include <cmath>
 #include <cstring>

@@ -5,11 +5,11 @@
 //
 // GX_FUZZ_WRITE_SEEDS=<folder> writes seed files (small generated projects) there and exits.
 
+#include "core/project/project.h"
+#include "core/validation/validationproblems.h"
 #include "fuzzsupport.h"
-#include "project/project.h"
 #include "projectgenerator.h"
 #include "referencecatalogue.h"
-#include "validation/validationproblems.h"
 
 #include <cstdio>
 #include <cstdlib>

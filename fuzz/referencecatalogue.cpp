@@ -1,9 +1,9 @@
 #include "referencecatalogue.h"
 
-#include "app/edition.h"
-#include "app/tavdm.h"
 #include "buildinfo.h"
-#include "catalogue/catalogue.h"
+#include "core/app/edition.h"
+#include "core/app/tavdm.h"
+#include "core/catalogue/catalogue.h"
 #include "fuzzsupport.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/projectcontext.h"
+#include "core/project/projectcontext.h"
 
 namespace gx::fuzz
 {

@@ -11,6 +11,12 @@ echo "== Mise en forme du code (.clang-format)"
 # Every C++ file of the repository as .clang-format lays it out; "clang-format -i FILE" mends one.
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+echo "== Couches : le noyau et le document n'incluent ni l'interface ni l'outil en ligne de commande"
+if grep -rnE '#include "(ui|cli)/' src/core src/document; then
+  echo "Inclusion interdite ci-dessus : src/core et src/document ne dépendent ni de src/ui ni de src/cli" >&2
+  exit 1
+fi
+
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
 

@@ -3,15 +3,15 @@
 // one run. Targets: the fill under 50 % of the load, the refresh under 5 %. Medians of 7 runs.
 // Exit status 1 when a target is missed.
 
-#include "app/gxapptav.h"
-#include "pages/measures/measuregrid.h"
-#include "pages/measures/measuregridmodel.h"
-#include "pages/measures/measurespage.h"
-#include "project/measureinputs.h"
-#include "project/project.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/project/measureinputs.h"
+#include "core/project/project.h"
+#include "document/projectdocument.h"
 #include "projectgenerator.h"
 #include "timingsupport.h"
+#include "ui/pages/measures/measuregrid.h"
+#include "ui/pages/measures/measuregridmodel.h"
+#include "ui/pages/measures/measurespage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // its first paint and closing afterwards (app/firstpaintwatch.h), so that both are started, shown
 // and ended the same way.
 
-#include "app/firstpaintwatch.h"
+#include "ui/app/firstpaintwatch.h"
 
 #include <QApplication>
 #include <QLabel>

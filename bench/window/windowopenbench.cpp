@@ -8,11 +8,11 @@
 // Runs alternate between the two so that a load from elsewhere on the machine spreads over both;
 // medians of 7. Exit status 1 when the target is missed.
 
-#include "app/gxapptav.h"
-#include "mainwindow/mainwindow.h"
-#include "project/project.h"
+#include "core/app/gxapptav.h"
+#include "core/project/project.h"
 #include "projectgenerator.h"
 #include "timingsupport.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

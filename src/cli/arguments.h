@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/edition.h"
-#include "format/userlocale.h"
+#include "core/app/edition.h"
+#include "core/format/userlocale.h"
 
 #include <QLocale>
 #include <QString>

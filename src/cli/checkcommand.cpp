@@ -1,12 +1,12 @@
-#include "checkcommand.h"
+#include "cli/checkcommand.h"
 
-#include "clicontext.h"
-#include "jsonwriter.h"
-#include "projectjsonwriter.h"
+#include "cli/clicontext.h"
+#include "cli/jsonwriter.h"
+#include "cli/projectjsonwriter.h"
 
-#include "file/filechecks.h"
-#include "project/project.h"
-#include "validation/validationproblems.h"
+#include "core/file/filechecks.h"
+#include "core/project/project.h"
+#include "core/validation/validationproblems.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "clicontext.h"
+#include "cli/clicontext.h"
 
-#include "app/deploymentsettings.h"
-#include "file/atomicfilereplace.h"
-#include "file/filechecks.h"
-#include "project/project.h"
+#include "core/app/deploymentsettings.h"
+#include "core/file/atomicfilereplace.h"
+#include "core/file/filechecks.h"
+#include "core/project/project.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "arguments.h"
-#include "messagelog.h"
-#include "projectjsonreader.h"
+#include "cli/arguments.h"
+#include "cli/messagelog.h"
+#include "cli/projectjsonreader.h"
 
-#include "project/projectcontext.h"
+#include "core/project/projectcontext.h"
 
 #include <QByteArray>
 #include <QString>

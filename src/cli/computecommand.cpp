@@ -1,11 +1,11 @@
-#include "computecommand.h"
+#include "cli/computecommand.h"
 
-#include "clicontext.h"
-#include "jsonwriter.h"
-#include "projectjsonwriter.h"
+#include "cli/clicontext.h"
+#include "cli/jsonwriter.h"
+#include "cli/projectjsonwriter.h"
 
-#include "project/project.h"
-#include "validation/validationproblems.h"
+#include "core/project/project.h"
+#include "core/validation/validationproblems.h"
 
 namespace gx
 {

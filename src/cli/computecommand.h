@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectjsonreader.h"
+#include "cli/projectjsonreader.h"
 
 namespace gx
 {

@@ -1,9 +1,9 @@
-#include "exportcommand.h"
+#include "cli/exportcommand.h"
 
-#include "clicontext.h"
-#include "computecommand.h"
+#include "cli/clicontext.h"
+#include "cli/computecommand.h"
 
-#include "project/project.h"
+#include "core/project/project.h"
 
 namespace gx
 {

@@ -1,7 +1,7 @@
-#include "helptext.h"
+#include "cli/helptext.h"
 
-#include "app/morvversion.h"
-#include "app/tavdm.h"
+#include "core/app/morvversion.h"
+#include "core/app/tavdm.h"
 
 namespace gx
 {

@@ -1,8 +1,8 @@
-#include "importcommand.h"
+#include "cli/importcommand.h"
 
-#include "clicontext.h"
+#include "cli/clicontext.h"
 
-#include "project/project.h"
+#include "core/project/project.h"
 
 namespace gx
 {

@@ -1,7 +1,7 @@
-#include "infocommand.h"
+#include "cli/infocommand.h"
 
-#include "app/gxapptav.h"
-#include "db/statement.h"
+#include "core/app/gxapptav.h"
+#include "core/db/statement.h"
 
 namespace gx::cli
 {

@@ -1,8 +1,8 @@
-#include "jsonnode.h"
+#include "cli/jsonnode.h"
 
-#include "projectjsonreader.h"
+#include "cli/projectjsonreader.h"
 
-#include "file/projectfileschema.h"
+#include "core/file/projectfileschema.h"
 
 #include <cmath>
 #include <limits>

@@ -1,19 +1,19 @@
 // gx-orn-cli: the program's calculations, files and reports without a window, for the program owner
 // who receives many project files, for automation and for acceptance tests.
 
-#include "arguments.h"
-#include "checkcommand.h"
-#include "clicontext.h"
-#include "computecommand.h"
-#include "exportcommand.h"
-#include "helptext.h"
-#include "importcommand.h"
-#include "infocommand.h"
-#include "messagelog.h"
-#include "reportcommand.h"
+#include "cli/arguments.h"
+#include "cli/checkcommand.h"
+#include "cli/clicontext.h"
+#include "cli/computecommand.h"
+#include "cli/exportcommand.h"
+#include "cli/helptext.h"
+#include "cli/importcommand.h"
+#include "cli/infocommand.h"
+#include "cli/messagelog.h"
+#include "cli/reportcommand.h"
 
-#include "app/crashreporter.h"
-#include "app/startup.h"
+#include "core/app/crashreporter.h"
+#include "core/app/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "messagelog.h"
+#include "cli/messagelog.h"
 
-#include "file/filechecks.h"
+#include "core/file/filechecks.h"
 
 namespace gx
 {

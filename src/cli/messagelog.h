@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/consoledialogservice.h"
+#include "core/app/consoledialogservice.h"
 
 #include <QStringList>
 

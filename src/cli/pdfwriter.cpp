@@ -1,9 +1,9 @@
-#include "pdfwriter.h"
+#include "cli/pdfwriter.h"
 
 #include <QCoreApplication>
 
 #ifdef GX_CLI_PDF
-#include "reportlayout.h"
+#include "reportprint/reportlayout.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "projectjsonreader.h"
+#include "cli/projectjsonreader.h"
 
-#include "jsonnode.h"
+#include "cli/jsonnode.h"
 
-#include "catalogue/catalogue.h"
-#include "file/projectfileschema.h"
-#include "project/measureinputs.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/file/projectfileschema.h"
+#include "core/project/measureinputs.h"
+#include "core/project/project.h"
 
 #include <QJsonDocument>
 

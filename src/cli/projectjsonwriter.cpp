@@ -1,11 +1,11 @@
-#include "projectjsonwriter.h"
+#include "cli/projectjsonwriter.h"
 
-#include "jsonnode.h"
-#include "jsonwriter.h"
+#include "cli/jsonnode.h"
+#include "cli/jsonwriter.h"
 
-#include "catalogue/catalogue.h"
-#include "project/project.h"
-#include "validation/validationproblems.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
+#include "core/validation/validationproblems.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,11 +1,11 @@
-#include "reportcommand.h"
+#include "cli/reportcommand.h"
 
-#include "clicontext.h"
-#include "pdfwriter.h"
+#include "cli/clicontext.h"
+#include "cli/pdfwriter.h"
 
-#include "project/project.h"
-#include "report/report.h"
-#include "validation/validationproblems.h"
+#include "core/project/project.h"
+#include "core/report/report.h"
+#include "core/validation/validationproblems.h"
 
 namespace gx
 {

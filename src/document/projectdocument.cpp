@@ -1,12 +1,12 @@
-#include "projectdocument.h"
+#include "document/projectdocument.h"
 
-#include "commands/measurecommands.h"
-#include "commands/valuecommands.h"
+#include "document/commands/measurecommands.h"
+#include "document/commands/valuecommands.h"
 
-#include "project/mesureimplantee.h"
-#include "project/mesureimplanteelist.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/mesureimplanteelist.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
 
 #include <QUndoStack>
 

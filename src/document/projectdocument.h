@@ -1,11 +1,11 @@
 #pragma once
 
-#include "sitefield.h"
+#include "document/sitefield.h"
 
-#include "catalogue/catalogueenums.h"
-#include "project/measureinputs.h"
-#include "project/mesureimplantee.h"
-#include "project/site.h"
+#include "core/catalogue/catalogueenums.h"
+#include "core/project/measureinputs.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/site.h"
 
 #include <QList>
 #include <QObject>

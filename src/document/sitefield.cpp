@@ -1,6 +1,6 @@
-#include "sitefield.h"
+#include "document/sitefield.h"
 
-#include "project/site.h"
+#include "core/project/site.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/updateservice.h"
+#include "core/app/updateservice.h"
 
 namespace gx::net
 {

@@ -1,4 +1,4 @@
-#include "reportlayout.h"
+#include "reportprint/reportlayout.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>

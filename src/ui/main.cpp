@@ -1,4 +1,4 @@
-#include "app/guiapplication.h"
+#include "ui/app/guiapplication.h"
 
 int main(int argc, char **argv)
 {

@@ -5,11 +5,11 @@
 #include "clirunner.h"
 #include "support/testdatabase.h"
 
-#include "app/edition.h"
-#include "app/tavdm.h"
 #include "buildinfo.h"
-#include "catalogue/catalogue.h"
-#include "project/project.h"
+#include "core/app/edition.h"
+#include "core/app/tavdm.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
 #include "projectgenerator.h"
 #include "support/recordingdialogservice.h"
 

@@ -1,16 +1,16 @@
 // The project file reader, the JSON reader and the document (the measure dialog's path) must build the
 // same measure from the same inputs: one table of inputs, three entry points.
 
-#include "projectdocument.h"
+#include "document/projectdocument.h"
 
 #include "core/file/projectfiletest.h"
 
-#include "jsonwriter.h"
-#include "projectjsonreader.h"
-#include "projectjsonwriter.h"
+#include "cli/jsonwriter.h"
+#include "cli/projectjsonreader.h"
+#include "cli/projectjsonwriter.h"
 
-#include "project/measureinputs.h"
-#include "validation/validationproblems.h"
+#include "core/project/measureinputs.h"
+#include "core/validation/validationproblems.h"
 
 namespace gx
 {

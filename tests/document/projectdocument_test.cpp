@@ -1,8 +1,8 @@
-#include "projectdocument.h"
+#include "document/projectdocument.h"
 
 #include "core/file/projectfiletest.h"
 
-#include "project/measureinputs.h"
+#include "core/project/measureinputs.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

@@ -1,6 +1,6 @@
 #include "support/testcatalogue.h"
 
-#include "db/database.h"
+#include "core/db/database.h"
 #include "support/testdatabase.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The interface tests run inside the program's own Qt application class, so that exceptions thrown
 // by event handlers take the same road as in the program.
-#include "app/crashreportingapplication.h"
+#include "ui/app/crashreportingapplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Start-up of the real window program, run unattended: dialogs go to standard error
 // (GX_DIALOGS=console) and the reference database is chosen through GX_TAVDATA_PATH.
-#include "app/deploymentsettings.h"
 #include "buildinfo.h"
+#include "core/app/deploymentsettings.h"
 #include "support/testdatabase.h"
 
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "dialogs/taskdialog.h"
-#include "dialogs/taskdialogservice.h"
+#include "ui/dialogs/taskdialog.h"
+#include "ui/dialogs/taskdialogservice.h"
 
 #include <QApplication>
 #include <QCheckBox>

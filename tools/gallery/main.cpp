@@ -1,4 +1,4 @@
-#include "controls/controlsgallery.h"
+#include "ui/controls/controlsgallery.h"
 
 #include <QApplication>
 

@@ -5,8 +5,8 @@
 // The key is read from standard input so that it never shows in a process list or a build log.
 // The database is written under a temporary name, checked, then renamed over OUTPUT: an error in
 // any SQL file stops the build and leaves no database behind.
-#include "db/database.h"
-#include "db/statement.h"
+#include "core/db/database.h"
+#include "core/db/statement.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // gx-orn-screenshots OUTPUT_FOLDER EXAMPLES_FOLDER [STATE...]: writes a PNG of each window state
 // (every state, or those named) on the bundled catalogue. Run by scripts/screenshots.sh.
 
-#include "app/consoledialogservice.h"
-#include "app/startup.h"
+#include "core/app/consoledialogservice.h"
+#include "core/app/startup.h"
 #include "screenshotstates.h"
 #include "shotcontext.h"
 

@@ -4,13 +4,13 @@
 
 #include "screenshotstates.h"
 
-#include "controls/controlsgallery.h"
-#include "dialogs/reportviewer/frmhtmlreportview.h"
-#include "mainwindow/mainwindow.h"
-#include "projectdocument.h"
-#include "report/report.h"
-#include "reportlayout.h"
+#include "core/report/report.h"
+#include "document/projectdocument.h"
+#include "reportprint/reportlayout.h"
 #include "shotcontext.h"
+#include "ui/controls/controlsgallery.h"
+#include "ui/dialogs/reportviewer/frmhtmlreportview.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QPrintPreviewDialog>

@@ -1,8 +1,8 @@
 #include "shotcontext.h"
 
-#include "app/gxapptav.h"
-#include "projectdocument.h"
-#include "validation/validationproblems.h"
+#include "core/app/gxapptav.h"
+#include "core/validation/validationproblems.h"
+#include "document/projectdocument.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "app/consoledialogservice.h"
+#include "core/app/consoledialogservice.h"
 
-#include "file/filechecks.h"
+#include "core/file/filechecks.h"
 
 namespace gx
 {

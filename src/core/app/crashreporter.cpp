@@ -1,4 +1,4 @@
-#include "app/crashreporter.h"
+#include "core/app/crashreporter.h"
 
 #include "buildinfo.h"
 

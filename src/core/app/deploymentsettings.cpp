@@ -1,7 +1,7 @@
-#include "app/deploymentsettings.h"
+#include "core/app/deploymentsettings.h"
 
-#include "app/morvoptions.h"
 #include "buildinfo.h"
+#include "core/app/morvoptions.h"
 
 #include <QDir>
 #include <QFileInfo>

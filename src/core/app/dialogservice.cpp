@@ -1,4 +1,4 @@
-#include "app/dialogservice.h"
+#include "core/app/dialogservice.h"
 
 namespace gx
 {

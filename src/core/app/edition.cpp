@@ -1,4 +1,4 @@
-#include "app/edition.h"
+#include "core/app/edition.h"
 
 #include <stdexcept>
 

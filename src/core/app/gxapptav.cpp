@@ -1,8 +1,8 @@
-#include "app/gxapptav.h"
+#include "core/app/gxapptav.h"
 
-#include "app/morvdebuginfo.h"
-#include "app/resourceloader.h"
-#include "format/userlocale.h"
+#include "core/app/morvdebuginfo.h"
+#include "core/app/resourceloader.h"
+#include "core/format/userlocale.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/deploymentsettings.h"
-#include "app/edition.h"
-#include "app/languageunits.h"
-#include "app/morvapplication.h"
-#include "app/referencedatabaseopening.h"
-#include "app/tavdm.h"
-#include "catalogue/catalogue.h"
-#include "project/projectcontext.h"
+#include "core/app/deploymentsettings.h"
+#include "core/app/edition.h"
+#include "core/app/languageunits.h"
+#include "core/app/morvapplication.h"
+#include "core/app/referencedatabaseopening.h"
+#include "core/app/tavdm.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/projectcontext.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "app/morvapplication.h"
+#include "core/app/morvapplication.h"
 
-#include "app/commandline.h"
-#include "app/morvconfig.h"
-#include "app/morvdebuginfo.h"
+#include "core/app/commandline.h"
+#include "core/app/morvconfig.h"
+#include "core/app/morvdebuginfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

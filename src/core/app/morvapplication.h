@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/dialogservice.h"
-#include "app/helpservice.h"
-#include "app/morvcursorstack.h"
-#include "app/morveventlog.h"
-#include "app/morvoptions.h"
-#include "app/morvtempfolder.h"
-#include "app/morvvariablerepository.h"
-#include "app/morvversionsinfo.h"
-#include "app/updateservice.h"
+#include "core/app/dialogservice.h"
+#include "core/app/helpservice.h"
+#include "core/app/morvcursorstack.h"
+#include "core/app/morveventlog.h"
+#include "core/app/morvoptions.h"
+#include "core/app/morvtempfolder.h"
+#include "core/app/morvvariablerepository.h"
+#include "core/app/morvversionsinfo.h"
+#include "core/app/updateservice.h"
 
 #include <QString>
 #include <QStringList>

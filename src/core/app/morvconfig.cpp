@@ -1,4 +1,4 @@
-#include "app/morvconfig.h"
+#include "core/app/morvconfig.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/morvoptions.h"
+#include "core/app/morvoptions.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/morvcursorstack.h"
+#include "core/app/morvcursorstack.h"
 
 namespace gx
 {

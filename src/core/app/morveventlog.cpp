@@ -1,4 +1,4 @@
-#include "app/morveventlog.h"
+#include "core/app/morveventlog.h"
 
 #include <syslog.h>
 

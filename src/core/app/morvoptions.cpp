@@ -1,4 +1,4 @@
-#include "app/morvoptions.h"
+#include "core/app/morvoptions.h"
 
 namespace gx
 {

@@ -1,4 +1,4 @@
-#include "app/morvtempfolder.h"
+#include "core/app/morvtempfolder.h"
 
 #include <QDir>
 #include <QUuid>

@@ -1,4 +1,4 @@
-#include "app/morvversion.h"
+#include "core/app/morvversion.h"
 
 #include "buildinfo.h"
 

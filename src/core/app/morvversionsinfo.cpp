@@ -1,4 +1,4 @@
-#include "app/morvversionsinfo.h"
+#include "core/app/morvversionsinfo.h"
 
 namespace gx
 {

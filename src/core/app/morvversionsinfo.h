@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/morvversion.h"
+#include "core/app/morvversion.h"
 
 namespace gx
 {

@@ -1,7 +1,7 @@
-#include "app/referencedatabaseopening.h"
+#include "core/app/referencedatabaseopening.h"
 
-#include "app/deploymentsettings.h"
-#include "app/morvconfig.h"
+#include "core/app/deploymentsettings.h"
+#include "core/app/morvconfig.h"
 
 #include <QThread>
 

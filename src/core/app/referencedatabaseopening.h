@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/edition.h"
-#include "app/tavdm.h"
-#include "catalogue/catalogue.h"
+#include "core/app/edition.h"
+#include "core/app/tavdm.h"
+#include "core/catalogue/catalogue.h"
 
 #include <QByteArray>
 #include <QString>

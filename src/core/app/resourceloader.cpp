@@ -1,4 +1,4 @@
-#include "app/resourceloader.h"
+#include "core/app/resourceloader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/startup.h"
+#include "core/app/startup.h"
 
-#include "format/userlocale.h"
+#include "core/format/userlocale.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/gxapptav.h"
+#include "core/app/gxapptav.h"
 
 #include <memory>
 

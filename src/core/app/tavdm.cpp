@@ -1,8 +1,8 @@
-#include "app/tavdm.h"
+#include "core/app/tavdm.h"
 
-#include "app/morvdebuginfo.h"
-#include "db/schemacheck.h"
-#include "db/statement.h"
+#include "core/app/morvdebuginfo.h"
+#include "core/db/schemacheck.h"
+#include "core/db/statement.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/edition.h"
-#include "db/database.h"
+#include "core/app/edition.h"
+#include "core/db/database.h"
 
 #include <memory>
 #include <stdexcept>

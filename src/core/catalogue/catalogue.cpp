@@ -1,8 +1,8 @@
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 
-#include "catalogue/catalogueloader.h"
-#include "format/textcompare.h"
-#include "project/site.h"
+#include "core/catalogue/catalogueloader.h"
+#include "core/format/textcompare.h"
+#include "core/project/site.h"
 
 #include <cmath>
 #include <stdexcept>

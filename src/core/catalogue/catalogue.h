@@ -1,14 +1,14 @@
 #pragma once
 
-#include "catalogue/categoriemesureinfo.h"
-#include "catalogue/classeappui.h"
-#include "catalogue/coefficientqueries.h"
-#include "catalogue/ecleffetscroises.h"
-#include "catalogue/gaincontrol.h"
-#include "catalogue/grilleappui.h"
-#include "catalogue/programmeinfo.h"
-#include "catalogue/validationinfo.h"
-#include "catalogue/vocationinfo.h"
+#include "core/catalogue/categoriemesureinfo.h"
+#include "core/catalogue/classeappui.h"
+#include "core/catalogue/coefficientqueries.h"
+#include "core/catalogue/ecleffetscroises.h"
+#include "core/catalogue/gaincontrol.h"
+#include "core/catalogue/grilleappui.h"
+#include "core/catalogue/programmeinfo.h"
+#include "core/catalogue/validationinfo.h"
+#include "core/catalogue/vocationinfo.h"
 
 #include <map>
 #include <memory>

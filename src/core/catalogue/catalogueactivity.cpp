@@ -1,7 +1,7 @@
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
 
 namespace gx
 {

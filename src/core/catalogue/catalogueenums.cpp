@@ -1,4 +1,4 @@
-#include "catalogue/catalogueenums.h"
+#include "core/catalogue/catalogueenums.h"
 
 #include <stdexcept>
 

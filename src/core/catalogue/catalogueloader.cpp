@@ -1,7 +1,7 @@
-#include "catalogue/catalogueloader.h"
+#include "core/catalogue/catalogueloader.h"
 
-#include "catalogue/cataloguelog.h"
-#include "db/database.h"
+#include "core/catalogue/cataloguelog.h"
+#include "core/db/database.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/catalogue.h"
-#include "db/statement.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/statement.h"
 
 #include <optional>
 

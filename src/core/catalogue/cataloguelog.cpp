@@ -1,4 +1,4 @@
-#include "catalogue/cataloguelog.h"
+#include "core/catalogue/cataloguelog.h"
 
 namespace gx
 {

@@ -1,4 +1,4 @@
-#include "catalogue/categoriemesureinfo.h"
+#include "core/catalogue/categoriemesureinfo.h"
 
 #include <stdexcept>
 

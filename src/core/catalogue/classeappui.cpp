@@ -1,4 +1,4 @@
-#include "catalogue/classeappui.h"
+#include "core/catalogue/classeappui.h"
 
 namespace gx
 {

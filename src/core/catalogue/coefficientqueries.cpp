@@ -1,6 +1,6 @@
-#include "catalogue/coefficientqueries.h"
+#include "core/catalogue/coefficientqueries.h"
 
-#include "db/database.h"
+#include "core/db/database.h"
 
 #include <cstring>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
-#include "db/statement.h"
+#include "core/catalogue/catalogueenums.h"
+#include "core/db/statement.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "catalogue/ecleffetscroises.h"
+#include "core/catalogue/ecleffetscroises.h"
 
 namespace gx
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
-#include "catalogue/keyedlist.h"
+#include "core/catalogue/catalogueenums.h"
+#include "core/catalogue/keyedlist.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "catalogue/effetxrec.h"
+#include "core/catalogue/effetxrec.h"
 
 #include <cmath>
 #include <stdexcept>

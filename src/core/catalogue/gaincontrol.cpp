@@ -1,4 +1,4 @@
-#include "catalogue/gaincontrol.h"
+#include "core/catalogue/gaincontrol.h"
 
 namespace gx
 {

@@ -1,4 +1,4 @@
-#include "catalogue/grilleappui.h"
+#include "core/catalogue/grilleappui.h"
 
 namespace gx
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/keyerrors.h"
+#include "core/catalogue/keyerrors.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "catalogue/catalogue.h"
-#include "catalogue/mesureinfo.h"
-#include "project/site.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/mesureinfo.h"
+#include "core/project/site.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "catalogue/mesurechoix.h"
+#include "core/catalogue/mesurechoix.h"
 
 namespace gx
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/keyedlist.h"
+#include "core/catalogue/keyedlist.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "catalogue/mesureinfo.h"
+#include "core/catalogue/mesureinfo.h"
 
-#include "catalogue/categoriemesureinfo.h"
+#include "core/catalogue/categoriemesureinfo.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
-#include "catalogue/effetxrec.h"
-#include "catalogue/keyedlist.h"
-#include "catalogue/mesuresaisieinfo.h"
+#include "core/catalogue/catalogueenums.h"
+#include "core/catalogue/effetxrec.h"
+#include "core/catalogue/keyedlist.h"
+#include "core/catalogue/mesuresaisieinfo.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "catalogue/mesureinfo.h"
+#include "core/catalogue/mesureinfo.h"
 
 namespace gx
 {

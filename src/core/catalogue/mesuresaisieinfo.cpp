@@ -1,4 +1,4 @@
-#include "catalogue/mesuresaisieinfo.h"
+#include "core/catalogue/mesuresaisieinfo.h"
 
 namespace gx
 {

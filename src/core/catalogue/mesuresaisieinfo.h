@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
-#include "catalogue/mesurechoix.h"
+#include "core/catalogue/catalogueenums.h"
+#include "core/catalogue/mesurechoix.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "catalogue/programmeinfo.h"
+#include "core/catalogue/programmeinfo.h"
 
 namespace gx
 {

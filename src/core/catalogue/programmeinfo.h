@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
-#include "catalogue/effetxrec.h"
-#include "catalogue/keyedlist.h"
+#include "core/catalogue/catalogueenums.h"
+#include "core/catalogue/effetxrec.h"
+#include "core/catalogue/keyedlist.h"
 
 #include <QString>
 

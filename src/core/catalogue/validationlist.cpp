@@ -1,4 +1,4 @@
-#include "catalogue/validationinfo.h"
+#include "core/catalogue/validationinfo.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "catalogue/vocationinfo.h"
+#include "core/catalogue/vocationinfo.h"
 
 namespace gx
 {

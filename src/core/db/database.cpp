@@ -1,7 +1,7 @@
-#include "db/database.h"
+#include "core/db/database.h"
 
-#include "db/keyderivation.h"
-#include "db/statement.h"
+#include "core/db/keyderivation.h"
+#include "core/db/statement.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "db/dberror.h"
+#include "core/db/dberror.h"
 
 #include <sqlite3.h>
 

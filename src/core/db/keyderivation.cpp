@@ -1,4 +1,4 @@
-#include "db/keyderivation.h"
+#include "core/db/keyderivation.h"
 
 // The SHA-1 block interface is the one that lets a hash state be copied; OpenSSL 3 keeps it, marked
 // as deprecated.

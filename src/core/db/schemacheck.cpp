@@ -1,7 +1,7 @@
-#include "db/schemacheck.h"
+#include "core/db/schemacheck.h"
 
-#include "db/database.h"
-#include "db/statement.h"
+#include "core/db/database.h"
+#include "core/db/statement.h"
 
 #include <QRegularExpression>
 

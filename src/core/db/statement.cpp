@@ -1,4 +1,4 @@
-#include "db/statement.h"
+#include "core/db/statement.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "file/atomicfilereplace.h"
+#include "core/file/atomicfilereplace.h"
 
-#include "file/filechecks.h"
+#include "core/file/filechecks.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "file/filechecks.h"
+#include "core/file/filechecks.h"
 
 #include <QFile>
 

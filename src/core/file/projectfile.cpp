@@ -1,13 +1,13 @@
-#include "file/projectfile.h"
+#include "core/file/projectfile.h"
 
-#include "catalogue/catalogue.h"
-#include "db/database.h"
-#include "db/statement.h"
-#include "file/atomicfilereplace.h"
-#include "file/projectfilereader.h"
-#include "file/projectfileschema.h"
-#include "file/projectfilewriter.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
+#include "core/db/statement.h"
+#include "core/file/atomicfilereplace.h"
+#include "core/file/projectfilereader.h"
+#include "core/file/projectfileschema.h"
+#include "core/file/projectfilewriter.h"
+#include "core/project/project.h"
 
 #include <QFileInfo>
 

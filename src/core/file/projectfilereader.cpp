@@ -1,11 +1,11 @@
-#include "file/projectfilereader.h"
+#include "core/file/projectfilereader.h"
 
-#include "catalogue/catalogue.h"
-#include "db/database.h"
-#include "db/statement.h"
-#include "file/projectfileschema.h"
-#include "project/measureinputs.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
+#include "core/db/statement.h"
+#include "core/file/projectfileschema.h"
+#include "core/project/measureinputs.h"
+#include "core/project/project.h"
 
 #include <stdexcept>
 

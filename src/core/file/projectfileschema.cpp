@@ -1,7 +1,7 @@
-#include "file/projectfileschema.h"
+#include "core/file/projectfileschema.h"
 
-#include "db/database.h"
-#include "db/schemacheck.h"
+#include "core/db/database.h"
+#include "core/db/schemacheck.h"
 
 namespace gx
 {

@@ -1,9 +1,9 @@
-#include "file/projectfilewriter.h"
+#include "core/file/projectfilewriter.h"
 
-#include "catalogue/catalogue.h"
-#include "db/database.h"
-#include "file/projectfileschema.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
+#include "core/file/projectfileschema.h"
+#include "core/project/project.h"
 
 #include <QLoggingCategory>
 

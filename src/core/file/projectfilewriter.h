@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/statement.h"
+#include "core/db/statement.h"
 
 #include <functional>
 #include <optional>

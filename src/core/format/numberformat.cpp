@@ -1,4 +1,4 @@
-#include "format/numberformat.h"
+#include "core/format/numberformat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "format/textcompare.h"
+#include "core/format/textcompare.h"
 
 namespace gx
 {

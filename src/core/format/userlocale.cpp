@@ -1,4 +1,4 @@
-#include "format/userlocale.h"
+#include "core/format/userlocale.h"
 
 namespace gx
 {

@@ -1,4 +1,4 @@
-#include "localization/captionsfile.h"
+#include "core/localization/captionsfile.h"
 
 #include <QXmlStreamReader>
 

@@ -1,4 +1,4 @@
-#include "localization/measuringunits.h"
+#include "core/localization/measuringunits.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/languageunits.h"
+#include "core/app/languageunits.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "localization/ondexlocalizer.h"
+#include "core/localization/ondexlocalizer.h"
 
-#include "app/morvapplication.h"
-#include "localization/captionsfile.h"
+#include "core/app/morvapplication.h"
+#include "core/localization/captionsfile.h"
 
 #include <QFile>
 #include <QIODevice>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/languageunits.h"
-#include "localization/measuringunits.h"
-#include "localization/ressid.h"
+#include "core/app/languageunits.h"
+#include "core/localization/measuringunits.h"
+#include "core/localization/ressid.h"
 
 #include <QByteArray>
 #include <QHash>

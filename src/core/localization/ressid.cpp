@@ -1,4 +1,4 @@
-#include "localization/ressid.h"
+#include "core/localization/ressid.h"
 
 #include <iterator>
 

@@ -1,10 +1,10 @@
 // Whether the project reaches its program's minimum, and the texts that tell the user where it
 // stands.
 
-#include "catalogue/catalogue.h"
-#include "format/numberformat.h"
-#include "project/calcnumbers.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/format/numberformat.h"
+#include "core/project/calcnumbers.h"
+#include "core/project/project.h"
 
 #include <stdexcept>
 

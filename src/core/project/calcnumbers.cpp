@@ -1,4 +1,4 @@
-#include "project/calcnumbers.h"
+#include "core/project/calcnumbers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "project/cumulcat.h"
+#include "core/project/cumulcat.h"
 
 namespace gx
 {

@@ -1,8 +1,8 @@
-#include "project/measureinputs.h"
+#include "core/project/measureinputs.h"
 
-#include "catalogue/catalogue.h"
-#include "project/mesureimplantee.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/project.h"
 
 namespace gx
 {

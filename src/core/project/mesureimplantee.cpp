@@ -1,10 +1,10 @@
-#include "project/mesureimplantee.h"
+#include "core/project/mesureimplantee.h"
 
-#include "catalogue/catalogue.h"
-#include "project/mesureimplanteelist.h"
-#include "project/project.h"
-#include "project/savingscalculator.h"
-#include "project/site.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/mesureimplanteelist.h"
+#include "core/project/project.h"
+#include "core/project/savingscalculator.h"
+#include "core/project/site.h"
 
 #include <cmath>
 #include <stdexcept>

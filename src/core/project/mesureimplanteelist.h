@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/mesureimplantee.h"
+#include "core/project/mesureimplantee.h"
 
 #include <QUuid>
 

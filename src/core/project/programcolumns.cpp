@@ -1,8 +1,8 @@
-#include "project/programcolumns.h"
+#include "core/project/programcolumns.h"
 
-#include "catalogue/catalogue.h"
-#include "catalogue/programmeinfo.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/programmeinfo.h"
+#include "core/project/project.h"
 
 namespace gx
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
-#include "project/projectcontext.h"
-#include "project/site.h"
-#include "validation/validationwithinfo.h"
+#include "core/catalogue/catalogueenums.h"
+#include "core/project/projectcontext.h"
+#include "core/project/site.h"
+#include "core/validation/validationwithinfo.h"
 
 #include <QString>
 

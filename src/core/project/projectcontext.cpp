@@ -1,6 +1,6 @@
-#include "project/projectcontext.h"
+#include "core/project/projectcontext.h"
 
-#include "app/dialogservice.h"
+#include "core/app/dialogservice.h"
 
 namespace gx
 {

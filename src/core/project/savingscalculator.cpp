@@ -1,11 +1,11 @@
-#include "project/savingscalculator.h"
+#include "core/project/savingscalculator.h"
 
-#include "catalogue/catalogue.h"
-#include "project/calcnumbers.h"
-#include "project/mesureimplantee.h"
-#include "project/mesureimplanteelist.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/calcnumbers.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/mesureimplanteelist.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "project/site.h"
+#include "core/project/site.h"
 
-#include "catalogue/catalogue.h"
-#include "project/calcnumbers.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/calcnumbers.h"
+#include "core/project/project.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
-#include "project/mesureimplanteelist.h"
-#include "validation/validationwithinfo.h"
+#include "core/catalogue/catalogueenums.h"
+#include "core/project/mesureimplanteelist.h"
+#include "core/validation/validationwithinfo.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // Financial support of buildings and of the project, in whole dollars rounded halves to even.
 
-#include "project/calcnumbers.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/calcnumbers.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
 
 namespace gx
 {

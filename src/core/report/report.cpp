@@ -1,10 +1,10 @@
-#include "report/report.h"
+#include "core/report/report.h"
 
-#include "report/reportbuilding.h"
-#include "report/reportsummarytable.h"
-#include "report/reportwriter.h"
+#include "core/report/reportbuilding.h"
+#include "core/report/reportsummarytable.h"
+#include "core/report/reportwriter.h"
 
-#include "project/project.h"
+#include "core/project/project.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
-#include "report/reportmeasures.h"
+#include "core/report/reportmeasures.h"
 
-#include "report/reportwriter.h"
+#include "core/report/reportwriter.h"
 
-#include "catalogue/catalogue.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
 
 namespace gx
 {

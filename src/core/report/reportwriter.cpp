@@ -1,7 +1,7 @@
-#include "report/reportwriter.h"
+#include "core/report/reportwriter.h"
 
-#include "format/numberformat.h"
-#include "project/project.h"
+#include "core/format/numberformat.h"
+#include "core/project/project.h"
 
 namespace gx
 {

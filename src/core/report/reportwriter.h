@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/programcolumns.h"
-#include "report/report.h"
+#include "core/project/programcolumns.h"
+#include "core/report/report.h"
 
 #include <QLocale>
 #include <QString>

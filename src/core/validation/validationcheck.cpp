@@ -1,8 +1,8 @@
 // Evaluation of the catalogue's validation rules on a building or on the project.
-#include "catalogue/catalogue.h"
-#include "catalogue/validationinfo.h"
-#include "project/cumulcat.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/validationinfo.h"
+#include "core/project/cumulcat.h"
+#include "core/project/project.h"
 
 #include <map>
 #include <stdexcept>

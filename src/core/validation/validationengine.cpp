@@ -1,7 +1,7 @@
-#include "validation/validationengine.h"
+#include "core/validation/validationengine.h"
 
-#include "catalogue/catalogue.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
 
 namespace gx
 {

@@ -1,8 +1,8 @@
-#include "validation/validationproblems.h"
+#include "core/validation/validationproblems.h"
 
-#include "catalogue/catalogue.h"
-#include "project/project.h"
-#include "validation/validationengine.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
+#include "core/validation/validationengine.h"
 
 namespace gx
 {

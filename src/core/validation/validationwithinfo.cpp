@@ -1,6 +1,6 @@
-#include "validation/validationwithinfo.h"
+#include "core/validation/validationwithinfo.h"
 
-#include "catalogue/validationinfo.h"
+#include "core/catalogue/validationinfo.h"
 
 #include <QLoggingCategory>
 

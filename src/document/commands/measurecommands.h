@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands/documentcommand.h"
-#include "project/measureinputs.h"
+#include "core/project/measureinputs.h"
+#include "document/commands/documentcommand.h"
 
 #include <memory>
 #include <vector>

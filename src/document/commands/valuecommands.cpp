@@ -1,7 +1,7 @@
-#include "commands/valuecommands.h"
+#include "document/commands/valuecommands.h"
 
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
 
 namespace gx
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/documentcommand.h"
-#include "projectdocument.h"
-#include "sitefield.h"
+#include "document/commands/documentcommand.h"
+#include "document/projectdocument.h"
+#include "document/sitefield.h"
 
 namespace gx
 {

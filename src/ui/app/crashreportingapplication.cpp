@@ -1,6 +1,6 @@
-#include "app/crashreportingapplication.h"
+#include "ui/app/crashreportingapplication.h"
 
-#include "app/crashreporter.h"
+#include "core/app/crashreporter.h"
 
 namespace gx::ui
 {

@@ -1,4 +1,4 @@
-#include "app/gatheringdialogservice.h"
+#include "ui/app/gatheringdialogservice.h"
 
 namespace gx::ui
 {

@@ -1,4 +1,4 @@
-#include "app/qttranslations.h"
+#include "ui/app/qttranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "app/screencursor.h"
+#include "ui/app/screencursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

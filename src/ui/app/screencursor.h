@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/morvcursorstack.h"
+#include "core/app/morvcursorstack.h"
 
 namespace gx::ui
 {

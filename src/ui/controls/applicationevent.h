@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/enumset.h"
+#include "ui/controls/enumset.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "controls/beep.h"
+#include "ui/controls/beep.h"
 
 #include <QApplication>
 

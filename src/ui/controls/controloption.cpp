@@ -1,4 +1,4 @@
-#include "controls/controloption.h"
+#include "ui/controls/controloption.h"
 
 namespace gx::ui
 {

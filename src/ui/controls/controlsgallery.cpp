@@ -1,9 +1,9 @@
-#include "controls/controlsgallery.h"
+#include "ui/controls/controlsgallery.h"
 
-#include "controls/gxdxeditnumber.h"
-#include "controls/gxlabel.h"
-#include "controls/numericfieldconfigs.h"
-#include "controls/unitlabels.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/controls/gxlabel.h"
+#include "ui/controls/numericfieldconfigs.h"
+#include "ui/controls/unitlabels.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "controls/ctrlstyle.h"
+#include "ui/controls/ctrlstyle.h"
 
 #include <QFont>
 

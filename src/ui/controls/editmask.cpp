@@ -1,4 +1,4 @@
-#include "controls/editmask.h"
+#include "ui/controls/editmask.h"
 
 #include <QStringList>
 

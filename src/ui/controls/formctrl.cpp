@@ -1,6 +1,6 @@
-#include "controls/formctrl.h"
+#include "ui/controls/formctrl.h"
 
-#include "controls/projectkindrule.h"
+#include "ui/controls/projectkindrule.h"
 
 namespace gx::ui
 {

@@ -1,7 +1,7 @@
-#include "controls/gxdxedit.h"
+#include "ui/controls/gxdxedit.h"
 
-#include "controls/silcontrolparameters.h"
-#include "controls/systemcolors.h"
+#include "ui/controls/silcontrolparameters.h"
+#include "ui/controls/systemcolors.h"
 
 #include <QAction>
 #include <QFocusEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/applicationevent.h"
-#include "controls/editmask.h"
-#include "controls/formctrl.h"
-#include "controls/gxdxlabel.h"
+#include "ui/controls/applicationevent.h"
+#include "ui/controls/editmask.h"
+#include "ui/controls/formctrl.h"
+#include "ui/controls/gxdxlabel.h"
 
 #include <QFont>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "controls/gxdxeditnumber.h"
+#include "ui/controls/gxdxeditnumber.h"
 
-#include "app/gxapptav.h"
-#include "controls/beep.h"
-#include "controls/numberkeyfilter.h"
-#include "controls/numbertext.h"
-#include "controls/silcontrolparameters.h"
-#include "controls/unitlabels.h"
+#include "core/app/gxapptav.h"
+#include "ui/controls/beep.h"
+#include "ui/controls/numberkeyfilter.h"
+#include "ui/controls/numbertext.h"
+#include "ui/controls/silcontrolparameters.h"
+#include "ui/controls/unitlabels.h"
 
 #include <QKeyEvent>
 #include <QLocale>

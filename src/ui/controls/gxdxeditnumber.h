@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/editnumberstate.h"
-#include "controls/gxdxedit.h"
-#include "localization/measuringunits.h"
+#include "core/localization/measuringunits.h"
+#include "ui/controls/editnumberstate.h"
+#include "ui/controls/gxdxedit.h"
 
 #include <functional>
 

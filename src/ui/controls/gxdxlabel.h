@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/gxlabelbase.h"
+#include "ui/controls/gxlabelbase.h"
 
 namespace gx::ui
 {

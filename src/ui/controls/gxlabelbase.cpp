@@ -1,6 +1,6 @@
-#include "controls/gxlabelbase.h"
+#include "ui/controls/gxlabelbase.h"
 
-#include "controls/systemcolors.h"
+#include "ui/controls/systemcolors.h"
 
 namespace gx::ui
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/formctrl.h"
+#include "ui/controls/formctrl.h"
 
 #include <QLabel>
 

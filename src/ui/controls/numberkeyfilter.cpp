@@ -1,4 +1,4 @@
-#include "controls/numberkeyfilter.h"
+#include "ui/controls/numberkeyfilter.h"
 
 namespace gx::ui::numberkey
 {

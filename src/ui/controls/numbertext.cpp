@@ -1,4 +1,4 @@
-#include "controls/numbertext.h"
+#include "ui/controls/numbertext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "controls/numericfieldconfigs.h"
+#include "ui/controls/numericfieldconfigs.h"
 
-#include "controls/gxdxeditnumber.h"
+#include "ui/controls/gxdxeditnumber.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/applicationevent.h"
+#include "ui/controls/applicationevent.h"
 
 #include <QString>
 #include <Qt>

@@ -1,6 +1,6 @@
-#include "controls/projectkindrule.h"
+#include "ui/controls/projectkindrule.h"
 
-#include "controls/formctrl.h"
+#include "ui/controls/formctrl.h"
 
 #include <algorithm>
 

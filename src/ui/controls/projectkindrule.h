@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/controloption.h"
+#include "ui/controls/controloption.h"
 
 #include <vector>
 

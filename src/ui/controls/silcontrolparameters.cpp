@@ -1,6 +1,6 @@
-#include "controls/silcontrolparameters.h"
+#include "ui/controls/silcontrolparameters.h"
 
-#include "controls/systemcolors.h"
+#include "ui/controls/systemcolors.h"
 
 #include <QDebug>
 

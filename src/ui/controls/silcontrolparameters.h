@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/applicationevent.h"
-#include "controls/ctrlstyle.h"
+#include "ui/controls/applicationevent.h"
+#include "ui/controls/ctrlstyle.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "controls/systemcolors.h"
+#include "ui/controls/systemcolors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "controls/unitlabels.h"
+#include "ui/controls/unitlabels.h"
 
-#include "localization/ondexlocalizer.h"
+#include "core/localization/ondexlocalizer.h"
 
 namespace gx::ui
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/gxapptav.h"
-#include "localization/measuringunits.h"
+#include "core/app/gxapptav.h"
+#include "core/localization/measuringunits.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "dialogs/taskdialog.h"
+#include "ui/dialogs/taskdialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "dialogs/taskdialogservice.h"
+#include "ui/dialogs/taskdialogservice.h"
 
-#include "dialogs/taskdialog.h"
+#include "ui/dialogs/taskdialog.h"
 
 #include <QApplication>
 

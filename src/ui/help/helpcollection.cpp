@@ -1,4 +1,4 @@
-#include "help/helpcollection.h"
+#include "ui/help/helpcollection.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "help/helpcontexts.h"
+#include "ui/help/helpcontexts.h"
 
 namespace gx::ui
 {

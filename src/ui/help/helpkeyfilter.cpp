@@ -1,6 +1,6 @@
-#include "help/helpkeyfilter.h"
+#include "ui/help/helpkeyfilter.h"
 
-#include "help/showhelp.h"
+#include "ui/help/showhelp.h"
 
 #include <QApplication>
 #include <QKeyEvent>

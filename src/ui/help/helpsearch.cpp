@@ -1,6 +1,6 @@
-#include "help/helpsearch.h"
+#include "ui/help/helpsearch.h"
 
-#include "help/helpcollection.h"
+#include "ui/help/helpcollection.h"
 
 #include <QHelpEngineCore>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "help/helpservice.h"
+#include "ui/help/helpservice.h"
 
-#include "app/morvapplication.h"
-#include "help/helpcollection.h"
-#include "help/helpwindow.h"
+#include "core/app/morvapplication.h"
+#include "ui/help/helpcollection.h"
+#include "ui/help/helpwindow.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helpservice.h"
+#include "core/app/helpservice.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "help/helpwindow.h"
+#include "ui/help/helpwindow.h"
 
-#include "help/helpbrowser.h"
-#include "help/helpcollection.h"
-#include "help/helpsearch.h"
+#include "ui/help/helpbrowser.h"
+#include "ui/help/helpcollection.h"
+#include "ui/help/helpsearch.h"
 
 #include <QAction>
 #include <QHelpContentWidget>

@@ -1,6 +1,6 @@
-#include "help/showhelp.h"
+#include "ui/help/showhelp.h"
 
-#include "app/morvapplication.h"
+#include "core/app/morvapplication.h"
 
 #include <QVariant>
 #include <QWidget>

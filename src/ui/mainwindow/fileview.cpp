@@ -1,8 +1,8 @@
-#include "mainwindow/fileview.h"
+#include "ui/mainwindow/fileview.h"
 
-#include "mainwindow/newprojectpage.h"
-#include "mainwindow/svgpicture.h"
-#include "resources/resources.h"
+#include "ui/mainwindow/newprojectpage.h"
+#include "ui/mainwindow/svgpicture.h"
+#include "ui/resources/resources.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,18 +1,18 @@
 // The tools of the window: reports, help, calculator, the analysis mode and its permission, and the
 // edition switches of a development run.
-#include "mainwindow/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
-#include "dialogs/reportviewer/frmhtmlreportview.h"
-#include "mainwindow/superuser.h"
-#include "pages/incentive/incentivepage.h"
-#include "pages/measures/measurespage.h"
-#include "ribbon/ribbonbar.h"
+#include "ui/dialogs/reportviewer/frmhtmlreportview.h"
+#include "ui/mainwindow/superuser.h"
+#include "ui/pages/incentive/incentivepage.h"
+#include "ui/pages/measures/measurespage.h"
+#include "ui/ribbon/ribbonbar.h"
 
-#include "app/gxapptav.h"
-#include "project/project.h"
-#include "projectdocument.h"
-#include "report/report.h"
-#include "validation/validationproblems.h"
+#include "core/app/gxapptav.h"
+#include "core/project/project.h"
+#include "core/report/report.h"
+#include "core/validation/validationproblems.h"
+#include "document/projectdocument.h"
 
 #include <QAction>
 #include <QApplication>

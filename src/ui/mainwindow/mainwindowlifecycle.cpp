@@ -1,16 +1,16 @@
 // A project's life in the window: new, open, save, close, and the end of the window.
-#include "mainwindow/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
-#include "app/gatheringdialogservice.h"
-#include "mainwindow/fileview.h"
-#include "mainwindow/newprojectpage.h"
-#include "pages/incentive/incentivepage.h"
-#include "pages/measures/measurespage.h"
-#include "pages/sites/sitespage.h"
+#include "ui/app/gatheringdialogservice.h"
+#include "ui/mainwindow/fileview.h"
+#include "ui/mainwindow/newprojectpage.h"
+#include "ui/pages/incentive/incentivepage.h"
+#include "ui/pages/measures/measurespage.h"
+#include "ui/pages/sites/sitespage.h"
 
-#include "app/gxapptav.h"
-#include "project/project.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/project/project.h"
+#include "document/projectdocument.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

@@ -1,15 +1,15 @@
 // The window's commands and the ribbon that shows them.
-#include "mainwindow/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
-#include "app/gatheringdialogservice.h"
-#include "pages/incentive/incentivepage.h"
-#include "pages/measures/measurespage.h"
-#include "resources/resources.h"
-#include "ribbon/ribbonbar.h"
-#include "ribbon/ribbongroup.h"
+#include "ui/app/gatheringdialogservice.h"
+#include "ui/pages/incentive/incentivepage.h"
+#include "ui/pages/measures/measurespage.h"
+#include "ui/resources/resources.h"
+#include "ui/ribbon/ribbonbar.h"
+#include "ui/ribbon/ribbongroup.h"
 
-#include "app/gxapptav.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "document/projectdocument.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,11 +1,11 @@
 // The window's caption and its status bar.
-#include "mainwindow/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
-#include "mainwindow/statuspanels.h"
+#include "ui/mainwindow/statuspanels.h"
 
-#include "app/gxapptav.h"
-#include "project/project.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/project/project.h"
+#include "document/projectdocument.h"
 
 namespace gx::ui
 {

@@ -1,14 +1,14 @@
 // The three steps, the sealing of the buildings on the way to step 2, and bringing a field into view.
-#include "mainwindow/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
-#include "pages/incentive/incentivepage.h"
-#include "pages/measures/measurespage.h"
-#include "pages/sites/sitespage.h"
+#include "ui/pages/incentive/incentivepage.h"
+#include "ui/pages/measures/measurespage.h"
+#include "ui/pages/sites/sitespage.h"
 
-#include "app/gxapptav.h"
-#include "project/programcolumns.h"
-#include "project/project.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/project/programcolumns.h"
+#include "core/project/project.h"
+#include "document/projectdocument.h"
 
 #include <QAction>
 #include <QApplication>

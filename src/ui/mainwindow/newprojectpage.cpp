@@ -1,6 +1,6 @@
-#include "mainwindow/newprojectpage.h"
+#include "ui/mainwindow/newprojectpage.h"
 
-#include "resources/resources.h"
+#include "ui/resources/resources.h"
 
 #include <QAction>
 #include <QActionGroup>

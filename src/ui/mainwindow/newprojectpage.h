@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/edition.h"
-#include "catalogue/catalogueenums.h"
+#include "core/app/edition.h"
+#include "core/catalogue/catalogueenums.h"
 
 #include <QWidget>
 

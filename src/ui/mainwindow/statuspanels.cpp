@@ -1,4 +1,4 @@
-#include "mainwindow/statuspanels.h"
+#include "ui/mainwindow/statuspanels.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -1,4 +1,4 @@
-#include "mainwindow/superuser.h"
+#include "ui/mainwindow/superuser.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "mainwindow/svgpicture.h"
+#include "ui/mainwindow/svgpicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "resources/resources.h"
+#include "ui/resources/resources.h"
 
-#include "resources/svgiconengine.h"
+#include "ui/resources/svgiconengine.h"
 
 #include <QtGlobal>
 

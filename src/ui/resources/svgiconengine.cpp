@@ -1,4 +1,4 @@
-#include "resources/svgiconengine.h"
+#include "ui/resources/svgiconengine.h"
 
 #include <QApplication>
 #include <QPainter>

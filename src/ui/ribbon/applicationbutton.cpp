@@ -1,4 +1,4 @@
-#include "ribbon/applicationbutton.h"
+#include "ui/ribbon/applicationbutton.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>

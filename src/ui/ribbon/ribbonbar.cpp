@@ -1,7 +1,7 @@
-#include "ribbon/ribbonbar.h"
+#include "ui/ribbon/ribbonbar.h"
 
-#include "ribbon/applicationbutton.h"
-#include "ribbon/ribbongroup.h"
+#include "ui/ribbon/applicationbutton.h"
+#include "ui/ribbon/ribbongroup.h"
 
 #include <QAction>
 #include <QHBoxLayout>

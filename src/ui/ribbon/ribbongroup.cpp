@@ -1,4 +1,4 @@
-#include "ribbon/ribbongroup.h"
+#include "ui/ribbon/ribbongroup.h"
 
 #include <QAction>
 #include <QHBoxLayout>

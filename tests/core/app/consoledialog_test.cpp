@@ -1,6 +1,6 @@
 // The console's dialogs are what a person reads on standard error: one whole line per text, whatever
 // characters a file brought into it.
-#include "app/consoledialogservice.h"
+#include "core/app/consoledialogservice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/consoledialogservice.h"
-#include "app/crashreporter.h"
+#include "core/app/consoledialogservice.h"
+#include "core/app/crashreporter.h"
 #include "support/recordingdialogservice.h"
 
 #include <QDir>

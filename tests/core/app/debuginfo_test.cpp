@@ -1,4 +1,4 @@
-#include "app/morvdebuginfo.h"
+#include "core/app/morvdebuginfo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

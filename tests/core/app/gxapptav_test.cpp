@@ -1,4 +1,4 @@
-#include "app/gxapptav.h"
+#include "core/app/gxapptav.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"

@@ -1,4 +1,4 @@
-#include "app/morvapplication.h"
+#include "core/app/morvapplication.h"
 #include "support/recordingdialogservice.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/gxapptav.h"
-#include "app/referencedatabaseopening.h"
+#include "core/app/gxapptav.h"
+#include "core/app/referencedatabaseopening.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"

@@ -1,4 +1,4 @@
-#include "app/morvvariablerepository.h"
+#include "core/app/morvvariablerepository.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cataloguefixture.h"
 
-#include "project/project.h"
+#include "core/project/project.h"
 #include "support/recordingdialogservice.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "buildinfo.h"
-#include "catalogue/catalogue.h"
-#include "db/database.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
+#include "core/project/project.h"
 #include "support/recordingdialogservice.h"
 #include "support/testdatabase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/catalogue.h"
-#include "db/database.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "catalogue/keyedlist.h"
+#include "core/catalogue/keyedlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "cataloguefixture.h"
 
-#include "catalogue/catalogueloader.h"
+#include "core/catalogue/catalogueloader.h"
 #include "support/testdatabase.h"
 
 #include <QLoggingCategory>

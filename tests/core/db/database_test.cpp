@@ -1,5 +1,5 @@
-#include "db/database.h"
-#include "db/statement.h"
+#include "core/db/database.h"
+#include "core/db/statement.h"
 #include "support/testdatabase.h"
 
 #include <QFile>

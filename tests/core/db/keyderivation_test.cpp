@@ -1,4 +1,4 @@
-#include "db/keyderivation.h"
+#include "core/db/keyderivation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // write, and never at the cost of another save running at the same moment.
 #include "projectfiletest.h"
 
-#include "file/atomicfilereplace.h"
+#include "core/file/atomicfilereplace.h"
 #include "support/filecontent.h"
 
 #include <QDir>

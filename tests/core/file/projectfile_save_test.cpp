@@ -1,7 +1,7 @@
 // A save that fails or is interrupted leaves the previous file as it was and nothing beside it.
 #include "projectfiletest.h"
 
-#include "file/projectfilewriter.h"
+#include "core/file/projectfilewriter.h"
 
 #include <QDir>
 #include <QFile>

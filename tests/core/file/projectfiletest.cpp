@@ -1,7 +1,7 @@
 #include "projectfiletest.h"
 
-#include "app/edition.h"
-#include "db/statement.h"
+#include "core/app/edition.h"
+#include "core/db/statement.h"
 #include "support/testdatabase.h"
 
 #include <QDir>

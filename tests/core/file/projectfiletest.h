@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/catalogue.h"
-#include "db/database.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
+#include "core/project/project.h"
 #include "support/recordingdialogservice.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "format/numberformat.h"
-#include "format/textcompare.h"
+#include "core/format/numberformat.h"
+#include "core/format/textcompare.h"
 
 #include <QStringList>
 

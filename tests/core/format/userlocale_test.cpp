@@ -1,5 +1,5 @@
 // Numbers follow the user's locale, and French (Canada) when the system names none.
-#include "format/userlocale.h"
+#include "core/format/userlocale.h"
 
 #include <gtest/gtest.h>
 

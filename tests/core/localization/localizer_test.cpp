@@ -1,5 +1,5 @@
-#include "app/morvapplication.h"
-#include "localization/ondexlocalizer.h"
+#include "core/app/morvapplication.h"
+#include "core/localization/ondexlocalizer.h"
 #include "support/recordingdialogservice.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/catalogue.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
 #include "support/recordingdialogservice.h"
 
 #include <QLocale>

@@ -2,8 +2,8 @@
 
 #include "projectfixture.h"
 
-#include "project/cumulcat.h"
-#include "project/site.h"
+#include "core/project/cumulcat.h"
+#include "core/project/site.h"
 
 #include <climits>
 

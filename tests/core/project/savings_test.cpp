@@ -3,7 +3,7 @@
 
 #include "projectfixture.h"
 
-#include "project/site.h"
+#include "core/project/site.h"
 
 #include <climits>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "projectfixture.h"
 
-#include "project/site.h"
+#include "core/project/site.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "reportfixture.h"
 
-#include "db/database.h"
+#include "core/db/database.h"
 #include "support/testdatabase.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/catalogue.h"
-#include "project/project.h"
-#include "report/report.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
+#include "core/report/report.h"
 #include "support/recordingdialogservice.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 
 #include "reportfixture.h"
 
-#include "report/reportmeasures.h"
+#include "core/report/reportmeasures.h"
 
 namespace gx::test
 {

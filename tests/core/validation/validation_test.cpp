@@ -1,10 +1,10 @@
-#include "catalogue/catalogue.h"
-#include "db/database.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
+#include "core/project/project.h"
+#include "core/validation/validationengine.h"
+#include "core/validation/validationproblems.h"
 #include "support/recordingdialogservice.h"
 #include "support/testdatabase.h"
-#include "validation/validationengine.h"
-#include "validation/validationproblems.h"
 
 #include <QTemporaryDir>
 

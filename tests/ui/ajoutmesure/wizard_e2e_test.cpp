@@ -2,10 +2,10 @@
 // command-line tool from the same project written as JSON: both must give the same savings.
 #include "wizardfixture.h"
 
-#include "controls/gxdxeditnumber.h"
-#include "project/mesureimplanteelist.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/mesureimplanteelist.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/controls/gxdxeditnumber.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

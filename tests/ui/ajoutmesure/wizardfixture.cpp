@@ -1,11 +1,11 @@
 #include "wizardfixture.h"
 
-#include "controls/gxdxeditnumber.h"
-#include "dialogs/ajoutmesure/selectionpage.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
 #include "support/testcatalogue.h"
 #include "support/testdatabase.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/dialogs/ajoutmesure/selectionpage.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/gxapptav.h"
-#include "catalogue/catalogue.h"
-#include "dialogs/ajoutmesure/frmajoutmesure.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/catalogue/catalogue.h"
+#include "document/projectdocument.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
+#include "ui/dialogs/ajoutmesure/frmajoutmesure.h"
 
 #include <QPushButton>
 #include <QTest>

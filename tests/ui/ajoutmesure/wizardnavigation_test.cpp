@@ -1,11 +1,11 @@
 // The wizard's frame: building page, selection page, navigation and closing.
 #include "wizardfixture.h"
 
-#include "controls/gxdxeditnumber.h"
-#include "dialogs/ajoutmesure/selectionpage.h"
-#include "project/mesureimplanteelist.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/mesureimplanteelist.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/dialogs/ajoutmesure/selectionpage.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The wizard's data pages: which rows show, when "Terminer" may be pressed, what is stored.
 #include "wizardfixture.h"
 
-#include "controls/gxdxeditnumber.h"
-#include "project/mesureimplanteelist.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/mesureimplanteelist.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/controls/gxdxeditnumber.h"
 
 #include <QAction>
 #include <QCheckBox>

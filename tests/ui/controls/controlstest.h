@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/beep.h"
-#include "controls/gxdxeditnumber.h"
-#include "controls/numericfieldconfigs.h"
+#include "ui/controls/beep.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/controls/numericfieldconfigs.h"
 
 #include <QLocale>
 #include <QString>

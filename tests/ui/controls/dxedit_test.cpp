@@ -2,7 +2,7 @@
 // the change announcement.
 #include "controlstest.h"
 
-#include "controls/silcontrolparameters.h"
+#include "ui/controls/silcontrolparameters.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // state texts, pasting, the reset key and the second unit.
 #include "controlstest.h"
 
-#include "controls/gxdxlabel.h"
-#include "controls/silcontrolparameters.h"
-#include "controls/systemcolors.h"
-#include "controls/unitlabels.h"
+#include "ui/controls/gxdxlabel.h"
+#include "ui/controls/silcontrolparameters.h"
+#include "ui/controls/systemcolors.h"
+#include "ui/controls/unitlabels.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // Smoke check that every control paints in every option and state: the gallery's picture.
 #include "controlstest.h"
 
-#include "controls/controlsgallery.h"
+#include "ui/controls/controlsgallery.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Option resolution and the looks it gives the editors and captions.
 #include "controlstest.h"
 
-#include "controls/gxlabel.h"
-#include "controls/projectkindrule.h"
-#include "controls/systemcolors.h"
+#include "ui/controls/gxlabel.h"
+#include "ui/controls/projectkindrule.h"
+#include "ui/controls/systemcolors.h"
 
 #include <QSignalSpy>
 

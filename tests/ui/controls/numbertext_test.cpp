@@ -1,7 +1,7 @@
 // Reading, rounding and writing numbers in the user's separators (here French Canada).
 #include "controlstest.h"
 
-#include "controls/numbertext.h"
+#include "ui/controls/numbertext.h"
 
 namespace gx::ui::test
 {

@@ -1,6 +1,6 @@
 // The shared parameters: the style table, the event dispatcher and the display counter.
-#include "controls/silcontrolparameters.h"
-#include "controls/systemcolors.h"
+#include "ui/controls/silcontrolparameters.h"
+#include "ui/controls/systemcolors.h"
 
 #include <QFont>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The compiled user guide: every context number a window gives has a topic, and every link and
 // picture of every page leads somewhere.
-#include "app/deploymentsettings.h"
-#include "app/gxapptav.h"
-#include "help/helpcollection.h"
-#include "help/helpcontexts.h"
+#include "core/app/deploymentsettings.h"
+#include "core/app/gxapptav.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"
+#include "ui/help/helpcollection.h"
+#include "ui/help/helpcontexts.h"
 
 #include <QDir>
 #include <QHelpEngineCore>

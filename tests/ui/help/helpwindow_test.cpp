@@ -1,11 +1,11 @@
 // The help window over the compiled guide, and F1 on any window.
-#include "app/morvapplication.h"
-#include "help/helpbrowser.h"
-#include "help/helpkeyfilter.h"
-#include "help/helpservice.h"
-#include "help/helpwindow.h"
-#include "help/showhelp.h"
+#include "core/app/morvapplication.h"
 #include "support/recordingdialogservice.h"
+#include "ui/help/helpbrowser.h"
+#include "ui/help/helpkeyfilter.h"
+#include "ui/help/helpservice.h"
+#include "ui/help/helpwindow.h"
+#include "ui/help/showhelp.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "incentivefixture.h"
 
-#include "dialogs/detailappui/bonificationsectionmodel.h"
-#include "dialogs/detailappui/frmdetailappui.h"
+#include "ui/dialogs/detailappui/bonificationsectionmodel.h"
+#include "ui/dialogs/detailappui/frmdetailappui.h"
 
-#include "catalogue/catalogue.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // told, the project is not valid, nothing crashes.
 #include "incentivefixture.h"
 
-#include "pages/incentive/incentivepage.h"
+#include "ui/pages/incentive/incentivepage.h"
 
-#include "catalogue/catalogue.h"
-#include "db/database.h"
-#include "project/project.h"
+#include "core/catalogue/catalogue.h"
+#include "core/db/database.h"
+#include "core/project/project.h"
 #include "support/testdatabase.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 // page shows are those that the command line's check computes from the saved file.
 #include "incentivefixture.h"
 
-#include "pages/incentive/incentivepage.h"
+#include "ui/pages/incentive/incentivepage.h"
 
-#include "format/numberformat.h"
-#include "project/project.h"
+#include "core/format/numberformat.h"
+#include "core/project/project.h"
 #include "support/testdatabase.h"
 
 #include <QCheckBox>

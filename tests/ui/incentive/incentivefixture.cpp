@@ -1,7 +1,7 @@
 #include "incentivefixture.h"
 
-#include "app/deploymentsettings.h"
-#include "project/project.h"
+#include "core/app/deploymentsettings.h"
+#include "core/project/project.h"
 #include "support/testdatabase.h"
 
 #include <QAbstractItemModel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/gxapptav.h"
-#include "project/measureinputs.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/project/measureinputs.h"
+#include "document/projectdocument.h"
 #include "support/recordingdialogservice.h"
 
 #include <QLocale>

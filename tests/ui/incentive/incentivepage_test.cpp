@@ -1,10 +1,10 @@
 #include "incentivefixture.h"
 
-#include "pages/incentive/incentivepage.h"
-#include "pages/incentive/supportsummarymodel.h"
-#include "pages/incentive/validationobjectpointer.h"
+#include "ui/pages/incentive/incentivepage.h"
+#include "ui/pages/incentive/supportsummarymodel.h"
+#include "ui/pages/incentive/validationobjectpointer.h"
 
-#include "project/project.h"
+#include "core/project/project.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

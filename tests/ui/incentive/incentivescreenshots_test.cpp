@@ -2,10 +2,10 @@
 // look at; each must at least hold what it is meant to show.
 #include "incentivefixture.h"
 
-#include "dialogs/detailappui/frmdetailappui.h"
-#include "pages/incentive/incentivepage.h"
+#include "ui/dialogs/detailappui/frmdetailappui.h"
+#include "ui/pages/incentive/incentivepage.h"
 
-#include "project/project.h"
+#include "core/project/project.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

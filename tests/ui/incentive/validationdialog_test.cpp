@@ -1,10 +1,10 @@
 #include "incentivefixture.h"
 
-#include "dialogs/validation/frmvalidation.h"
-#include "pages/incentive/incentivepage.h"
+#include "ui/dialogs/validation/frmvalidation.h"
+#include "ui/pages/incentive/incentivepage.h"
 
-#include "project/project.h"
-#include "validation/validationproblems.h"
+#include "core/project/project.h"
+#include "core/validation/validationproblems.h"
 
 #include <QAbstractItemModel>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // (build/bin/screenshots/mainwindow-*.png), with the layout checks a picture would show.
 #include "mainwindowfixture.h"
 
-#include "ribbon/ribbongroup.h"
+#include "ui/ribbon/ribbongroup.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The main window driven through its actions and widgets, as a person would.
 #include "mainwindowfixture.h"
 
-#include "dialogs/reportviewer/frmhtmlreportview.h"
-#include "pages/incentive/incentivepage.h"
-#include "pages/sites/sitespage.h"
-#include "ribbon/ribbongroup.h"
+#include "ui/dialogs/reportviewer/frmhtmlreportview.h"
+#include "ui/pages/incentive/incentivepage.h"
+#include "ui/pages/sites/sitespage.h"
+#include "ui/ribbon/ribbongroup.h"
 
 #include <QApplication>
 #include <QFile>

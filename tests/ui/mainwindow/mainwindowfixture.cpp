@@ -1,8 +1,8 @@
 #include "mainwindowfixture.h"
 
-#include "mainwindow/newprojectpage.h"
+#include "ui/mainwindow/newprojectpage.h"
 
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 
 #include <QSpinBox>
 #include <QTest>

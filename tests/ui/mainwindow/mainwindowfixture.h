@@ -2,16 +2,16 @@
 
 // A main window over the bundled catalogue, its dialogs recorded and answered, its file dialogs
 // answered by the test, its analysis permission kept in a settings file of the test's own.
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/superuser.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/superuser.h"
 
-#include "app/gxapptav.h"
-#include "project/project.h"
-#include "project/site.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "document/projectdocument.h"
 
 #include <QAction>
 #include <QSettings>

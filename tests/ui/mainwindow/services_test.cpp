@@ -1,8 +1,8 @@
 // The window's services apart from the window: gathered messages, the unlock code, the debugger test.
-#include "app/gatheringdialogservice.h"
-#include "app/qttranslations.h"
-#include "mainwindow/superuser.h"
 #include "support/recordingdialogservice.h"
+#include "ui/app/gatheringdialogservice.h"
+#include "ui/app/qttranslations.h"
+#include "ui/mainwindow/superuser.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,6 +1,6 @@
 // The version check and the update over real HTTP, against a server on 127.0.0.1 started by the
 // test, with installers signed by a key made for the test.
-#include "app/morvapplication.h"
+#include "core/app/morvapplication.h"
 #include "net/networkupdateservice.h"
 #include "support/recordingdialogservice.h"
 #include "ui/net/httpserver.h"

@@ -1,14 +1,14 @@
 #include "pagesfixture.h"
 
-#include "pages/measures/bandheader.h"
-#include "pages/measures/measurecolumns.h"
-#include "pages/measures/measuregrid.h"
-#include "pages/measures/measuregridmodel.h"
-#include "pages/measures/measurespage.h"
-#include "pages/measures/thresholdbar.h"
-#include "project/mesureimplantee.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/pages/measures/bandheader.h"
+#include "ui/pages/measures/measurecolumns.h"
+#include "ui/pages/measures/measuregrid.h"
+#include "ui/pages/measures/measuregridmodel.h"
+#include "ui/pages/measures/measurespage.h"
+#include "ui/pages/measures/thresholdbar.h"
 
 #include <QAbstractItemModelTester>
 #include <QUndoStack>

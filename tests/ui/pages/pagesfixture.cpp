@@ -1,11 +1,11 @@
 #include "pagesfixture.h"
 
-#include "app/deploymentsettings.h"
-#include "catalogue/catalogue.h"
-#include "catalogue/categoriemesureinfo.h"
-#include "catalogue/mesureinfo.h"
-#include "catalogue/vocationinfo.h"
-#include "project/project.h"
+#include "core/app/deploymentsettings.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/categoriemesureinfo.h"
+#include "core/catalogue/mesureinfo.h"
+#include "core/catalogue/vocationinfo.h"
+#include "core/project/project.h"
 #include "support/testdatabase.h"
 
 namespace gx::test

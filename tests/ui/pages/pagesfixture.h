@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/gxapptav.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "document/projectdocument.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 

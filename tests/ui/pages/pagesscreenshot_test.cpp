@@ -1,10 +1,10 @@
 #include "pagesfixture.h"
 
-#include "pages/measures/measurespage.h"
-#include "pages/measures/thresholdbar.h"
-#include "pages/sites/sitespage.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/pages/measures/measurespage.h"
+#include "ui/pages/measures/thresholdbar.h"
+#include "ui/pages/sites/sitespage.h"
 
 #include <QDir>
 

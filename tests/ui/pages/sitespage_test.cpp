@@ -1,10 +1,10 @@
 #include "pagesfixture.h"
 
-#include "controls/gxdxeditnumber.h"
-#include "pages/measures/measuregridmodel.h"
-#include "pages/sites/sitespage.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/pages/measures/measuregridmodel.h"
+#include "ui/pages/sites/sitespage.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // The report viewer: what it shows (the report's styles, French grouping), how it prints and how it
 // saves, driven through its button and menu with the print and save dialogs answered by the test.
-#include "app/deploymentsettings.h"
-#include "app/gxapptav.h"
-#include "dialogs/reportviewer/frmhtmlreportview.h"
-#include "project/project.h"
-#include "report/report.h"
-#include "reportlayout.h"
+#include "core/app/deploymentsettings.h"
+#include "core/app/gxapptav.h"
+#include "core/project/project.h"
+#include "core/report/report.h"
+#include "reportprint/reportlayout.h"
 #include "support/filecontent.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"
+#include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

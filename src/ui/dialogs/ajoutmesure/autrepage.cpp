@@ -1,10 +1,10 @@
-#include "dialogs/ajoutmesure/autrepage.h"
+#include "ui/dialogs/ajoutmesure/autrepage.h"
 
-#include "controls/gxdxedit.h"
-#include "controls/gxdxeditnumber.h"
-#include "controls/gxdxlabel.h"
-#include "dialogs/ajoutmesure/wizardsupport.h"
-#include "project/measureinputs.h"
+#include "core/project/measureinputs.h"
+#include "ui/controls/gxdxedit.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/controls/gxdxlabel.h"
+#include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

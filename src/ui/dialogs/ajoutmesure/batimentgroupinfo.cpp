@@ -1,6 +1,6 @@
-#include "dialogs/ajoutmesure/batimentgroupinfo.h"
+#include "ui/dialogs/ajoutmesure/batimentgroupinfo.h"
 
-#include "catalogue/vocationinfo.h"
+#include "core/catalogue/vocationinfo.h"
 
 namespace gx::ui
 {

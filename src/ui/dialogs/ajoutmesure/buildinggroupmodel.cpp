@@ -1,8 +1,8 @@
-#include "dialogs/ajoutmesure/buildinggroupmodel.h"
+#include "ui/dialogs/ajoutmesure/buildinggroupmodel.h"
 
-#include "catalogue/vocationinfo.h"
-#include "dialogs/ajoutmesure/wizardsupport.h"
-#include "project/site.h"
+#include "core/catalogue/vocationinfo.h"
+#include "core/project/site.h"
+#include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ajoutmesure/batimentgroupinfo.h"
+#include "ui/dialogs/ajoutmesure/batimentgroupinfo.h"
 
 #include <QAbstractListModel>
 #include <QAbstractTableModel>

@@ -1,11 +1,11 @@
-#include "dialogs/ajoutmesure/buildingpage.h"
+#include "ui/dialogs/ajoutmesure/buildingpage.h"
 
-#include "catalogue/catalogue.h"
-#include "controls/systemcolors.h"
-#include "dialogs/ajoutmesure/buildinggroupmodel.h"
-#include "dialogs/ajoutmesure/wizardsupport.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/controls/systemcolors.h"
+#include "ui/dialogs/ajoutmesure/buildinggroupmodel.h"
+#include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
 #include <QComboBox>
 #include <QGridLayout>

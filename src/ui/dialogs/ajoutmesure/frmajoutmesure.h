@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/ajoutmesure/wizardmeasure.h"
-#include "project/measureinputs.h"
+#include "core/project/measureinputs.h"
+#include "ui/dialogs/ajoutmesure/wizardmeasure.h"
 
 #include <QDialog>
 

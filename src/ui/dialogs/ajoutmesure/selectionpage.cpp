@@ -1,10 +1,10 @@
-#include "dialogs/ajoutmesure/selectionpage.h"
+#include "ui/dialogs/ajoutmesure/selectionpage.h"
 
-#include "app/gxapptav.h"
-#include "catalogue/catalogue.h"
-#include "dialogs/ajoutmesure/wizardsupport.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/app/gxapptav.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,14 +1,14 @@
-#include "dialogs/ajoutmesure/standardpage.h"
+#include "ui/dialogs/ajoutmesure/standardpage.h"
 
-#include "app/gxapptav.h"
-#include "catalogue/catalogue.h"
-#include "controls/gxdxedit.h"
-#include "controls/gxdxeditnumber.h"
-#include "controls/gxdxlabel.h"
-#include "dialogs/ajoutmesure/wizardsupport.h"
-#include "project/measureinputs.h"
-#include "project/project.h"
-#include "project/site.h"
+#include "core/app/gxapptav.h"
+#include "core/catalogue/catalogue.h"
+#include "core/project/measureinputs.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "ui/controls/gxdxedit.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/controls/gxdxlabel.h"
+#include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
-#include "dialogs/ajoutmesure/wizardmeasure.h"
+#include "core/catalogue/catalogueenums.h"
+#include "ui/dialogs/ajoutmesure/wizardmeasure.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "dialogs/ajoutmesure/virampage.h"
+#include "ui/dialogs/ajoutmesure/virampage.h"
 
-#include "controls/gxdxeditnumber.h"
-#include "dialogs/ajoutmesure/wizardsupport.h"
-#include "project/measureinputs.h"
+#include "core/project/measureinputs.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "dialogs/ajoutmesure/wizardsupport.h"
+#include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
-#include "app/gxapptav.h"
-#include "controls/gxdxeditnumber.h"
-#include "controls/numericfieldconfigs.h"
+#include "core/app/gxapptav.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/controls/numericfieldconfigs.h"
 
 #include <QFile>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "bonificationsectionmodel.h"
+#include "ui/dialogs/detailappui/bonificationsectionmodel.h"
 
-#include "catalogue/grilleappui.h"
-#include "format/numberformat.h"
+#include "core/catalogue/grilleappui.h"
+#include "core/format/numberformat.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,12 +1,12 @@
-#include "frmdetailappui.h"
+#include "ui/dialogs/detailappui/frmdetailappui.h"
 
-#include "bonificationsectionmodel.h"
+#include "ui/dialogs/detailappui/bonificationsectionmodel.h"
 
-#include "app/gxapptav.h"
-#include "catalogue/catalogue.h"
-#include "format/numberformat.h"
-#include "project/project.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/catalogue/catalogue.h"
+#include "core/format/numberformat.h"
+#include "core/project/project.h"
+#include "document/projectdocument.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "dialogs/reportviewer/frmhtmlreportview.h"
+#include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 
-#include "app/gxapptav.h"
-#include "reportlayout.h"
+#include "core/app/gxapptav.h"
+#include "reportprint/reportlayout.h"
 
 #include <QAction>
 #include <QFile>

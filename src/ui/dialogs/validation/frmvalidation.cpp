@@ -1,10 +1,10 @@
-#include "frmvalidation.h"
+#include "ui/dialogs/validation/frmvalidation.h"
 
-#include "validationdetailmodel.h"
+#include "ui/dialogs/validation/validationdetailmodel.h"
 
-#include "catalogue/validationinfo.h"
-#include "project/site.h"
-#include "validation/validationwithinfo.h"
+#include "core/catalogue/validationinfo.h"
+#include "core/project/site.h"
+#include "core/validation/validationwithinfo.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

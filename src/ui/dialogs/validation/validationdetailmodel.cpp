@@ -1,9 +1,9 @@
-#include "validationdetailmodel.h"
+#include "ui/dialogs/validation/validationdetailmodel.h"
 
-#include "catalogue/categoriemesureinfo.h"
-#include "catalogue/mesureinfo.h"
-#include "format/numberformat.h"
-#include "validation/validationwithinfo.h"
+#include "core/catalogue/categoriemesureinfo.h"
+#include "core/catalogue/mesureinfo.h"
+#include "core/format/numberformat.h"
+#include "core/validation/validationwithinfo.h"
 
 #include <QLocale>
 

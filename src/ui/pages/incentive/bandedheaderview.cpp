@@ -1,4 +1,4 @@
-#include "bandedheaderview.h"
+#include "ui/pages/incentive/bandedheaderview.h"
 
 #include <QPainter>
 #include <QStyleOptionHeader>

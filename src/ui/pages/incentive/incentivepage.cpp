@@ -1,20 +1,20 @@
-#include "incentivepage.h"
+#include "ui/pages/incentive/incentivepage.h"
 
-#include "bandedheaderview.h"
-#include "supportsummarymodel.h"
-#include "validationpictures.h"
-#include "validationtreemodel.h"
+#include "ui/pages/incentive/bandedheaderview.h"
+#include "ui/pages/incentive/supportsummarymodel.h"
+#include "ui/pages/incentive/validationpictures.h"
+#include "ui/pages/incentive/validationtreemodel.h"
 
-#include "dialogs/detailappui/frmdetailappui.h"
-#include "dialogs/validation/frmvalidation.h"
+#include "ui/dialogs/detailappui/frmdetailappui.h"
+#include "ui/dialogs/validation/frmvalidation.h"
 
-#include "app/gxapptav.h"
-#include "catalogue/validationinfo.h"
-#include "format/numberformat.h"
-#include "project/programcolumns.h"
-#include "project/project.h"
-#include "projectdocument.h"
-#include "validation/validationwithinfo.h"
+#include "core/app/gxapptav.h"
+#include "core/catalogue/validationinfo.h"
+#include "core/format/numberformat.h"
+#include "core/project/programcolumns.h"
+#include "core/project/project.h"
+#include "core/validation/validationwithinfo.h"
+#include "document/projectdocument.h"
 
 #include <QCheckBox>
 #include <QEvent>

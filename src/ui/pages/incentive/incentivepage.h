@@ -1,6 +1,6 @@
 #pragma once
 
-#include "thresholdstate.h"
+#include "ui/pages/incentive/thresholdstate.h"
 
 #include <QWidget>
 

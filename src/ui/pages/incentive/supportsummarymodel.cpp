@@ -1,9 +1,9 @@
-#include "supportsummarymodel.h"
+#include "ui/pages/incentive/supportsummarymodel.h"
 
-#include "validationpictures.h"
+#include "ui/pages/incentive/validationpictures.h"
 
-#include "format/numberformat.h"
-#include "project/project.h"
+#include "core/format/numberformat.h"
+#include "core/project/project.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
-#include "validationobjectpointer.h"
+#include "ui/pages/incentive/validationobjectpointer.h"
 
-#include "catalogue/validationinfo.h"
-#include "validation/validationwithinfo.h"
+#include "core/catalogue/validationinfo.h"
+#include "core/validation/validationwithinfo.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/validationproblems.h"
+#include "core/validation/validationproblems.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "validationpictures.h"
+#include "ui/pages/incentive/validationpictures.h"
 
-#include "resources/resources.h"
+#include "ui/resources/resources.h"
 
 #include <QString>
 

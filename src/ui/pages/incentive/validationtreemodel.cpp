@@ -1,6 +1,6 @@
-#include "validationtreemodel.h"
+#include "ui/pages/incentive/validationtreemodel.h"
 
-#include "validationpictures.h"
+#include "ui/pages/incentive/validationpictures.h"
 
 namespace gx::ui
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validationobjectpointer.h"
+#include "ui/pages/incentive/validationobjectpointer.h"
 
 #include <QAbstractItemModel>
 

@@ -1,4 +1,4 @@
-#include "pages/measures/bandheader.h"
+#include "ui/pages/measures/bandheader.h"
 
 #include <QPainter>
 #include <QStyleOptionHeader>

@@ -1,11 +1,11 @@
-#include "pages/measures/measurecolumns.h"
+#include "ui/pages/measures/measurecolumns.h"
 
-#include "catalogue/gaincontrol.h"
-#include "catalogue/mesurechoix.h"
-#include "catalogue/mesureinfo.h"
-#include "project/mesureimplantee.h"
-#include "project/programcolumns.h"
-#include "project/site.h"
+#include "core/catalogue/gaincontrol.h"
+#include "core/catalogue/mesurechoix.h"
+#include "core/catalogue/mesureinfo.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/programcolumns.h"
+#include "core/project/site.h"
 
 #include <cmath>
 

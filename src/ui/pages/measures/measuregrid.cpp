@@ -1,6 +1,6 @@
-#include "pages/measures/measuregrid.h"
+#include "ui/pages/measures/measuregrid.h"
 
-#include "pages/measures/bandheader.h"
+#include "ui/pages/measures/bandheader.h"
 
 #include <QPainter>
 #include <QScrollBar>

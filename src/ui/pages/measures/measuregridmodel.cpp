@@ -1,10 +1,10 @@
-#include "pages/measures/measuregridmodel.h"
+#include "ui/pages/measures/measuregridmodel.h"
 
-#include "catalogue/mesureinfo.h"
-#include "project/mesureimplantee.h"
-#include "project/project.h"
-#include "project/site.h"
-#include "projectdocument.h"
+#include "core/catalogue/mesureinfo.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
+#include "document/projectdocument.h"
 
 #include <QFont>
 

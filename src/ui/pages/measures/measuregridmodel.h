@@ -1,10 +1,10 @@
 #pragma once
 
-#include "projectdocument.h"
+#include "document/projectdocument.h"
 
-#include "pages/measures/measurecolumns.h"
+#include "ui/pages/measures/measurecolumns.h"
 
-#include "sitefield.h"
+#include "document/sitefield.h"
 
 #include <QAbstractItemModel>
 #include <QMetaObject>

@@ -1,17 +1,17 @@
-#include "pages/measures/measurespage.h"
+#include "ui/pages/measures/measurespage.h"
 
-#include "pages/measures/bandheader.h"
-#include "pages/measures/measurecolumns.h"
-#include "pages/measures/measuregrid.h"
-#include "pages/measures/measuregridmodel.h"
-#include "pages/measures/thresholdbar.h"
+#include "ui/pages/measures/bandheader.h"
+#include "ui/pages/measures/measurecolumns.h"
+#include "ui/pages/measures/measuregrid.h"
+#include "ui/pages/measures/measuregridmodel.h"
+#include "ui/pages/measures/thresholdbar.h"
 
-#include "app/gxapptav.h"
-#include "dialogs/ajoutmesure/frmajoutmesure.h"
-#include "project/mesureimplantee.h"
-#include "project/programcolumns.h"
-#include "project/project.h"
-#include "projectdocument.h"
+#include "core/app/gxapptav.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/programcolumns.h"
+#include "core/project/project.h"
+#include "document/projectdocument.h"
+#include "ui/dialogs/ajoutmesure/frmajoutmesure.h"
 
 #include <QVBoxLayout>
 

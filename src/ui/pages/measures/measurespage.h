@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projectdocument.h"
+#include "document/projectdocument.h"
 
 #include <QPointer>
 #include <QWidget>

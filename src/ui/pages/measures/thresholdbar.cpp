@@ -1,4 +1,4 @@
-#include "pages/measures/thresholdbar.h"
+#include "ui/pages/measures/thresholdbar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "pages/sites/buildinglistdelegate.h"
+#include "ui/pages/sites/buildinglistdelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "pages/sites/siteconsumptiongroup.h"
+#include "ui/pages/sites/siteconsumptiongroup.h"
 
-#include "controls/gxdxeditnumber.h"
-#include "controls/gxdxlabel.h"
-#include "controls/gxlabel.h"
-#include "controls/numericfieldconfigs.h"
-#include "project/site.h"
+#include "core/project/site.h"
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/controls/gxdxlabel.h"
+#include "ui/controls/gxlabel.h"
+#include "ui/controls/numericfieldconfigs.h"
 
 #include <QGridLayout>
 

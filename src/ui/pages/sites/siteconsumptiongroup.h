@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/catalogueenums.h"
+#include "core/catalogue/catalogueenums.h"
 
 #include <QGroupBox>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "projectdocument.h"
+#include "document/projectdocument.h"
 
-#include "sitefield.h"
+#include "document/sitefield.h"
 
 #include <QPointer>
 #include <QWidget>
