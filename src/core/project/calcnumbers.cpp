@@ -1,5 +1,7 @@
 #include "core/project/calcnumbers.h"
 
+#include "core/project/refusal.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -14,7 +16,8 @@ std::int64_t truncTo64(long double value)
     constexpr long double limit = 9223372036854775808.0L;
     const long double t = std::trunc(value);
     if (!(t < limit && t >= -limit))
-        throw std::out_of_range("Valeur hors limites : le résultat ne tient pas dans un entier de 64 bits");
+        throw TGxRefusal(
+            QStringLiteral("Valeur hors limites : le résultat ne tient pas dans un entier de 64 bits"));
     return static_cast<std::int64_t>(t);
 }
 
@@ -22,8 +25,8 @@ int truncTo32(long double value)
 {
     const std::int64_t t = truncTo64(value);
     if (t < std::numeric_limits<std::int32_t>::min() || t > std::numeric_limits<std::int32_t>::max())
-        throw std::out_of_range("Valeur hors limites : " + std::to_string(t) +
-                                " ne tient pas dans un entier de 32 bits");
+        throw TGxRefusal(
+            QStringLiteral("Valeur hors limites : %1 ne tient pas dans un entier de 32 bits").arg(t));
     return static_cast<int>(t);
 }
 
@@ -31,8 +34,7 @@ int checkedAdd(int a, int b)
 {
     int sum = 0;
     if (__builtin_add_overflow(a, b, &sum))
-        throw std::overflow_error("Dépassement de capacité : " + std::to_string(a) + " + " +
-                                  std::to_string(b));
+        throw TGxRefusal(QStringLiteral("Dépassement de capacité : %1 + %2").arg(a).arg(b));
     return sum;
 }
 

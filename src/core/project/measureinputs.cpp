@@ -10,14 +10,6 @@ namespace gx
 namespace
 {
 
-constexpr TGxTavTypeEnergieUnit Units[2] = {TGxTavTypeEnergieUnit::tavteuEnergy,
-                                            TGxTavTypeEnergieUnit::tavteukWh};
-
-TGxTavTypeEnergie energy(int i)
-{
-    return static_cast<TGxTavTypeEnergie>(i);
-}
-
 // The catalogue objects the inputs name, found before any field of a measure is written.
 struct Resolved {
     const TGxTavMesureInfo *info = nullptr;
@@ -53,20 +45,9 @@ Resolved resolve(const TGxTavCatalogue &catalogue, const TGxTavMeasureInputs &in
 
 void write(TGxTavMesureImplantee &m, const Resolved &found, const TGxTavMeasureInputs &inputs)
 {
-    m.SaisiValeur = inputs.SaisiValeur;
+    static_cast<TGxTavMeasureEntry &>(m) = inputs;
     m.SaisiChoix = found.choix;
-    m.Quantite = inputs.Quantite;
     m.ModeControl = found.control;
-    m.DescModele = inputs.DescModele;
-    m.ModeSaisiConsBrut = inputs.ModeSaisiConsBrut;
-    m.HoraireOverride = inputs.HoraireOverride;
-    m.HoraireAnnuelOverride = inputs.HoraireAnnuelOverride;
-    m.HoraireJust = inputs.HoraireJust;
-    m.TypeEspace = inputs.TypeEspace;
-    m.IsDLCPremium = inputs.IsDLCPremium;
-    for (int e = 0; e < EnergyKindCount; ++e)
-        for (int u = 0; u < 2; ++u)
-            m.SetConsommation(energy(e), Units[u], inputs.Consommation[e][u]);
 }
 
 // The catalogue's defaults for the building (support class, hours); the inputs come after.
@@ -74,8 +55,9 @@ void initFor(TGxTavMesureImplantee &m, const TGxTavProject &project, const TGxTa
 {
     try {
         m.InitValeur(project, site);
-    } catch (const std::exception &e) {
-        throw TGxTavMeasureInputError(TGxTavMeasureInputError::Field::Calcul, QString::fromUtf8(e.what()));
+    } catch (const TGxRefusal &e) {
+        // Only what the calculation refuses becomes a refused input; a fault stays a fault.
+        throw TGxTavMeasureInputError(TGxTavMeasureInputError::Field::Calcul, e.message());
     }
 }
 
@@ -83,35 +65,17 @@ void initFor(TGxTavMesureImplantee &m, const TGxTavProject &project, const TGxTa
 
 bool TGxTavMeasureInputs::operator==(const TGxTavMeasureInputs &o) const
 {
-    for (int e = 0; e < EnergyKindCount; ++e)
-        for (int u = 0; u < 2; ++u)
-            if (Consommation[e][u] != o.Consommation[e][u])
-                return false;
-    return MesureID == o.MesureID && SaisiValeur == o.SaisiValeur && SaisiChoixID == o.SaisiChoixID &&
-           Quantite == o.Quantite && ModeControlID == o.ModeControlID && DescModele == o.DescModele &&
-           ModeSaisiConsBrut == o.ModeSaisiConsBrut && HoraireOverride == o.HoraireOverride &&
-           HoraireAnnuelOverride == o.HoraireAnnuelOverride && HoraireJust == o.HoraireJust &&
-           TypeEspace == o.TypeEspace && IsDLCPremium == o.IsDLCPremium;
+    return TGxTavMeasureEntry::operator==(o) && MesureID == o.MesureID && SaisiChoixID == o.SaisiChoixID &&
+           ModeControlID == o.ModeControlID;
 }
 
 TGxTavMeasureInputs ReadMeasureInputs(const TGxTavMesureImplantee &m)
 {
     TGxTavMeasureInputs inputs;
+    static_cast<TGxTavMeasureEntry &>(inputs) = m;
     inputs.MesureID = m.MesureInfo ? m.MesureInfo->ID : 0;
-    inputs.SaisiValeur = m.SaisiValeur;
     inputs.SaisiChoixID = m.SaisiChoix ? m.SaisiChoix->ID() : 0;
-    inputs.Quantite = m.Quantite;
     inputs.ModeControlID = m.ModeControl ? m.ModeControl->ID : 0;
-    inputs.DescModele = m.DescModele;
-    inputs.ModeSaisiConsBrut = m.ModeSaisiConsBrut;
-    inputs.HoraireOverride = m.HoraireOverride;
-    inputs.HoraireAnnuelOverride = m.HoraireAnnuelOverride;
-    inputs.HoraireJust = m.HoraireJust;
-    inputs.TypeEspace = m.TypeEspace;
-    inputs.IsDLCPremium = m.IsDLCPremium;
-    for (int e = 0; e < EnergyKindCount; ++e)
-        for (int u = 0; u < 2; ++u)
-            inputs.Consommation[e][u] = m.GetConsommation(energy(e), Units[u]);
     return inputs;
 }
 

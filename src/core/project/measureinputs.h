@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/catalogue/catalogueenums.h"
+#include "core/project/measureentry.h"
+#include "core/project/refusal.h"
 
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 namespace gx
 {
@@ -17,21 +18,10 @@ class TGxTavSite;
 // What a person enters for one implemented measure, with catalogue objects named by their IDs (0 for
 // none). It is the whole of what a project file or a JSON document keeps of a measure: everything else
 // (support class, hours, savings) is computed again from the catalogue.
-struct TGxTavMeasureInputs {
+struct TGxTavMeasureInputs : TGxTavMeasureEntry {
     int MesureID = 0;
-    double SaisiValeur = 0;
     int SaisiChoixID = 0;
-    double Quantite = 0;
     int ModeControlID = 0;
-    QString DescModele;
-    bool ModeSaisiConsBrut = false;
-    bool HoraireOverride = false;
-    int HoraireAnnuelOverride = 0;
-    QString HoraireJust;
-    TGxTavTypeEspace TypeEspace = TGxTavTypeEspace::EspaceRegulier;
-    bool IsDLCPremium = false;
-    // By energy (TGxTavTypeEnergie) and unit (TGxTavTypeEnergieUnit).
-    double Consommation[EnergyKindCount][2] = {};
 
     bool operator==(const TGxTavMeasureInputs &other) const;
     bool operator!=(const TGxTavMeasureInputs &other) const { return !(*this == other); }
@@ -39,16 +29,12 @@ struct TGxTavMeasureInputs {
 
 // An input that names a catalogue object the catalogue does not hold. `field` says which, so that each
 // reader can word the message for its own format.
-class TGxTavMeasureInputError : public std::runtime_error
+class TGxTavMeasureInputError : public TGxRefusal
 {
 public:
     enum class Field { Mesure, Choix, ModeControl, Calcul };
-    TGxTavMeasureInputError(Field field, const QString &message)
-        : std::runtime_error(message.toStdString()), FField(field)
-    {
-    }
+    TGxTavMeasureInputError(Field field, const QString &message) : TGxRefusal(message), FField(field) {}
     Field field() const { return FField; }
-    QString message() const { return QString::fromUtf8(what()); }
 
 private:
     Field FField;

@@ -44,13 +44,13 @@ TGxTavSite *TGxTavMesureImplantee::Site() const
 
 double TGxTavMesureImplantee::GetConsommation(TGxTavTypeEnergie energie, TGxTavTypeEnergieUnit unit) const
 {
-    return FConsEnergy[energyIndex(energie)][unitIndex(unit)];
+    return Consommation[energyIndex(energie)][unitIndex(unit)];
 }
 
 void TGxTavMesureImplantee::SetConsommation(TGxTavTypeEnergie energie, TGxTavTypeEnergieUnit unit,
                                             double value)
 {
-    FConsEnergy[energyIndex(energie)][unitIndex(unit)] = value;
+    Consommation[energyIndex(energie)][unitIndex(unit)] = value;
 }
 
 double TGxTavMesureImplantee::GainControl() const
@@ -86,25 +86,14 @@ QString TGxTavMesureImplantee::GetDescription() const
 std::unique_ptr<TGxTavMesureImplantee> TGxTavMesureImplantee::Duplicate() const
 {
     auto copy = std::make_unique<TGxTavMesureImplantee>();
+    static_cast<TGxTavMeasureEntry &>(*copy) = *this;
     copy->MesureInfo = MesureInfo;
-    copy->SaisiValeur = SaisiValeur;
     copy->SaisiChoix = SaisiChoix;
-    copy->Quantite = Quantite;
     copy->ModeControl = ModeControl;
-    copy->DescModele = DescModele;
-    copy->ModeSaisiConsBrut = ModeSaisiConsBrut;
-    copy->HoraireOverride = HoraireOverride;
-    copy->HoraireAnnuelOverride = HoraireAnnuelOverride;
-    copy->HoraireJust = HoraireJust;
-    copy->TypeEspace = TypeEspace;
-    copy->IsDLCPremium = IsDLCPremium;
     copy->FAppuiParKwh = FAppuiParKwh;
     copy->TypeAppuiDesc = TypeAppuiDesc;
     copy->TypeAppuiDollParKwh = TypeAppuiDollParKwh;
     copy->Horaire = Horaire;
-    for (int e = 0; e < EnergyKindCount; ++e)
-        for (int u = 0; u < 2; ++u)
-            copy->FConsEnergy[e][u] = FConsEnergy[e][u];
     return copy;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/catalogueenums.h"
+#include "core/project/measureentry.h"
 
 #include <QString>
 #include <QUuid>
@@ -22,25 +23,16 @@ inline constexpr int EconomieNonCalculee = 9999;
 
 // A catalogue measure implemented in one building, with what the user entered and what the
 // calculation gives. It refers to catalogue objects (measure, option, control mode) and never
-// frees them.
-class TGxTavMesureImplantee
+// frees them. What the user typed is its `TGxTavMeasureEntry`.
+class TGxTavMesureImplantee : public TGxTavMeasureEntry
 {
 public:
     TGxTavMesureImplantee();
     virtual ~TGxTavMesureImplantee();
 
     const TGxTavMesureInfo *MesureInfo = nullptr;
-    double SaisiValeur = 0;
     const TGxTavMesureChoix *SaisiChoix = nullptr;
-    double Quantite = 0;
     const TGxTavGainControl *ModeControl = nullptr;
-    QString DescModele;
-    bool ModeSaisiConsBrut = false;
-    bool HoraireOverride = false;
-    int HoraireAnnuelOverride = 0;
-    QString HoraireJust;
-    TGxTavTypeEspace TypeEspace = TGxTavTypeEspace::EspaceRegulier;
-    bool IsDLCPremium = false;
     double TypeAppuiDollParKwh = 0;
     QString TypeAppuiDesc;
     double FAppuiParKwh = 0;
@@ -72,7 +64,6 @@ public:
 
 protected:
     int FEcono[3] = {EconomieNonCalculee, EconomieNonCalculee, EconomieNonCalculee};
-    double FConsEnergy[EnergyKindCount][2] = {};
 
 private:
     friend class TGxTavSavingsCalculator;

@@ -5,6 +5,7 @@
 #include "core/project/mesureimplantee.h"
 #include "core/project/mesureimplanteelist.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 #include "core/project/site.h"
 
 #include <algorithm>
@@ -21,9 +22,10 @@ constexpr int Elec = static_cast<int>(TGxTavTypeEconomie::tavteElectrique);
 constexpr int Comb = static_cast<int>(TGxTavTypeEconomie::tavteCombustible);
 constexpr int Adm = static_cast<int>(TGxTavTypeEconomie::tavteAdmissible);
 
+// The calculation cannot go on with what the person entered.
 [[noreturn]] void fail(const QString &message)
 {
-    throw std::runtime_error(message.toStdString());
+    throw TGxRefusal(message);
 }
 
 QString quoted(const QString &name)

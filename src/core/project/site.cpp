@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/project/calcnumbers.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -50,8 +51,17 @@ void TGxTavSite::Clear()
 
 void TGxTavSite::SetVocationID(int id)
 {
+    // Below 1: no vocation (a new building's, which undoing the first choice brings back).
+    if (id < 1) {
+        FVocationID = -1;
+        FVocationCalculID = 0;
+        return;
+    }
+    const TGxTavVocationList &vocations = FxProj->Catalogue().Vocations();
+    if (!vocations.Contains(id))
+        throw TGxRefusal(QStringLiteral("Vocation inconnue du catalogue : %1").arg(id));
+    const TGxTavVocationInfo &vocation = vocations.Get(id);
     FVocationID = id;
-    const TGxTavVocationInfo &vocation = FxProj->Catalogue().Vocations().Get(id);
     FVocationCalculID = vocation.DatabaseID > 0 ? vocation.DatabaseID : id;
 }
 

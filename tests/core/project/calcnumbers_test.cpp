@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/project/refusal.h"
 #include <climits>
 #include <cmath>
+
 #include <stdexcept>
 
 namespace gx
@@ -23,17 +25,17 @@ TEST(CalcNumbers, TruncationTowardZeroInto32Bits)
 
     for (long double outside : {2147483648.0L, -2147483649.0L, 1e30L, static_cast<long double>(NAN),
                                 static_cast<long double>(INFINITY)})
-        EXPECT_THROW(truncTo32(outside), std::out_of_range) << static_cast<double>(outside);
+        EXPECT_THROW(truncTo32(outside), TGxRefusal) << static_cast<double>(outside);
     EXPECT_EQ(truncTo64(-9e18L), static_cast<std::int64_t>(-9e18L));
-    EXPECT_THROW(truncTo64(9.3e18L), std::out_of_range);
+    EXPECT_THROW(truncTo64(9.3e18L), TGxRefusal);
 }
 
 TEST(CalcNumbers, AdditionChecksFor32BitOverflow)
 {
     EXPECT_EQ(checkedAdd(INT_MAX - 1, 1), INT_MAX);
     EXPECT_EQ(checkedAdd(INT_MIN, 0), INT_MIN);
-    EXPECT_THROW(checkedAdd(INT_MAX, 1), std::overflow_error);
-    EXPECT_THROW(checkedAdd(INT_MIN, -1), std::overflow_error);
+    EXPECT_THROW(checkedAdd(INT_MAX, 1), TGxRefusal);
+    EXPECT_THROW(checkedAdd(INT_MIN, -1), TGxRefusal);
 }
 
 TEST(CalcNumbers, RoundingHalvesToEven)

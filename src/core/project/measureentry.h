@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/catalogue/catalogueenums.h"
+
+#include <QString>
+
+namespace gx
+{
+
+// What a person types for a measure besides the catalogue objects it names. An implemented measure
+// holds it as it is, and so do the inputs that rebuild one (`TGxTavMeasureInputs`): copying from one to
+// the other is one assignment, and a field added here travels through the project file, the JSON
+// document and the undo history without another line.
+struct TGxTavMeasureEntry {
+    double SaisiValeur = 0;
+    double Quantite = 0;
+    QString DescModele;
+    bool ModeSaisiConsBrut = false;
+    bool HoraireOverride = false;
+    int HoraireAnnuelOverride = 0;
+    QString HoraireJust;
+    TGxTavTypeEspace TypeEspace = TGxTavTypeEspace::EspaceRegulier;
+    bool IsDLCPremium = false;
+    // By energy (TGxTavTypeEnergie) and unit (TGxTavTypeEnergieUnit).
+    double Consommation[EnergyKindCount][2] = {};
+
+    bool operator==(const TGxTavMeasureEntry &other) const;
+    bool operator!=(const TGxTavMeasureEntry &other) const { return !(*this == other); }
+};
+
+} // namespace gx
