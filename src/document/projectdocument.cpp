@@ -6,6 +6,7 @@
 #include "core/project/mesureimplantee.h"
 #include "core/project/mesureimplanteelist.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 #include "core/project/site.h"
 
 #include <QUndoStack>
@@ -108,15 +109,18 @@ void ProjectDocument::reportRefusal(const QString &message) const
     m_project->Context().ShowDialogError(message);
 }
 
-bool ProjectDocument::pushDone(std::unique_ptr<QUndoCommand> command, const std::function<void()> &doIt)
+bool ProjectDocument::pushDone(std::unique_ptr<DocumentCommand> command)
 {
     try {
-        doIt();
+        command->doFirst();
     } catch (const std::exception &e) {
-        reportRefusal(QString::fromUtf8(e.what()));
+        // A refusal's own text, or the internal-error message (a fault's detail goes to the log); the
+        // command has put the project back as it was.
+        reportRefusal(PersonMessageFor(e));
         return false;
     }
-    m_undoStack->push(command.release());
+    if (!command->isObsolete())
+        m_undoStack->push(command.release());
     return true;
 }
 
@@ -125,65 +129,26 @@ bool ProjectDocument::setNoDossier(const QString &text)
     const QString before = m_project->NoDossier();
     if (text == before)
         return true;
-    auto command = std::make_unique<SetNoDossierCommand>(*this, before, text);
-    return pushDone(std::move(command), [&] {
-        m_project->SetNoDossier(text);
-        emit noDossierChanged(text);
-    });
+    return pushDone(std::make_unique<SetNoDossierCommand>(*this, before, text));
 }
 
 bool ProjectDocument::setSiteField(TGxTavSite &site, SiteFieldKey key, const QVariant &value)
 {
-    if (ReadSiteField(site, key) == value)
-        return true;
-    const SiteInputs before = SiteInputs::of(site);
-    try {
-        WriteSiteField(site, key, value);
-        if (key.affectsResults() && site.MesureImplantee().Count() > 0)
-            site.MesureImplantee().updateCalcul();
-    } catch (const std::exception &e) {
-        before.applyTo(site);
-        if (key.affectsResults() && site.MesureImplantee().Count() > 0)
-            site.MesureImplantee().updateCalcul();
-        reportRefusal(QString::fromUtf8(e.what()));
-        return false;
-    }
-    auto command = std::make_unique<SetSiteFieldCommand>(*this, site, key, before, SiteInputs::of(site));
-    pushDone(std::move(command), [&] {
-        emit siteChanged(&site, key);
-        if (key.affectsResults())
-            emit resultsChanged();
-    });
-    return true;
+    return pushDone(std::make_unique<SetSiteFieldCommand>(*this, site, key, value));
 }
 
 std::vector<TGxTavMesureImplantee *>
 ProjectDocument::addMeasures(const std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> &perSite)
 {
-    std::vector<TGxTavMesureImplantee *> added;
-    QString refusal;
-    for (const auto &entry : perSite) {
-        try {
-            auto measure = BuildImplementedMeasure(*m_project, *entry.first, entry.second);
-            added.push_back(entry.first->MesureImplantee().Ajouter(std::move(measure)));
-        } catch (const std::exception &e) {
-            refusal = QString::fromUtf8(e.what());
-            break;
-        }
-    }
-    // The buildings that received the measure before the one that refused it keep it (one step).
-    if (!added.empty()) {
-        const QString name = added.front()->GetDescription();
-        auto command = std::make_unique<MeasurePresenceCommand>(
-            *this, QStringLiteral("Ajouter la mesure « %1 »").arg(name), added, true);
-        pushDone(std::move(command), [&] {
-            emit measuresInserted(QList<TGxTavMesureImplantee *>(added.begin(), added.end()));
-            emit resultsChanged();
-        });
-    }
-    if (!refusal.isEmpty())
-        reportRefusal(refusal);
-    return added;
+    if (perSite.empty())
+        return {};
+    auto command = std::make_unique<AddMeasuresCommand>(*this, perSite);
+    const AddMeasuresCommand *held = command.get();
+    if (!pushDone(std::move(command)))
+        return {};
+    if (!held->refusal().isEmpty())
+        reportRefusal(held->refusal());
+    return held->measures();
 }
 
 TGxTavMesureImplantee *ProjectDocument::addMeasure(TGxTavSite &site, const TGxTavMeasureInputs &inputs)
@@ -194,13 +159,7 @@ TGxTavMesureImplantee *ProjectDocument::addMeasure(TGxTavSite &site, const TGxTa
 
 bool ProjectDocument::modifyMeasure(TGxTavMesureImplantee &measure, const TGxTavMeasureInputs &inputs)
 {
-    const TGxTavMeasureInputs before = ReadMeasureInputs(measure);
-    auto command = std::make_unique<ModifyMeasureCommand>(*this, measure, before, inputs);
-    return pushDone(std::move(command), [&] {
-        ModifyMeasureCommand::applyInputs(*this, measure, inputs, before);
-        emit measureChanged(&measure);
-        emit resultsChanged();
-    });
+    return pushDone(std::make_unique<ModifyMeasureCommand>(*this, measure, inputs));
 }
 
 bool ProjectDocument::removeMeasure(TGxTavMesureImplantee &measure)
@@ -208,15 +167,9 @@ bool ProjectDocument::removeMeasure(TGxTavMesureImplantee &measure)
     TGxTavMesureImplanteeList *list = measure.Liste();
     if (!list || !list->Find(measure.ID()))
         return false;
-    auto command = std::make_unique<MeasurePresenceCommand>(
+    return pushDone(std::make_unique<MeasurePresenceCommand>(
         *this, QStringLiteral("Supprimer la mesure « %1 »").arg(measure.GetDescription()),
-        std::vector<TGxTavMesureImplantee *>{&measure}, false);
-    MeasurePresenceCommand *held = command.get();
-    return pushDone(std::move(command), [&] {
-        held->hold(list->Take(measure.ID()));
-        emit measureRemoved(list->Site(), &measure);
-        emit resultsChanged();
-    });
+        std::vector<TGxTavMesureImplantee *>{&measure}, false));
 }
 
 bool ProjectDocument::setBonification(TGxTavSite &site, const BonificationState &state)
@@ -224,12 +177,7 @@ bool ProjectDocument::setBonification(TGxTavSite &site, const BonificationState 
     const BonificationState before = BonificationState::of(site);
     if (before.selection == state.selection && before.bonis == state.bonis)
         return true;
-    auto command = std::make_unique<SetBonificationCommand>(*this, site, before, state);
-    return pushDone(std::move(command), [&] {
-        state.applyTo(site);
-        emit bonificationChanged(&site);
-        emit resultsChanged();
-    });
+    return pushDone(std::make_unique<SetBonificationCommand>(*this, site, before, state));
 }
 
 bool ProjectDocument::setDeclaration(bool confirmed)
@@ -237,11 +185,7 @@ bool ProjectDocument::setDeclaration(bool confirmed)
     const bool before = m_project->IsConfirmedByUser();
     if (before == confirmed)
         return true;
-    auto command = std::make_unique<SetDeclarationCommand>(*this, before, confirmed);
-    return pushDone(std::move(command), [&] {
-        m_project->SetIsConfirmedByUser(confirmed);
-        emit declarationChanged(confirmed);
-    });
+    return pushDone(std::make_unique<SetDeclarationCommand>(*this, before, confirmed));
 }
 
 bool ProjectDocument::seal()

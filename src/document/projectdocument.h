@@ -12,18 +12,17 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
-class QUndoCommand;
 class QUndoStack;
 
 namespace gx
 {
 
+class DocumentCommand;
 class TGxTavProject;
 struct TGxTavProjectContext;
 
@@ -41,9 +40,12 @@ struct BonificationState {
 // computed again) the document says what changed through its signals, which is the only way the views
 // learn of a change.
 //
-// An edit that the model refuses (an unknown catalogue ID, a calculation that fails, a value out of
-// range) leaves the project as it was and the stack untouched; its message reaches the user through the
-// project's dialog service and the function returns false (or null).
+// Each edit is a command that does its own work (commands/); the functions below only build it and hand
+// it to pushDone. An edit that the model refuses (an unknown catalogue ID, a calculation that fails, a
+// value out of range: a TGxRefusal) leaves the project as it was and the stack untouched; its message
+// reaches the user through the project's dialog service and the function returns false (or null). Any
+// other failure is a fault of the program: the project is put back the same way and the user reads that
+// an internal error stopped the edit, the detail going to the event log.
 //
 // "Modified" follows the stack: saving marks the stack clean, and undoing back to that point is "not
 // modified". Sealing is not undoable (the sealed fields are locked for good) and drops the history.
@@ -114,9 +116,9 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
-    // Runs a command's first redo here, so that a refusal can be reported and the command dropped
-    // before it reaches the stack.
-    bool pushDone(std::unique_ptr<QUndoCommand> command, const std::function<void()> &doIt);
+    // Runs the command's own first do inside a guard and pushes it as done: a refusal, or a fault of the
+    // program, is told to the person once and the command never reaches the stack.
+    bool pushDone(std::unique_ptr<DocumentCommand> command);
     void reportRefusal(const QString &message) const;
     void syncModified();
 

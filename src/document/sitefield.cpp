@@ -2,157 +2,136 @@
 
 #include "core/project/site.h"
 
-#include <algorithm>
-#include <iterator>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 namespace gx
 {
 
+namespace
+{
+
+// A field that is a plain member of the building: read and written through its member pointer; an
+// enumeration travels as its int.
+template <auto Member> QVariant readMember(const TGxTavSite &site, TGxTavTypeEnergie)
+{
+    const auto &value = site.*Member;
+    if constexpr (std::is_enum_v<std::decay_t<decltype(value)>>)
+        return int(value);
+    else
+        return value;
+}
+
+template <auto Member> void writeMember(TGxTavSite &site, TGxTavTypeEnergie, const QVariant &value)
+{
+    using Value = std::decay_t<decltype(site.*Member)>;
+    if constexpr (std::is_enum_v<Value>)
+        site.*Member = Value(value.toInt());
+    else
+        site.*Member = value.value<Value>();
+}
+
+template <auto Member> SiteFieldSpec member(SiteField field, bool affectsResults, const char *undoText)
+{
+    return {field, false, affectsResults, undoText, &readMember<Member>, &writeMember<Member>};
+}
+
+const char *const ConsumptionText = "Modifier la consommation de référence du bâtiment";
+
+std::vector<SiteFieldSpec> makeTable()
+{
+    return {
+        {SiteField::Vocation, false, true, "Modifier la vocation du bâtiment",
+         [](const TGxTavSite &s, TGxTavTypeEnergie) { return QVariant(s.VocationID()); },
+         [](TGxTavSite &s, TGxTavTypeEnergie, const QVariant &v) { s.SetVocationID(v.toInt()); }},
+        member<&TGxTavSite::Name>(SiteField::Name, false, "Modifier le nom du bâtiment"),
+        member<&TGxTavSite::Address>(SiteField::Address, false, "Modifier l’adresse du bâtiment"),
+        member<&TGxTavSite::City>(SiteField::City, false, "Modifier la ville du bâtiment"),
+        member<&TGxTavSite::PostalCode>(SiteField::PostalCode, false, "Modifier le code postal du bâtiment"),
+        member<&TGxTavSite::Area>(SiteField::Area, true, "Modifier la superficie du bâtiment"),
+        member<&TGxTavSite::Nature>(SiteField::Nature, true, "Modifier la nature du bâtiment"),
+        member<&TGxTavSite::Source>(SiteField::Source, true, "Modifier la source d’énergie du bâtiment"),
+        {SiteField::ConsRef, true, true, ConsumptionText,
+         [](const TGxTavSite &s, TGxTavTypeEnergie e) { return QVariant(s.GetConsRef(e)); },
+         [](TGxTavSite &s, TGxTavTypeEnergie e, const QVariant &v) { s.SetConsRef(e, v.toInt()); }},
+        {SiteField::ConsRefkWh, true, true, ConsumptionText,
+         [](const TGxTavSite &s, TGxTavTypeEnergie e) { return QVariant(s.GetConsRefkWh(e)); },
+         [](TGxTavSite &s, TGxTavTypeEnergie e, const QVariant &v) { s.SetConsRefkWh(e, v.toInt()); }},
+    };
+}
+
+} // namespace
+
+const std::vector<SiteFieldSpec> &SiteFields()
+{
+    static const std::vector<SiteFieldSpec> table = makeTable();
+    return table;
+}
+
+const SiteFieldSpec &SiteFieldSpecOf(SiteField field)
+{
+    for (const SiteFieldSpec &spec : SiteFields()) {
+        if (spec.field == field)
+            return spec;
+    }
+    throw std::logic_error("Champ de bâtiment absent de la table");
+}
+
+const std::vector<SiteFieldKey> &SiteFieldKeys()
+{
+    static const std::vector<SiteFieldKey> keys = [] {
+        std::vector<SiteFieldKey> all;
+        for (const SiteFieldSpec &spec : SiteFields()) {
+            const int energies = spec.perEnergy ? EnergyKindCount : 1;
+            for (int e = 0; e < energies; ++e)
+                all.push_back({spec.field, TGxTavTypeEnergie(e)});
+        }
+        return all;
+    }();
+    return keys;
+}
+
+bool SiteFieldKey::hasEnergy() const
+{
+    return SiteFieldSpecOf(field).perEnergy;
+}
+
 bool SiteFieldKey::affectsResults() const
 {
-    switch (field) {
-    case SiteField::Name:
-    case SiteField::Address:
-    case SiteField::City:
-    case SiteField::PostalCode:
-        return false;
-    default:
-        return true;
-    }
+    return SiteFieldSpecOf(field).affectsResults;
 }
 
 SiteInputs SiteInputs::of(const TGxTavSite &site)
 {
     SiteInputs in;
-    in.Name = site.Name;
-    in.Address = site.Address;
-    in.City = site.City;
-    in.PostalCode = site.PostalCode;
-    in.Area = site.Area;
-    in.Nature = site.Nature;
-    in.Source = site.Source;
-    in.VocationID = site.VocationID();
-    for (int i = 0; i < EnergyKindCount; ++i) {
-        in.ConsRef[i] = site.GetConsRef(TGxTavTypeEnergie(i));
-        in.ConsRefkWh[i] = site.GetConsRefkWh(TGxTavTypeEnergie(i));
-    }
+    for (const SiteFieldKey &key : SiteFieldKeys())
+        in.values.push_back(ReadSiteField(site, key));
     return in;
 }
 
 void SiteInputs::applyTo(TGxTavSite &site) const
 {
-    // The vocation first: it is the only write that can be refused.
-    if (VocationID != site.VocationID())
-        site.SetVocationID(VocationID);
-    site.Name = Name;
-    site.Address = Address;
-    site.City = City;
-    site.PostalCode = PostalCode;
-    site.Area = Area;
-    site.Nature = Nature;
-    site.Source = Source;
-    // Stored as they were, not derived again: the kWh figures are restored exactly.
-    for (int i = 0; i < EnergyKindCount; ++i) {
-        site.SetConsRef(TGxTavTypeEnergie(i), ConsRef[i]);
-        site.SetConsRefkWh(TGxTavTypeEnergie(i), ConsRefkWh[i]);
+    const std::vector<SiteFieldKey> &keys = SiteFieldKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (ReadSiteField(site, keys[i]) != values[i])
+            WriteSiteField(site, keys[i], values[i]);
     }
-}
-
-bool SiteInputs::operator==(const SiteInputs &o) const
-{
-    return Name == o.Name && Address == o.Address && City == o.City && PostalCode == o.PostalCode &&
-           Area == o.Area && Nature == o.Nature && Source == o.Source && VocationID == o.VocationID &&
-           std::equal(std::begin(ConsRef), std::end(ConsRef), std::begin(o.ConsRef)) &&
-           std::equal(std::begin(ConsRefkWh), std::end(ConsRefkWh), std::begin(o.ConsRefkWh));
 }
 
 QVariant ReadSiteField(const TGxTavSite &site, SiteFieldKey key)
 {
-    switch (key.field) {
-    case SiteField::Name:
-        return site.Name;
-    case SiteField::Address:
-        return site.Address;
-    case SiteField::City:
-        return site.City;
-    case SiteField::PostalCode:
-        return site.PostalCode;
-    case SiteField::Area:
-        return site.Area;
-    case SiteField::Nature:
-        return int(site.Nature);
-    case SiteField::Source:
-        return int(site.Source);
-    case SiteField::Vocation:
-        return site.VocationID();
-    case SiteField::ConsRef:
-        return site.GetConsRef(key.energie);
-    case SiteField::ConsRefkWh:
-        return site.GetConsRefkWh(key.energie);
-    }
-    return {};
+    return SiteFieldSpecOf(key.field).read(site, key.energie);
 }
 
 void WriteSiteField(TGxTavSite &site, SiteFieldKey key, const QVariant &value)
 {
-    switch (key.field) {
-    case SiteField::Name:
-        site.Name = value.toString();
-        break;
-    case SiteField::Address:
-        site.Address = value.toString();
-        break;
-    case SiteField::City:
-        site.City = value.toString();
-        break;
-    case SiteField::PostalCode:
-        site.PostalCode = value.toString();
-        break;
-    case SiteField::Area:
-        site.Area = value.toDouble();
-        break;
-    case SiteField::Nature:
-        site.Nature = TGxTavNature(value.toInt());
-        break;
-    case SiteField::Source:
-        site.Source = TGxTavSource(value.toInt());
-        break;
-    case SiteField::Vocation:
-        site.SetVocationID(value.toInt());
-        break;
-    case SiteField::ConsRef:
-        site.SetConsRef(key.energie, value.toInt());
-        break;
-    case SiteField::ConsRefkWh:
-        site.SetConsRefkWh(key.energie, value.toInt());
-        break;
-    }
+    SiteFieldSpecOf(key.field).write(site, key.energie, value);
 }
 
 QString SiteFieldUndoText(SiteFieldKey key)
 {
-    switch (key.field) {
-    case SiteField::Name:
-        return QStringLiteral("Modifier le nom du bâtiment");
-    case SiteField::Address:
-        return QStringLiteral("Modifier l’adresse du bâtiment");
-    case SiteField::City:
-        return QStringLiteral("Modifier la ville du bâtiment");
-    case SiteField::PostalCode:
-        return QStringLiteral("Modifier le code postal du bâtiment");
-    case SiteField::Area:
-        return QStringLiteral("Modifier la superficie du bâtiment");
-    case SiteField::Nature:
-        return QStringLiteral("Modifier la nature du bâtiment");
-    case SiteField::Source:
-        return QStringLiteral("Modifier la source d’énergie du bâtiment");
-    case SiteField::Vocation:
-        return QStringLiteral("Modifier la vocation du bâtiment");
-    case SiteField::ConsRef:
-    case SiteField::ConsRefkWh:
-        return QStringLiteral("Modifier la consommation de référence du bâtiment");
-    }
-    return {};
+    return QString::fromUtf8(SiteFieldSpecOf(key.field).undoText);
 }
 
 } // namespace gx

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 namespace gx
 {
 
@@ -23,32 +25,46 @@ struct SiteFieldKey {
     {
         return field == o.field && (!hasEnergy() || energie == o.energie);
     }
-    bool hasEnergy() const { return field == SiteField::ConsRef || field == SiteField::ConsRefkWh; }
+    bool hasEnergy() const;
     // The calculations read it: a change recomputes the building's measures.
     bool affectsResults() const;
 };
 
-// Everything a person enters for a building, so that a change can be undone exactly (a consumption
-// of an existing building also writes its kWh equivalent).
+// One row of the table of building fields: everything the document knows of a field is here, so that a
+// field added to the table is read, written, compared, undone and named without another list.
+struct SiteFieldSpec {
+    SiteField field;
+    bool perEnergy;
+    bool affectsResults;
+    // The undo menu's text, for instance "Modifier le nom du bâtiment" (UTF-8).
+    const char *undoText;
+    QVariant (*read)(const TGxTavSite &site, TGxTavTypeEnergie energie);
+    // Through the building's own setters; throws what they throw (an unknown vocation, a kWh equivalent
+    // out of range).
+    void (*write)(TGxTavSite &site, TGxTavTypeEnergie energie, const QVariant &value);
+};
+
+// The table, in the order a whole entry is written back: the vocation first (the only write that can be
+// refused), each consumption before its kWh equivalent (which a consumption of an existing building
+// writes too).
+const std::vector<SiteFieldSpec> &SiteFields();
+const SiteFieldSpec &SiteFieldSpecOf(SiteField field);
+// Every key of the table: each field, once per energy for the consumptions.
+const std::vector<SiteFieldKey> &SiteFieldKeys();
+
+// Everything a person enters for a building (one value per key), so that a change can be undone
+// exactly: the kWh equivalents are kept as they were, not derived again.
 struct SiteInputs {
-    QString Name, Address, City, PostalCode;
-    double Area = 0;
-    TGxTavNature Nature = TGxTavNature::tavnNonDefini;
-    TGxTavSource Source = TGxTavSource::tavsNonDefini;
-    int VocationID = -1;
-    int ConsRef[EnergyKindCount] = {};
-    int ConsRefkWh[EnergyKindCount] = {};
+    std::vector<QVariant> values;
 
     static SiteInputs of(const TGxTavSite &site);
+    // Writes each value that differs from the building's.
     void applyTo(TGxTavSite &site) const;
-    bool operator==(const SiteInputs &o) const;
+    bool operator==(const SiteInputs &o) const { return values == o.values; }
 };
 
 QVariant ReadSiteField(const TGxTavSite &site, SiteFieldKey key);
-// Writes through the building's own setters; throws what they throw (an unknown vocation, a kWh
-// equivalent out of range).
 void WriteSiteField(TGxTavSite &site, SiteFieldKey key, const QVariant &value);
-// The undo menu's text, for instance "Modifier le nom du bâtiment".
 QString SiteFieldUndoText(SiteFieldKey key);
 
 } // namespace gx

@@ -2,7 +2,10 @@
 
 #include "core/file/projectfiletest.h"
 
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/vocationinfo.h"
 #include "core/project/measureinputs.h"
+#include "core/project/refusal.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -154,6 +157,89 @@ const EditCase Edits[] = {
 INSTANTIATE_TEST_SUITE_P(Table, DocumentEdits, ::testing::ValuesIn(Edits),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// One row per key of the building's field table (each field, each energy of the consumptions), so that
+// a field added to the table is covered by the row that adds it: the value below is the only thing a
+// new field needs here.
+QVariant anotherValue(const TGxTavProject &project, const TGxTavSite &site, SiteFieldKey key)
+{
+    switch (key.field) {
+    case SiteField::Name:
+        return QStringLiteral("Usine B");
+    case SiteField::Address:
+        return QStringLiteral("12, rue des Forges");
+    case SiteField::City:
+        return QStringLiteral("Trois-Rivières");
+    case SiteField::PostalCode:
+        return QStringLiteral("G9A 5H7");
+    case SiteField::Area:
+        return site.Area + 1500.0;
+    case SiteField::Nature:
+        return int(site.IsExistant() ? TGxTavNature::tavnNouveauBatiment
+                                     : TGxTavNature::tavnBatimentExistant);
+    case SiteField::Source:
+        return int(site.IsTAE() ? TGxTavSource::tavsCombustible : TGxTavSource::tavsElectrique);
+    case SiteField::Vocation:
+        for (const TGxTavVocationInfo *vocation : project.Catalogue().Vocations().SortedByName()) {
+            if (vocation->ID != site.VocationID())
+                return vocation->ID;
+        }
+        break;
+    case SiteField::ConsRef:
+        return site.GetConsRef(key.energie) + 1000;
+    case SiteField::ConsRefkWh:
+        return site.GetConsRefkWh(key.energie) + 700;
+    }
+    ADD_FAILURE() << "no value to try for a field of the table";
+    return {};
+}
+
+std::string keyName(const SiteFieldKey &key)
+{
+    static const char *const names[] = {"name",   "address", "city",     "postal_code", "area",
+                                        "nature", "source",  "vocation", "cons_ref",    "cons_ref_kwh"};
+    std::string name = names[int(key.field)];
+    if (key.hasEnergy())
+        name += "_energy" + std::to_string(int(key.energie));
+    return name;
+}
+
+class SiteFieldEdits : public ProjectDocumentTest, public ::testing::WithParamInterface<SiteFieldKey>
+{
+};
+
+TEST_P(SiteFieldEdits, DoSignalUndoExactlyAndRedo)
+{
+    const SiteFieldKey key = GetParam();
+    TGxTavSite &site = plant();
+    const QString before = describe(project());
+    const QVariant value = anotherValue(project(), site, key);
+    QSignalSpy changed(doc.get(), &ProjectDocument::siteChanged);
+    QSignalSpy results(doc.get(), &ProjectDocument::resultsChanged);
+
+    ASSERT_TRUE(doc->setSiteField(site, key, value));
+    EXPECT_EQ(ReadSiteField(site, key), value);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(1).value<SiteFieldKey>(), key);
+    EXPECT_EQ(results.count(), key.affectsResults() ? 1 : 0);
+    ASSERT_EQ(doc->undoStack()->count(), 1);
+    EXPECT_EQ(doc->undoStack()->undoText(), SiteFieldUndoText(key));
+    const QString done = describe(project());
+    EXPECT_NE(done, before);
+
+    changed.clear();
+    doc->undoStack()->undo();
+    EXPECT_EQ(describe(project()), before);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(doc->isModified());
+
+    doc->undoStack()->redo();
+    EXPECT_EQ(describe(project()), done);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, SiteFieldEdits, ::testing::ValuesIn(SiteFieldKeys()),
+                         [](const auto &info) { return keyName(info.param); });
+
 TEST_F(ProjectDocumentTest, UndoingARemovalPutsTheSameMeasureBack)
 {
     TGxTavMesureImplantee &measure = firstMeasureOf(depot());
@@ -231,6 +317,34 @@ TEST_F(ProjectDocumentTest, RefusedEditsLeaveProjectAndStackUnchanged)
         EXPECT_EQ(dialogs.requests.size(), 1) << refusal.first;
         EXPECT_FALSE(doc->isModified()) << refusal.first;
     }
+}
+
+// A fault of the program inside an edit (here an energy outside the enumeration, which the building's
+// own bounds check throws as std::out_of_range) is no refusal: the person reads that the program
+// failed, not the library's text, and the project and the stack stay as they were.
+TEST_F(ProjectDocumentTest, AProgrammingErrorInAnEditIsAnInternalErrorNotARefusal)
+{
+    const QString before = describe(project());
+    const SiteFieldKey noSuchEnergy{SiteField::ConsRef, TGxTavTypeEnergie(EnergyKindCount + 3)};
+    EXPECT_FALSE(doc->setSiteField(plant(), noSuchEnergy, 5));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().back(), QString::fromUtf8(InternalErrorMessage));
+    EXPECT_EQ(doc->undoStack()->count(), 0);
+    EXPECT_EQ(describe(project()), before);
+}
+
+// Undoing the first vocation of a new building gives it none again.
+TEST_F(ProjectDocumentTest, UndoingAFirstVocationLeavesTheBuildingWithout)
+{
+    auto fresh = ProjectDocument::createNew(*context, 2, 1);
+    TGxTavSite &site = *fresh->project().Sites()[0];
+    ASSERT_EQ(site.VocationID(), -1);
+    const int vocation = project().Catalogue().Vocations().SortedByName().front()->ID;
+    ASSERT_TRUE(fresh->setSiteField(site, {SiteField::Vocation}, vocation));
+    fresh->undoStack()->undo();
+    EXPECT_EQ(site.VocationID(), -1);
+    fresh->undoStack()->redo();
+    EXPECT_EQ(site.VocationID(), vocation);
 }
 
 TEST_F(ProjectDocumentTest, SealingDropsTheHistoryAndIsUnsaved)

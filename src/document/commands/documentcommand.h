@@ -7,13 +7,23 @@ namespace gx
 
 class ProjectDocument;
 
-// A step of the document's history. The document does a command's work once itself before pushing it
-// (so that a refused edit never reaches the stack); the stack's first call of redo() is then skipped.
+// A step of the document's history, which does its own work: apply() writes the project and tells the
+// views, for the first do as for every undo and redo, so that each edit is written in one place. The
+// document runs the first do itself, inside its guard (doFirst), so that a refused edit never reaches
+// the stack; the stack's first call of redo() is then skipped.
 class DocumentCommand : public QUndoCommand
 {
 public:
     DocumentCommand(ProjectDocument &document, const QString &text) : QUndoCommand(text), m_document(document)
     {
+    }
+
+    // The first do. When it throws, the project is as it was before. A command that finds nothing to
+    // change marks itself obsolete: the document drops it instead of pushing it.
+    void doFirst()
+    {
+        apply(true);
+        m_alreadyDone = true;
     }
 
     void redo() final
@@ -33,7 +43,7 @@ protected:
 
 private:
     ProjectDocument &m_document;
-    bool m_alreadyDone = true;
+    bool m_alreadyDone = false;
 };
 
 } // namespace gx

@@ -5,9 +5,8 @@
 #include "core/project/mesureimplantee.h"
 #include "core/project/mesureimplanteelist.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 #include "core/project/site.h"
-
-#include <algorithm>
 
 namespace gx
 {
@@ -38,6 +37,13 @@ void MeasurePresenceCommand::takeOut()
     }
 }
 
+void MeasurePresenceCommand::dropSilently()
+{
+    for (TGxTavMesureImplantee *measure : m_measures)
+        measure->Liste()->Take(measure->ID());
+    m_measures.clear();
+}
+
 void MeasurePresenceCommand::putBack()
 {
     QList<TGxTavMesureImplantee *> inserted;
@@ -50,31 +56,68 @@ void MeasurePresenceCommand::putBack()
     emit document().measuresInserted(inserted);
 }
 
-ModifyMeasureCommand::ModifyMeasureCommand(ProjectDocument &document, TGxTavMesureImplantee &measure,
-                                           TGxTavMeasureInputs before, TGxTavMeasureInputs after)
-    : DocumentCommand(document, QStringLiteral("Modifier la mesure « %1 »").arg(measure.GetDescription())),
-      m_measure(measure), m_before(std::move(before)), m_after(std::move(after))
+AddMeasuresCommand::AddMeasuresCommand(ProjectDocument &document,
+                                       std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> perSite)
+    : MeasurePresenceCommand(document, QString(), {}, true), m_toAdd(std::move(perSite))
 {
 }
 
-void ModifyMeasureCommand::applyInputs(ProjectDocument &document, TGxTavMesureImplantee &measure,
-                                       const TGxTavMeasureInputs &inputs, const TGxTavMeasureInputs &fallback)
+void AddMeasuresCommand::apply(bool forward)
 {
-    TGxTavProject &project = document.project();
-    const TGxTavSite &site = *ProjectDocument::siteOf(measure);
-    ApplyMeasureInputs(measure, project, site, inputs);
+    if (m_toAdd.empty()) {
+        MeasurePresenceCommand::apply(forward);
+        return;
+    }
+    addFirst();
+    m_toAdd.clear();
+    setText(QStringLiteral("Ajouter la mesure « %1 »").arg(m_measures.front()->GetDescription()));
+    emit document().measuresInserted(QList<TGxTavMesureImplantee *>(m_measures.begin(), m_measures.end()));
+    emit document().resultsChanged();
+}
+
+void AddMeasuresCommand::addFirst()
+{
+    TGxTavProject &project = document().project();
     try {
-        measure.UpdateEconomie(project);
+        for (const auto &[site, inputs] : m_toAdd) {
+            try {
+                auto measure = BuildImplementedMeasure(project, *site, inputs);
+                m_measures.push_back(site->MesureImplantee().Ajouter(std::move(measure)));
+            } catch (const TGxRefusal &e) {
+                // The buildings served before the one that refused keep their measure.
+                if (m_measures.empty())
+                    throw;
+                m_refusal = e.message();
+                return;
+            }
+        }
     } catch (...) {
-        ApplyMeasureInputs(measure, project, site, fallback);
-        measure.UpdateEconomie(project);
+        dropSilently();
         throw;
     }
 }
 
+ModifyMeasureCommand::ModifyMeasureCommand(ProjectDocument &document, TGxTavMesureImplantee &measure,
+                                           TGxTavMeasureInputs after)
+    : DocumentCommand(document, QStringLiteral("Modifier la mesure « %1 »").arg(measure.GetDescription())),
+      m_measure(measure), m_before(ReadMeasureInputs(measure)), m_after(std::move(after))
+{
+}
+
 void ModifyMeasureCommand::apply(bool forward)
 {
-    applyInputs(document(), m_measure, forward ? m_after : m_before, forward ? m_before : m_after);
+    TGxTavProject &project = document().project();
+    const TGxTavSite &site = *ProjectDocument::siteOf(m_measure);
+    const TGxTavMeasureInputs &inputs = forward ? m_after : m_before;
+    const TGxTavMeasureInputs &fallback = forward ? m_before : m_after;
+    ApplyMeasureInputs(m_measure, project, site, inputs);
+    try {
+        m_measure.UpdateEconomie(project);
+    } catch (...) {
+        ApplyMeasureInputs(m_measure, project, site, fallback);
+        m_measure.UpdateEconomie(project);
+        throw;
+    }
     emit document().measureChanged(&m_measure);
     emit document().resultsChanged();
 }

@@ -4,12 +4,14 @@
 #include "document/commands/documentcommand.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace gx
 {
 
 class TGxTavMesureImplantee;
+class TGxTavSite;
 
 // Adding or removing measures. Who owns a measure: its building's list while it is in the project; this
 // command while it is out (after undoing an addition, or after a removal), until it is put back or the
@@ -23,19 +25,43 @@ public:
                            std::vector<TGxTavMesureImplantee *> measures, bool present);
     ~MeasurePresenceCommand() override;
 
-    // For the first do of a removal: the measures taken out by the document.
-    void hold(std::unique_ptr<TGxTavMesureImplantee> measure) { m_heldOut.push_back(std::move(measure)); }
+    const std::vector<TGxTavMesureImplantee *> &measures() const { return m_measures; }
 
 protected:
     void apply(bool forward) override;
+    // Takes the measures out of their lists without telling the views (a first do that failed).
+    void dropSilently();
+
+    std::vector<TGxTavMesureImplantee *> m_measures;
 
 private:
     void putBack();
     void takeOut();
 
-    std::vector<TGxTavMesureImplantee *> m_measures;
     std::vector<std::unique_ptr<TGxTavMesureImplantee>> m_heldOut;
     bool m_present;
+};
+
+// One measure built from its inputs for each building listed (a group of buildings): one step. The
+// first do builds and computes them; a refusal part-way keeps the buildings served before it (the
+// refusal is kept for the document to tell), a refusal at the first building refuses the step.
+class AddMeasuresCommand : public MeasurePresenceCommand
+{
+public:
+    AddMeasuresCommand(ProjectDocument &document,
+                       std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> perSite);
+
+    // The refusal that stopped the first do part-way; empty when every building received its measure.
+    const QString &refusal() const { return m_refusal; }
+
+protected:
+    void apply(bool forward) override;
+
+private:
+    void addFirst();
+
+    std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> m_toAdd;
+    QString m_refusal;
 };
 
 // New inputs for one measure, which keeps its identity.
@@ -43,13 +69,11 @@ class ModifyMeasureCommand : public DocumentCommand
 {
 public:
     ModifyMeasureCommand(ProjectDocument &document, TGxTavMesureImplantee &measure,
-                         TGxTavMeasureInputs before, TGxTavMeasureInputs after);
-
-    // Gives the measure `inputs` and computes it; throws (with the measure as it was) when refused.
-    static void applyInputs(ProjectDocument &document, TGxTavMesureImplantee &measure,
-                            const TGxTavMeasureInputs &inputs, const TGxTavMeasureInputs &fallback);
+                         TGxTavMeasureInputs after);
 
 protected:
+    // Gives the measure the inputs of that side and computes it; throws (with the measure as it was)
+    // when refused.
     void apply(bool forward) override;
 
 private:

@@ -26,9 +26,9 @@ void SetNoDossierCommand::apply(bool forward)
 }
 
 SetSiteFieldCommand::SetSiteFieldCommand(ProjectDocument &document, TGxTavSite &site, SiteFieldKey key,
-                                         SiteInputs before, SiteInputs after)
-    : DocumentCommand(document, SiteFieldUndoText(key)), m_site(site), m_key(key),
-      m_before(std::move(before)), m_after(std::move(after))
+                                         QVariant value)
+    : DocumentCommand(document, SiteFieldUndoText(key)), m_site(site), m_key(key), m_value(std::move(value)),
+      m_before(SiteInputs::of(site))
 {
 }
 
@@ -41,13 +41,35 @@ bool SetSiteFieldCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-void SetSiteFieldCommand::apply(bool forward)
+void SetSiteFieldCommand::recompute()
 {
-    (forward ? m_after : m_before).applyTo(m_site);
-    // The measures were computed with these values when the step was done: computing them again
-    // cannot fail now.
     if (m_key.affectsResults() && m_site.MesureImplantee().Count() > 0)
         m_site.MesureImplantee().updateCalcul();
+}
+
+void SetSiteFieldCommand::apply(bool forward)
+{
+    const bool first = forward && !m_afterKnown;
+    if (first && ReadSiteField(m_site, m_key) == m_value) {
+        setObsolete(true);
+        return;
+    }
+    try {
+        if (first)
+            WriteSiteField(m_site, m_key, m_value);
+        else
+            (forward ? m_after : m_before).applyTo(m_site);
+        recompute();
+    } catch (...) {
+        // Back to the side the step came from, measures computed with it again.
+        (forward ? m_before : m_after).applyTo(m_site);
+        recompute();
+        throw;
+    }
+    if (first) {
+        m_after = SiteInputs::of(m_site);
+        m_afterKnown = true;
+    }
     emit document().siteChanged(&m_site, m_key);
     if (m_key.affectsResults())
         emit document().resultsChanged();
@@ -62,7 +84,12 @@ SetBonificationCommand::SetBonificationCommand(ProjectDocument &document, TGxTav
 
 void SetBonificationCommand::apply(bool forward)
 {
-    (forward ? m_after : m_before).applyTo(m_site);
+    try {
+        (forward ? m_after : m_before).applyTo(m_site);
+    } catch (...) {
+        (forward ? m_before : m_after).applyTo(m_site);
+        throw;
+    }
     emit document().bonificationChanged(&m_site);
     emit document().resultsChanged();
 }

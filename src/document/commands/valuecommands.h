@@ -27,13 +27,15 @@ private:
     QString m_before, m_after;
 };
 
-// Any field of a building. Keeps the building's whole entry before and after, so that undo restores
-// the derived kWh equivalents exactly; keystrokes in the same field merge.
+// Any field of a building. The first do writes the value through the field's table row (a consumption
+// of an existing building writes its kWh equivalent too) and computes the building's measures again;
+// the command then keeps the building's whole entry before and after, so that undo restores the
+// derived kWh equivalents exactly. A value the building already holds makes it obsolete. Keystrokes in
+// the same field merge.
 class SetSiteFieldCommand : public DocumentCommand
 {
 public:
-    SetSiteFieldCommand(ProjectDocument &document, TGxTavSite &site, SiteFieldKey key, SiteInputs before,
-                        SiteInputs after);
+    SetSiteFieldCommand(ProjectDocument &document, TGxTavSite &site, SiteFieldKey key, QVariant value);
     int id() const override { return SiteFieldCommandId; }
     bool mergeWith(const QUndoCommand *other) override;
 
@@ -41,9 +43,13 @@ protected:
     void apply(bool forward) override;
 
 private:
+    void recompute();
+
     TGxTavSite &m_site;
     SiteFieldKey m_key;
+    QVariant m_value;
     SiteInputs m_before, m_after;
+    bool m_afterKnown = false;
 };
 
 class SetBonificationCommand : public DocumentCommand
