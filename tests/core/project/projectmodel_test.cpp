@@ -3,6 +3,7 @@
 #include "projectfixture.h"
 
 #include "core/project/cumulcat.h"
+#include "core/project/refusal.h"
 #include "core/project/site.h"
 
 #include <climits>
@@ -154,7 +155,7 @@ TEST_F(ProjectFixture, KWhEquivalentOutside32BitsIsARangeErrorAndKeepsTheFigure)
 {
     TGxTavSite &site = addSite(3, Existant, Comb, 12000);
     site.SetConsRef(TGxTavTypeEnergie::tavteGazNaturel, 1000);
-    EXPECT_THROW(site.SetConsRef(TGxTavTypeEnergie::tavteGazNaturel, 300000000), std::out_of_range);
+    EXPECT_THROW(site.SetConsRef(TGxTavTypeEnergie::tavteGazNaturel, 300000000), TGxRefusal);
     EXPECT_EQ(site.GetConsRef(TGxTavTypeEnergie::tavteGazNaturel), 300000000);
     EXPECT_EQ(site.GetConsRefkWh(TGxTavTypeEnergie::tavteGazNaturel), 7750);
 }
@@ -182,7 +183,10 @@ TEST_F(ProjectFixture, UseOfCalculationFollowsAnAlias)
     EXPECT_EQ(site.VocationCalculID(), 7);
     site.SetVocationID(10);
     EXPECT_EQ(site.VocationCalculID(), 10);
-    EXPECT_THROW(site.SetVocationID(999), std::out_of_range);
+    EXPECT_THROW(site.SetVocationID(999), TGxRefusal);
+    EXPECT_EQ(site.VocationID(), 10) << "a refused vocation leaves the former one";
+    site.SetVocationID(-1);
+    EXPECT_EQ(site.VocationID(), -1);
 }
 
 TEST_F(ProjectFixture, ClearKeepsNumberIdentityAndSupport)
