@@ -87,6 +87,44 @@ TEST_F(SitesPageTest, EachFieldGoesToTheBuildingAndUndoShowsTheFormerValue)
     EXPECT_EQ(field<TGxdxEdit>("edSiteLieuxVille")->text(), "Rimouski");
 }
 
+// The fields that are no text: each shows what undo and redo put back (the page follows the document
+// through one list of field bindings).
+TEST_F(SitesPageTest, AreaVocationAndSourceShowWhatUndoAndRedoPutBack)
+{
+    show(2, 1);
+    auto *vocation = field<QComboBox>("cboSiteVocation");
+    auto *area = field<TGxdxEditNumber>("edSiteTotalArea");
+    auto *electric = field<QAction>("actSourceEnergyElectricity");
+    site().SetVocationID(-1); // as a new building's
+    page->LoadSiteIntoControls(&site());
+    ASSERT_EQ(vocation->currentIndex(), -1);
+    const double areaBefore = site().Area;
+
+    vocation->setCurrentIndex(2);
+    const int chosen = vocation->itemData(2).toInt();
+    type("edSiteTotalArea", QStringLiteral("2500"));
+    electric->trigger();
+    EXPECT_EQ(site().VocationID(), chosen);
+    EXPECT_EQ(site().Area, 2500);
+    EXPECT_TRUE(site().IsTAE());
+    ASSERT_EQ(document->undoStack()->count(), 3);
+
+    document->undoStack()->undo();
+    EXPECT_FALSE(electric->isChecked());
+    document->undoStack()->undo();
+    EXPECT_EQ(area->Value(), areaBefore);
+    document->undoStack()->undo();
+    EXPECT_EQ(site().VocationID(), -1) << "the building had no vocation";
+    EXPECT_EQ(vocation->currentIndex(), -1);
+
+    for (int i = 0; i < 3; ++i)
+        document->undoStack()->redo();
+    EXPECT_EQ(vocation->currentData().toInt(), chosen);
+    EXPECT_EQ(area->Value(), 2500);
+    EXPECT_TRUE(electric->isChecked());
+    EXPECT_EQ(document->undoStack()->count(), 3) << "showing a value sends nothing back";
+}
+
 TEST_F(SitesPageTest, ProjectNumberFollowsItsMask)
 {
     show(1);

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <stdexcept>
 
 // The pictures of the building list live in this library's resources, which a static library
 // must register itself.
@@ -119,6 +120,7 @@ SitesPage::SitesPage(QWidget *parent) : QWidget(parent)
     initSitesPictures();
     setObjectName(QStringLiteral("lcSites"));
     buildPage();
+    bindFields();
     setEditable(false);
 }
 
@@ -281,9 +283,9 @@ QWidget *SitesPage::buildFields()
                                                        {edSiteLieuxVille, SiteField::City},
                                                        {meSiteLieuxCodePostal, SiteField::PostalCode}};
     for (const auto &[edit, field] : texts) {
-        connect(edit, &TGxdxEdit::changed, this, [this, edit = edit, field = field] {
+        connect(edit, &TGxdxEdit::changed, this, [this, field = field] {
             if (canEdit())
-                storeField({field}, edit->EditMask().qtMask.isEmpty() ? edit->text() : maskedValue(edit));
+                storeField({field}, bindingOf(field).entered());
         });
     }
     connect(edSiteTotalArea, &TGxdxEdit::changed, this,
@@ -313,6 +315,74 @@ QWidget *SitesPage::buildFields()
                     storeField({SiteField::ConsRefkWh, energy}, value);
             });
     return page;
+}
+
+void SitesPage::bindFields()
+{
+    const auto text = [](TGxdxEdit *edit, QString TGxTavSite::*member) {
+        return [edit, member](TGxTavSite &site, bool loading) {
+            if (loading)
+                edit->AssignText(site.*member);
+            else
+                setPlainText(edit, site.*member);
+        };
+    };
+    const auto textEntered = [](TGxdxEdit *edit) { return [edit] { return QVariant(edit->text()); }; };
+    const auto showVocation = [this](TGxTavSite &site, bool) {
+        cboSiteVocation->setCurrentIndex(
+            site.VocationID() < 0 ? -1 : cboSiteVocation->findData(site.VocationID()));
+    };
+    const auto showConsumption = [this](TGxTavSite &site, bool) { m_consumption->load(site); };
+    // The nature and the source are sent by their buttons, the consumptions by their group, at once:
+    // nothing is left in them to save.
+    m_bindings = {
+        {SiteField::Name, text(edSiteTitle, &TGxTavSite::Name), textEntered(edSiteTitle)},
+        {SiteField::Address, text(edSiteLieuxAdresse1, &TGxTavSite::Address),
+         textEntered(edSiteLieuxAdresse1)},
+        {SiteField::City, text(edSiteLieuxVille, &TGxTavSite::City), textEntered(edSiteLieuxVille)},
+        {SiteField::PostalCode,
+         [this](TGxTavSite &site, bool loading) {
+             if (loading)
+                 meSiteLieuxCodePostal->AssignText(site.PostalCode);
+             else
+                 setMaskedText(meSiteLieuxCodePostal, site.PostalCode);
+         },
+         [this] { return QVariant(maskedValue(meSiteLieuxCodePostal)); }},
+        {SiteField::Vocation, showVocation,
+         [this] {
+             return cboSiteVocation->currentIndex() >= 0 ? cboSiteVocation->currentData() : QVariant();
+         }},
+        {SiteField::Area,
+         [this](TGxTavSite &site, bool loading) {
+             if (loading || roundedArea(edSiteTotalArea) != site.Area)
+                 edSiteTotalArea->SetValue(site.Area);
+             areaCheck();
+         },
+         [this] {
+             return edSiteTotalArea->ModifiedAfterEnter() ? QVariant(roundedArea(edSiteTotalArea))
+                                                          : QVariant();
+         }},
+        {SiteField::Nature,
+         [this](TGxTavSite &site, bool loading) {
+             ApplySiteLayout(m_document->project(), &site);
+             showChoices();
+             if (!loading)
+                 m_consumption->load(site);
+         },
+         {}},
+        {SiteField::Source, [this](TGxTavSite &, bool) { showChoices(); }, {}},
+        {SiteField::ConsRef, showConsumption, {}},
+        {SiteField::ConsRefkWh, showConsumption, {}},
+    };
+}
+
+const SitesPage::FieldBinding &SitesPage::bindingOf(SiteField field) const
+{
+    for (const FieldBinding &binding : m_bindings) {
+        if (binding.field == field)
+            return binding;
+    }
+    throw std::logic_error("Champ de bâtiment sans contrôle sur la page");
 }
 
 bool SitesPage::filling() const
@@ -452,14 +522,13 @@ void SitesPage::SaveSiteFromControls(TGxTavSite *site)
         return;
     // The fields already sent every change; only what differs from the building is sent again, so
     // nothing is added to the history when they agree.
-    storeField({SiteField::Name}, edSiteTitle->text());
-    storeField({SiteField::Address}, edSiteLieuxAdresse1->text());
-    storeField({SiteField::City}, edSiteLieuxVille->text());
-    storeField({SiteField::PostalCode}, maskedValue(meSiteLieuxCodePostal));
-    if (cboSiteVocation->currentIndex() >= 0)
-        storeField({SiteField::Vocation}, cboSiteVocation->currentData().toInt());
-    if (edSiteTotalArea->ModifiedAfterEnter())
-        storeField({SiteField::Area}, roundedArea(edSiteTotalArea));
+    for (const FieldBinding &binding : m_bindings) {
+        if (!binding.entered)
+            continue;
+        const QVariant value = binding.entered();
+        if (value.isValid())
+            storeField({binding.field}, value);
+    }
 }
 
 void SitesPage::LoadSiteIntoControls(TGxTavSite *site)
@@ -469,16 +538,11 @@ void SitesPage::LoadSiteIntoControls(TGxTavSite *site)
     {
         DisplayingScope displaying;
         ApplySiteLayout(m_document->project(), site);
-        edSiteTitle->AssignText(site->Name);
-        showChoices();
-        edSiteLieuxAdresse1->AssignText(site->Address);
-        edSiteLieuxVille->AssignText(site->City);
-        meSiteLieuxCodePostal->AssignText(site->PostalCode);
-        edSiteTotalArea->SetValue(site->Area);
-        areaCheck();
-        const int vocation = cboSiteVocation->findData(site->VocationID());
-        cboSiteVocation->setCurrentIndex(site->VocationID() < 0 ? -1 : vocation);
-        m_consumption->load(*site);
+        // Each consumption field shows the whole group: it is loaded once.
+        for (const FieldBinding &binding : m_bindings) {
+            if (binding.field != SiteField::ConsRefkWh)
+                binding.show(*site, true);
+        }
     }
     applySealedLook();
 }
@@ -626,41 +690,7 @@ void SitesPage::onSiteChanged(TGxTavSite *site, SiteFieldKey key)
     if (site != FCurrentSite)
         return;
     DisplayingScope displaying;
-    switch (key.field) {
-    case SiteField::Name:
-        setPlainText(edSiteTitle, site->Name);
-        break;
-    case SiteField::Address:
-        setPlainText(edSiteLieuxAdresse1, site->Address);
-        break;
-    case SiteField::City:
-        setPlainText(edSiteLieuxVille, site->City);
-        break;
-    case SiteField::PostalCode:
-        setMaskedText(meSiteLieuxCodePostal, site->PostalCode);
-        break;
-    case SiteField::Area:
-        if (roundedArea(edSiteTotalArea) != site->Area)
-            edSiteTotalArea->SetValue(site->Area);
-        areaCheck();
-        break;
-    case SiteField::Vocation:
-        cboSiteVocation->setCurrentIndex(
-            site->VocationID() < 0 ? -1 : cboSiteVocation->findData(site->VocationID()));
-        break;
-    case SiteField::Nature:
-        ApplySiteLayout(m_document->project(), site);
-        showChoices();
-        m_consumption->load(*site);
-        break;
-    case SiteField::Source:
-        showChoices();
-        break;
-    case SiteField::ConsRef:
-    case SiteField::ConsRefkWh:
-        m_consumption->load(*site);
-        break;
-    }
+    bindingOf(key.field).show(*site, false);
 }
 
 } // namespace gx::ui

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -89,6 +90,19 @@ private:
     void onSiteChanged(TGxTavSite *site, SiteFieldKey key);
     void onNoDossierChanged(const QString &text);
 
+    // One building field on the page: how it shows the building's value (`loading` a whole building, or
+    // following one change the document told of), and, for a field the person types in, the value it
+    // holds now (invalid: nothing to send). Loading, saving and following the document all walk the
+    // list built by bindFields(), one entry per field of the document's table.
+    struct FieldBinding {
+        SiteField field;
+        std::function<void(TGxTavSite &site, bool loading)> show;
+        std::function<QVariant()> entered;
+    };
+    void bindFields();
+    const FieldBinding &bindingOf(SiteField field) const;
+
+    std::vector<FieldBinding> m_bindings;
     QPointer<ProjectDocument> m_document;
     TGxTavSite *FCurrentSite = nullptr;
     std::vector<QMetaObject::Connection> m_connections;
