@@ -5,6 +5,9 @@
 #include "core/project/project.h"
 #include "core/project/site.h"
 #include "ui/controls/gxdxeditnumber.h"
+#include "ui/dialogs/ajoutmesure/autrepage.h"
+#include "ui/dialogs/ajoutmesure/standardpage.h"
+#include "ui/dialogs/ajoutmesure/virampage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -357,6 +360,30 @@ TEST_F(WizardPages, AnAreaLimitStaysForTheNextAreaMeasure)
         EXPECT_EQ(value("edMesureDetailSuperficie"), 0);
         EXPECT_EQ(find<TGxdxEditNumber>("edMesureDetailSuperficie")->MaxValue(), 500);
     });
+}
+
+// Each input type has exactly one data page, which the wizard finds by asking the pages: a page added
+// with the wrong answer, or an input type no page takes, fails here.
+TEST_F(WizardPages, EachInputTypeIsTakenByExactlyOnePage)
+{
+    using T = TGxTavTypeSaisieMesure;
+    ui::TStandardPage standard;
+    ui::TAutrePage autre;
+    ui::TViramPage viram;
+    const std::pair<const ui::TMeasureDataPage *, const char *> pages[] = {
+        {&standard, "tsEditMesureStd"}, {&autre, "tsEditMesureAutre"}, {&viram, "tsEditMesureViram"}};
+    for (int t = int(T::Aucun); t <= int(T::Autre); ++t) {
+        std::vector<std::string> takers;
+        for (const auto &[page, name] : pages) {
+            if (page->Takes(T(t)))
+                takers.push_back(name);
+        }
+        ASSERT_EQ(takers.size(), 1u) << "input type " << t;
+        const char *expected = T(t) == T::VIRAM   ? "tsEditMesureViram"
+                               : T(t) == T::Autre ? "tsEditMesureAutre"
+                                                  : "tsEditMesureStd";
+        EXPECT_EQ(takers.front(), expected) << "input type " << t;
+    }
 }
 
 } // namespace

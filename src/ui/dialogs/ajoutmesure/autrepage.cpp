@@ -39,7 +39,7 @@ const EnergyRow Energies[4] = {
 
 } // namespace
 
-TAutrePage::TAutrePage(QWidget *parent) : QWidget(parent)
+TAutrePage::TAutrePage(QWidget *parent) : TMeasureDataPage(parent)
 {
     setObjectName(QStringLiteral("tsEditMesureAutre"));
     SetHelpContext(this, 10358);
@@ -142,7 +142,7 @@ void TAutrePage::convertToKWh()
     emit entriesChanged();
 }
 
-void TAutrePage::LoadEntries(const TGxTavMeasureInputs &inputs)
+void TAutrePage::LoadEntries(const TGxTavMeasureInputs &inputs, const TWizardMeasure &)
 {
     DisplayingDataScope filling;
     edAutreNom->setText(inputs.DescModele);
@@ -159,7 +159,7 @@ bool TAutrePage::IsPageComplete() const
     return !edAutreNom->text().trimmed().isEmpty();
 }
 
-void TAutrePage::StoreEntries(TGxTavMeasureInputs &inputs) const
+void TAutrePage::StoreEntries(TGxTavMeasureInputs &inputs, const TWizardMeasure &) const
 {
     inputs.DescModele = edAutreNom->text();
     inputs.ModeSaisiConsBrut = rbSaisiAutreBrute->isChecked();

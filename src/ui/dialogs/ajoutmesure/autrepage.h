@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/dialogs/ajoutmesure/measuredatapage.h"
 
 class QRadioButton;
-
-namespace gx
-{
-struct TGxTavMeasureInputs;
-}
 
 namespace gx::ui
 {
@@ -18,23 +13,21 @@ class TGxdxEditNumber;
 // The data page of the measures entered as energy savings ("tsEditMesureAutre"): a name, then the
 // savings of each energy either in its own unit ("brutes", converted to kWh as they are typed) or
 // directly in kWh ("équivalentes").
-class TAutrePage : public QWidget
+class TAutrePage : public TMeasureDataPage
 {
     Q_OBJECT
 
 public:
     explicit TAutrePage(QWidget *parent = nullptr);
 
-    void ResetEntries();
-    void LoadEntries(const TGxTavMeasureInputs &inputs);
-    bool IsPageComplete() const;
-    void StoreEntries(TGxTavMeasureInputs &inputs) const;
+    bool Takes(TGxTavTypeSaisieMesure type) const override { return type == TGxTavTypeSaisieMesure::Autre; }
+    void ResetEntries() override;
+    void LoadEntries(const TGxTavMeasureInputs &inputs, const TWizardMeasure &measure) override;
+    bool IsPageComplete() const override;
+    void StoreEntries(TGxTavMeasureInputs &inputs, const TWizardMeasure &measure) const override;
 
     // kWh per unit of each energy's own unit (electricity, natural gas, propane, fuel oil).
     static constexpr double KWhFactors[4] = {1, 7.75, 5.32, 7.58};
-
-signals:
-    void entriesChanged();
 
 private:
     void modeClicked();

@@ -4,6 +4,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/project/mesureimplantee.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 #include "core/project/site.h"
 #include "document/projectdocument.h"
 #include "ui/dialogs/ajoutmesure/autrepage.h"
@@ -99,11 +100,11 @@ TfrmAjoutMesure::TfrmAjoutMesure(QWidget *parent) : QDialog(parent)
     pcWiz->setObjectName(QStringLiteral("pcWiz"));
     m_buildingPage = new TBuildingPage(pcWiz);
     m_selectionPage = new TMeasureSelectionPage(pcWiz);
-    m_standardPage = new TStandardPage(pcWiz);
-    m_autrePage = new TAutrePage(pcWiz);
-    m_viramPage = new TViramPage(pcWiz);
-    for (QWidget *page : std::initializer_list<QWidget *>{m_buildingPage, m_selectionPage, m_standardPage,
-                                                          m_autrePage, m_viramPage})
+    m_dataPages = {new TStandardPage(pcWiz), new TAutrePage(pcWiz), new TViramPage(pcWiz)};
+    pcWiz->addWidget(m_buildingPage);
+    pcWiz->addWidget(m_selectionPage);
+    Q_ASSERT(int(m_dataPages.size()) == PageCount - tsEditMesureStd);
+    for (TMeasureDataPage *page : m_dataPages)
         pcWiz->addWidget(page);
     layout->addWidget(pcWiz, 1);
 
@@ -142,8 +143,8 @@ TfrmAjoutMesure::TfrmAjoutMesure(QWidget *parent) : QDialog(parent)
     connect(m_selectionPage, &TMeasureSelectionPage::headerChanged, this, &TfrmAjoutMesure::SetHeader);
     connect(m_selectionPage, &TMeasureSelectionPage::levelChanged, this, &TfrmAjoutMesure::updateActions);
     connect(m_selectionPage, &TMeasureSelectionPage::measureChosen, this, &TfrmAjoutMesure::onMeasureChosen);
-    connect(m_standardPage, &TStandardPage::entriesChanged, this, &TfrmAjoutMesure::updateActions);
-    connect(m_autrePage, &TAutrePage::entriesChanged, this, &TfrmAjoutMesure::updateActions);
+    for (TMeasureDataPage *page : m_dataPages)
+        connect(page, &TMeasureDataPage::entriesChanged, this, &TfrmAjoutMesure::updateActions);
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
@@ -173,16 +174,16 @@ int TfrmAjoutMesure::PreviousPageIndex() const
     return -1;
 }
 
+TMeasureDataPage *TfrmAjoutMesure::dataPage(int index) const
+{
+    const int at = index - tsEditMesureStd;
+    return at >= 0 && at < int(m_dataPages.size()) ? m_dataPages[at] : nullptr;
+}
+
 bool TfrmAjoutMesure::IsPageComplete() const
 {
-    switch (ActivePageIndex()) {
-    case tsEditMesureStd:
-        return m_standardPage->IsPageComplete();
-    case tsEditMesureAutre:
-        return m_autrePage->IsPageComplete();
-    default:
-        return true;
-    }
+    const TMeasureDataPage *page = dataPage(ActivePageIndex());
+    return !page || page->IsPageComplete();
 }
 
 void TfrmAjoutMesure::SetHeader(const QString &text)
@@ -259,54 +260,31 @@ void TfrmAjoutMesure::pcWizPageChanging(int from, int to)
 
 void TfrmAjoutMesure::prepareDataPage(int index)
 {
+    TMeasureDataPage *page = dataPage(index);
+    if (!page)
+        return;
     try {
-        switch (index) {
-        case tsEditMesureStd:
-            m_standardPage->ConfigureStandardPage(m_measure);
-            SetHeader(m_selectionPage->GetCategoryPath());
-            m_standardPage->LoadEntries(m_inputs, m_measure);
-            break;
-        case tsEditMesureViram:
-            SetHeader(m_selectionPage->GetCategoryPath());
-            m_viramPage->LoadEntries(m_inputs);
-            break;
-        case tsEditMesureAutre:
-            SetHeader(m_selectionPage->GetCategoryPath());
-            m_autrePage->LoadEntries(m_inputs);
-            break;
-        default:
-            break;
-        }
+        SetHeader(m_selectionPage->GetCategoryPath());
+        page->LoadEntries(m_inputs, m_measure);
     } catch (const std::exception &e) {
         if (TavApp())
-            TavApp()->ShowDialogError(QString::fromUtf8(e.what()));
+            TavApp()->ShowDialogError(PersonMessageFor(e));
     }
 }
 
-int TfrmAjoutMesure::dataPageFor(TGxTavTypeSaisieMesure type)
+int TfrmAjoutMesure::dataPageFor(TGxTavTypeSaisieMesure type) const
 {
-    using T = TGxTavTypeSaisieMesure;
-    switch (type) {
-    case T::VIRAM:
-        return tsEditMesureViram;
-    case T::Autre:
-        return tsEditMesureAutre;
-    case T::Aucun:
-    case T::Superficie:
-    case T::Pourcentage:
-    case T::RefrigAlimentation:
-    case T::Longueur:
-    case T::Puissance:
-    case T::Choix:
-        return tsEditMesureStd;
+    for (std::size_t i = 0; i < m_dataPages.size(); ++i) {
+        if (m_dataPages[i]->Takes(type))
+            return tsEditMesureStd + int(i);
     }
     return -1;
 }
 
 void TfrmAjoutMesure::ResetEntries()
 {
-    m_standardPage->ResetEntries();
-    m_autrePage->ResetEntries();
+    for (TMeasureDataPage *page : m_dataPages)
+        page->ResetEntries();
 }
 
 bool TfrmAjoutMesure::NewImplantedMeasure()
@@ -324,12 +302,11 @@ bool TfrmAjoutMesure::NewImplantedMeasure()
         m_measure.horaire = scratch->Horaire;
     } catch (const std::exception &e) {
         if (TavApp())
-            TavApp()->ShowDialogError(QString::fromUtf8(e.what()));
+            TavApp()->ShowDialogError(PersonMessageFor(e));
         return false;
     }
-    FTabVisible[tsEditMesureStd] = true;
-    FTabVisible[tsEditMesureAutre] = false;
-    FTabVisible[tsEditMesureViram] = false;
+    for (int i = tsEditMesureStd; i < PageCount; ++i)
+        FTabVisible[i] = i == tsEditMesureStd;
     return true;
 }
 
@@ -401,19 +378,10 @@ void TfrmAjoutMesure::reject()
 
 void TfrmAjoutMesure::StoreEntries()
 {
-    switch (dataPageFor(m_measure.mesure->SaisiInfo.TypeSaisie())) {
-    case tsEditMesureStd:
-        m_standardPage->StoreEntries(m_inputs, m_measure);
-        break;
-    case tsEditMesureAutre:
-        m_autrePage->StoreEntries(m_inputs);
-        break;
-    case tsEditMesureViram:
-        m_viramPage->StoreEntries(m_inputs);
-        break;
-    default:
+    TMeasureDataPage *page = dataPage(dataPageFor(m_measure.mesure->SaisiInfo.TypeSaisie()));
+    if (!page)
         throw std::invalid_argument(ErrorMessage.toStdString());
-    }
+    page->StoreEntries(m_inputs, m_measure);
 }
 
 std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> TfrmAjoutMesure::inputsPerSite() const
@@ -492,7 +460,7 @@ TGxTavMesureImplantee *TfrmAjoutMesure::Afficher(ProjectDocument &document, bool
             }
         } catch (const std::exception &e) {
             if (TavApp())
-                TavApp()->ShowDialogError(QString::fromUtf8(e.what()));
+                TavApp()->ShowDialogError(PersonMessageFor(e));
         }
     }
     finishCall();
@@ -544,7 +512,7 @@ bool TfrmAjoutMesure::Modifier(ProjectDocument &document, TGxTavSite &site, TGxT
             changed = m_inputs == before || document.modifyMeasure(measure, m_inputs);
         } catch (const std::exception &e) {
             if (TavApp())
-                TavApp()->ShowDialogError(QString::fromUtf8(e.what()));
+                TavApp()->ShowDialogError(PersonMessageFor(e));
         }
     }
     finishCall();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -23,11 +24,9 @@ class TGxTavSite;
 namespace gx::ui
 {
 
-class TAutrePage;
 class TBuildingPage;
+class TMeasureDataPage;
 class TMeasureSelectionPage;
-class TStandardPage;
-class TViramPage;
 
 // The measure wizard: a building or a group of like buildings, then a measure from the category tree,
 // then its data. It is created once and reused; each call refills it and keeps no project afterwards.
@@ -83,7 +82,10 @@ private:
     void SetHeader(const QString &text);
     void showHelp();
     void finishCall();
-    static int dataPageFor(TGxTavTypeSaisieMesure type);
+    // The data page that takes measures entered this way (its page index), -1 for none.
+    int dataPageFor(TGxTavTypeSaisieMesure type) const;
+    // The data page at a page index; null for the building and selection pages.
+    TMeasureDataPage *dataPage(int index) const;
     // The inputs of each receiving building: the entered ones, with an area entry capped by the
     // catalogue's limit for that building.
     std::vector<std::pair<TGxTavSite *, TGxTavMeasureInputs>> inputsPerSite() const;
@@ -92,9 +94,8 @@ private:
     QStackedWidget *pcWiz;
     TBuildingPage *m_buildingPage;
     TMeasureSelectionPage *m_selectionPage;
-    TStandardPage *m_standardPage;
-    TAutrePage *m_autrePage;
-    TViramPage *m_viramPage;
+    // The standard, "Autre" and "Viram" pages, in page order from tsEditMesureStd.
+    std::vector<TMeasureDataPage *> m_dataPages;
     QPushButton *btnTerminer;
     QPushButton *btnSuivant;
     QPushButton *btnPrecedent;

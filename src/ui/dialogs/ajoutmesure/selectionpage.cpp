@@ -3,6 +3,7 @@
 #include "core/app/gxapptav.h"
 #include "core/catalogue/catalogue.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 #include "core/project/site.h"
 #include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
@@ -80,7 +81,7 @@ void TMeasureSelectionPage::InitMeasureChoice(TGxTavProject &project, const TGxT
     } catch (const std::exception &e) {
         // A catalogue measure that cannot be judged: the offer stays as far as it was refreshed.
         if (TavApp())
-            TavApp()->ShowDialogError(QString::fromUtf8(e.what()));
+            TavApp()->ShowDialogError(PersonMessageFor(e));
     }
 }
 

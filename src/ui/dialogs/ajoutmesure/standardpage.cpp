@@ -76,16 +76,34 @@ TGxTavTypeSaisieMesure checkedInputType(const TGxTavMesureSaisieInfo &saisie)
 
 } // namespace
 
-TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
+TStandardPage::TStandardPage(QWidget *parent) : TMeasureDataPage(parent)
 {
     setObjectName(QStringLiteral("tsEditMesureStd"));
-    const WizardHelpContexts help = CurrentHelpContexts();
-    SetHelpContext(this, help.standardPage);
+    SetHelpContext(this, CurrentHelpContexts().standardPage);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(16, 10, 16, 8);
     page->setSpacing(8);
 
+    // Built in the order a person tabs through them.
+    buildNameRow(page);
+    QGridLayout *grid = buildEntryGrid(page);
+    buildValueRows(grid);
+    buildChoiceRow(grid);
+    buildModelRow(grid);
+    buildRegulationRow(grid);
+    buildSpaceGroups(page);
+    buildOverrideGroup(page);
+    buildLuminaireRow(page);
+    page->addStretch();
+    connectEntries();
+
+    for (int row = 0; row < RowCount; ++row)
+        showRow(Row(row), false);
+}
+
+void TStandardPage::buildNameRow(QVBoxLayout *page)
+{
     auto *nameRow = new QHBoxLayout;
     auto *nameCaption = new QLabel(QStringLiteral("Mesure : "), this);
     lblNomMesure = new QLabel(this);
@@ -98,8 +116,11 @@ TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
     nameRow->addWidget(nameCaption, 0, Qt::AlignTop);
     nameRow->addWidget(lblNomMesure, 1);
     page->addLayout(nameRow);
+}
 
-    // Entries: caption, field, unit, then the quantity of the same row.
+// Entries: caption, field, unit, then the quantity of the same row.
+QGridLayout *TStandardPage::buildEntryGrid(QVBoxLayout *page)
+{
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
@@ -107,70 +128,104 @@ TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
     grid->setColumnMinimumWidth(2, 44);
     grid->setColumnStretch(5, 1);
     page->addLayout(grid);
+    return grid;
+}
 
-    const auto numberRow = [&](Row row, int line, const char *name, const QString &caption, int topic) {
-        TGxdxEditNumber *field = AddNumberRow(grid, line, 0, QString::fromLatin1(name), caption, this);
-        SetHelpContext(field, topic);
-        for (int c = 0; c < 3; ++c)
-            addRowWidget(row, grid->itemAtPosition(line, c)->widget());
-        return field;
-    };
-    const auto quantity = [&](Row row, int line, const char *name) {
-        auto *caption = new TGxdxLabel(QStringLiteral("Quantité"), this);
-        TGxdxEditNumber *field =
-            NewNumberField(QString::fromLatin1(name), QStringLiteral("Quantité"), nullptr, this);
-        caption->setBuddy(field);
-        field->SetAssociate(caption);
-        SetHelpContext(field, 10365);
-        grid->addWidget(caption, line, 3);
-        grid->addWidget(field, line, 4);
-        addRowWidget(row, caption);
-        addRowWidget(row, field);
-        return field;
-    };
-    const auto captioned = [&](Row row, int line, const QString &caption, QWidget *field, int topic) {
-        auto *label = new TGxdxLabel(caption, this);
-        label->setBuddy(field);
-        field->setAccessibleName(caption);
-        SetHelpContext(field, topic);
-        grid->addWidget(label, line, 0);
-        addRowWidget(row, label);
-        addRowWidget(row, field);
-    };
+TGxdxEditNumber *TStandardPage::addNumberRow(QGridLayout *grid, Row row, int line, const char *name,
+                                             const QString &caption, int topic)
+{
+    TGxdxEditNumber *field = AddNumberRow(grid, line, 0, QString::fromLatin1(name), caption, this);
+    SetHelpContext(field, topic);
+    for (int c = 0; c < 3; ++c)
+        addRowWidget(row, grid->itemAtPosition(line, c)->widget());
+    return field;
+}
 
-    edPuissance = numberRow(rowPuissance, 0, "edPuissance", QStringLiteral("Puissance"), 10366);
-    edPuissanceQte = quantity(rowPuissance, 0, "edPuissanceQte");
+TGxdxEditNumber *TStandardPage::addQuantity(QGridLayout *grid, Row row, int line, const char *name)
+{
+    auto *caption = new TGxdxLabel(QStringLiteral("Quantité"), this);
+    TGxdxEditNumber *field =
+        NewNumberField(QString::fromLatin1(name), QStringLiteral("Quantité"), nullptr, this);
+    caption->setBuddy(field);
+    field->SetAssociate(caption);
+    SetHelpContext(field, 10365);
+    grid->addWidget(caption, line, 3);
+    grid->addWidget(field, line, 4);
+    addRowWidget(row, caption);
+    addRowWidget(row, field);
+    return field;
+}
+
+void TStandardPage::addCaptioned(QGridLayout *grid, Row row, int line, const QString &caption, QWidget *field,
+                                 int topic)
+{
+    auto *label = new TGxdxLabel(caption, this);
+    label->setBuddy(field);
+    field->setAccessibleName(caption);
+    SetHelpContext(field, topic);
+    grid->addWidget(label, line, 0);
+    addRowWidget(row, label);
+    addRowWidget(row, field);
+}
+
+// One row per input type entered as a number; the table below says which row, value and quantity
+// belong to which input type.
+void TStandardPage::buildValueRows(QGridLayout *grid)
+{
+    using T = TGxTavTypeSaisieMesure;
+    edPuissance = addNumberRow(grid, rowPuissance, 0, "edPuissance", QStringLiteral("Puissance"), 10366);
+    edPuissanceQte = addQuantity(grid, rowPuissance, 0, "edPuissanceQte");
     edMesureDetailRefrig =
-        numberRow(rowRefrig, 1, "edMesureDetailRefrig", QStringLiteral("Capacité visée"), 10364);
+        addNumberRow(grid, rowRefrig, 1, "edMesureDetailRefrig", QStringLiteral("Capacité visée"), 10364);
     edMesureDetailRefrigQte =
-        numberRow(rowRefrigQte, 2, "edMesureDetailRefrigQte", QStringLiteral("Quantité"), 10365);
-    edLongueur = numberRow(rowLongueur, 3, "edLongueur", QStringLiteral("Longueur des comptoirs"), 10367);
+        addNumberRow(grid, rowRefrigQte, 2, "edMesureDetailRefrigQte", QStringLiteral("Quantité"), 10365);
+    edLongueur =
+        addNumberRow(grid, rowLongueur, 3, "edLongueur", QStringLiteral("Longueur des comptoirs"), 10367);
     edMesureDetailPourcentage =
-        numberRow(rowPourcentage, 4, "edMesureDetailPourcentage",
-                  QStringLiteral("Pourcentage du bâtiment auquel est appliquée la mesure"), 10362);
-    edMesureDetailSuperficie = numberRow(rowSuperficie, 5, "edMesureDetailSuperficie",
-                                         QStringLiteral("Superficie de l'élément visé"), 10363);
+        addNumberRow(grid, rowPourcentage, 4, "edMesureDetailPourcentage",
+                     QStringLiteral("Pourcentage du bâtiment auquel est appliquée la mesure"), 10362);
+    edMesureDetailSuperficie = addNumberRow(grid, rowSuperficie, 5, "edMesureDetailSuperficie",
+                                            QStringLiteral("Superficie de l'élément visé"), 10363);
     if (auto *longCaption = qobject_cast<QLabel *>(grid->itemAtPosition(4, 0)->widget()))
         longCaption->setWordWrap(true);
+    m_typeRows = {{T::Puissance, rowPuissance, edPuissance, edPuissanceQte},
+                  {T::RefrigAlimentation, rowRefrig, edMesureDetailRefrig, nullptr},
+                  {T::Aucun, rowRefrigQte, nullptr, edMesureDetailRefrigQte},
+                  {T::Longueur, rowLongueur, edLongueur, nullptr},
+                  {T::Pourcentage, rowPourcentage, edMesureDetailPourcentage, nullptr},
+                  {T::Superficie, rowSuperficie, edMesureDetailSuperficie, nullptr}};
+}
 
+void TStandardPage::buildChoiceRow(QGridLayout *grid)
+{
     cboChoix = new QComboBox(this);
     cboChoix->setObjectName(QStringLiteral("cboChoix"));
     cboChoix->setMinimumWidth(220);
-    captioned(rowChoix, 6, QStringLiteral("Puissance"), cboChoix, 10366);
+    addCaptioned(grid, rowChoix, 6, QStringLiteral("Puissance"), cboChoix, 10366);
     grid->addWidget(cboChoix, 6, 1, 1, 2);
-    edChoixQte = quantity(rowChoix, 6, "edChoixQte");
+    edChoixQte = addQuantity(grid, rowChoix, 6, "edChoixQte");
+    m_typeRows.push_back({TGxTavTypeSaisieMesure::Choix, rowChoix, nullptr, edChoixQte});
+}
 
+void TStandardPage::buildModelRow(QGridLayout *grid)
+{
     edDescModele = new TGxdxEdit(this);
     edDescModele->setObjectName(QStringLiteral("edDescModele"));
     edDescModele->setMaxLength(200);
-    captioned(rowDescModele, 7, QStringLiteral("Numéro de modèle"), edDescModele, 10369);
+    addCaptioned(grid, rowDescModele, 7, QStringLiteral("Numéro de modèle"), edDescModele, 10369);
     grid->addWidget(edDescModele, 7, 1, 1, 4);
+}
 
+void TStandardPage::buildRegulationRow(QGridLayout *grid)
+{
     cboEclIntCtrl = new QComboBox(this);
     cboEclIntCtrl->setObjectName(QStringLiteral("cboEclIntCtrl"));
-    captioned(rowRegulation, 8, QStringLiteral("Type de régulation"), cboEclIntCtrl, 10370);
+    addCaptioned(grid, rowRegulation, 8, QStringLiteral("Type de régulation"), cboEclIntCtrl, 10370);
     grid->addWidget(cboEclIntCtrl, 8, 1, 1, 4);
+}
 
+void TStandardPage::buildSpaceGroups(QVBoxLayout *page)
+{
     const QString mt = QStringLiteral("Température de 0 °C à 10 °C");
     const QString bt = QStringLiteral("Température inférieure à 0 °C");
     cgbEspaceRefrigere = toggleGroup(
@@ -192,19 +247,23 @@ TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
     btnZoneProdNonRefrigere = static_cast<QPushButton *>(m_zoneButtons->button(2));
     addRowWidget(rowZoneProduction, cgbZoneProduction);
     page->addWidget(cgbZoneProduction);
+}
 
+void TStandardPage::buildOverrideGroup(QVBoxLayout *page)
+{
+    const int topic = CurrentHelpContexts().hoursOverride;
     cgbOverride = new QGroupBox(QStringLiteral("Mon cas est particulier"), this);
     cgbOverride->setObjectName(QStringLiteral("cgbOverride"));
     cgbOverride->setCheckable(true);
     cgbOverride->setChecked(false);
-    SetHelpContext(cgbOverride, help.hoursOverride);
+    SetHelpContext(cgbOverride, topic);
     auto *overrideGrid = new QGridLayout(cgbOverride);
     overrideGrid->setHorizontalSpacing(8);
     overrideGrid->setVerticalSpacing(6);
     overrideGrid->setColumnMinimumWidth(0, 178);
     edOverrideNbHeure = AddNumberRow(overrideGrid, 0, 0, QStringLiteral("edOverrideNbHeure"),
                                      QStringLiteral("Horaire annuel"), cgbOverride);
-    SetHelpContext(edOverrideNbHeure, help.hoursOverride);
+    SetHelpContext(edOverrideNbHeure, topic);
     edOverrideNbHeure->setMaximumWidth(150);
     edOverrideNbHeure->Button(0)->setToolTip(QStringLiteral("Reprendre l'horaire du catalogue"));
     edOverrideNbHeure->Button(1)->setToolTip(QStringLiteral("Horaire hors limites"));
@@ -222,7 +281,10 @@ TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
     overrideGrid->setColumnStretch(3, 1);
     addRowWidget(rowOverride, cgbOverride);
     page->addWidget(cgbOverride);
+}
 
+void TStandardPage::buildLuminaireRow(QVBoxLayout *page)
+{
     auto *luminaire = new QWidget(this);
     auto *luminaireRow = new QHBoxLayout(luminaire);
     luminaireRow->setContentsMargins(0, 0, 0, 0);
@@ -240,12 +302,17 @@ TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
     luminaireRow->addStretch();
     addRowWidget(rowLuminaire, luminaire);
     page->addWidget(luminaire);
-    page->addStretch();
+}
 
-    for (TGxdxEditNumber *field :
-         {edPuissance, edPuissanceQte, edMesureDetailRefrig, edMesureDetailRefrigQte, edLongueur,
-          edMesureDetailPourcentage, edMesureDetailSuperficie, edChoixQte})
-        connect(field, &TGxdxEdit::changed, this, &TStandardPage::entriesChanged);
+// Every entry tells the wizard it changed, so that "Suivant" and "Terminer" follow.
+void TStandardPage::connectEntries()
+{
+    for (const TypeRow &typeRow : m_typeRows) {
+        for (TGxdxEditNumber *field : {typeRow.value, typeRow.quantity}) {
+            if (field)
+                connect(field, &TGxdxEdit::changed, this, &TStandardPage::entriesChanged);
+        }
+    }
     connect(edOverrideNbHeure, &TGxdxEdit::changed, this, &TStandardPage::overrideHoursChanged);
     connect(edOverrideNbHeure, &TGxdxEdit::buttonClicked, this, &TStandardPage::overrideButtonClicked);
     connect(edDescModele, &QLineEdit::textChanged, this, &TStandardPage::entriesChanged);
@@ -265,9 +332,6 @@ TStandardPage::TStandardPage(QWidget *parent) : QWidget(parent)
     });
     connect(chkEfficactieLuminaire, &QCheckBox::toggled, this, &TStandardPage::entriesChanged);
     connect(btnEfficaciteLuminaire, &QToolButton::clicked, this, &TStandardPage::showLuminaireInformation);
-
-    for (int row = 0; row < RowCount; ++row)
-        showRow(Row(row), false);
 }
 
 QGroupBox *TStandardPage::toggleGroup(const QString &name, const QString &title, QButtonGroup *&group,
@@ -319,38 +383,30 @@ bool TStandardPage::anyDown(const QButtonGroup *group)
     return group->checkedButton() != nullptr;
 }
 
+bool TStandardPage::Takes(TGxTavTypeSaisieMesure type) const
+{
+    return typeRow(type) != nullptr;
+}
+
+const TStandardPage::TypeRow *TStandardPage::typeRow(TGxTavTypeSaisieMesure type) const
+{
+    for (const TypeRow &row : m_typeRows) {
+        if (row.type == type)
+            return &row;
+    }
+    return nullptr;
+}
+
 TGxdxEditNumber *TStandardPage::valueField(TGxTavTypeSaisieMesure type) const
 {
-    using T = TGxTavTypeSaisieMesure;
-    switch (type) {
-    case T::Superficie:
-        return edMesureDetailSuperficie;
-    case T::Pourcentage:
-        return edMesureDetailPourcentage;
-    case T::RefrigAlimentation:
-        return edMesureDetailRefrig;
-    case T::Longueur:
-        return edLongueur;
-    case T::Puissance:
-        return edPuissance;
-    default:
-        return nullptr;
-    }
+    const TypeRow *row = typeRow(type);
+    return row ? row->value : nullptr;
 }
 
 TGxdxEditNumber *TStandardPage::quantityField(TGxTavTypeSaisieMesure type) const
 {
-    using T = TGxTavTypeSaisieMesure;
-    switch (type) {
-    case T::Aucun:
-        return edMesureDetailRefrigQte;
-    case T::Puissance:
-        return edPuissanceQte;
-    case T::Choix:
-        return edChoixQte;
-    default:
-        return nullptr;
-    }
+    const TypeRow *row = typeRow(type);
+    return row ? row->quantity : nullptr;
 }
 
 void TStandardPage::ResetEntries()
@@ -378,13 +434,8 @@ void TStandardPage::ConfigureStandardPage(const TWizardMeasure &measure)
 
     lblNomMesure->setText(IsDebuggerAttached() ? QStringLiteral("%1 = %2").arg(info.ID).arg(info.Nom)
                                                : info.Nom);
-    showRow(rowPuissance, type == T::Puissance);
-    showRow(rowRefrig, type == T::RefrigAlimentation);
-    showRow(rowRefrigQte, type == T::Aucun);
-    showRow(rowLongueur, type == T::Longueur);
-    showRow(rowPourcentage, type == T::Pourcentage);
-    showRow(rowSuperficie, type == T::Superficie);
-    showRow(rowChoix, type == T::Choix);
+    for (const TypeRow &row : m_typeRows)
+        showRow(row.row, row.type == type);
     showRow(rowDescModele, saisie.FOptDescModele);
     showRow(rowRegulation, saisie.FOptModeRegulation > 0);
     const bool programOne = project.GxProg() == 1;
@@ -433,6 +484,7 @@ void TStandardPage::ConfigureStandardPage(const TWizardMeasure &measure)
 
 void TStandardPage::LoadEntries(const TGxTavMeasureInputs &inputs, const TWizardMeasure &measure)
 {
+    ConfigureStandardPage(measure);
     DisplayingDataScope filling;
     const TGxTavMesureSaisieInfo &saisie = measure.mesure->SaisiInfo;
     edOverrideNbHeure->Button(1)->setVisible(false);
@@ -495,17 +547,14 @@ void TStandardPage::LoadEntries(const TGxTavMeasureInputs &inputs, const TWizard
 
 bool TStandardPage::IsPageComplete() const
 {
-    const std::pair<Row, TGxdxEditNumber *> numbers[] = {{rowSuperficie, edMesureDetailSuperficie},
-                                                         {rowPourcentage, edMesureDetailPourcentage},
-                                                         {rowRefrig, edMesureDetailRefrig},
-                                                         {rowPuissance, edPuissance},
-                                                         {rowLongueur, edLongueur},
-                                                         {rowPuissance, edPuissanceQte},
-                                                         {rowChoix, edChoixQte},
-                                                         {rowRefrigQte, edMesureDetailRefrigQte}};
-    for (const auto &n : numbers)
-        if (isShown(n.first) && !IsAboveZero(n.second))
-            return false;
+    for (const TypeRow &row : m_typeRows) {
+        if (!isShown(row.row))
+            continue;
+        for (TGxdxEditNumber *field : {row.value, row.quantity}) {
+            if (field && !IsAboveZero(field))
+                return false;
+        }
+    }
     if (isShown(rowChoix) && cboChoix->currentIndex() < 0)
         return false;
     if (isShown(rowRegulation) && cboEclIntCtrl->currentIndex() < 0)

@@ -1,25 +1,20 @@
 #pragma once
 
 #include "core/catalogue/catalogueenums.h"
-#include "ui/dialogs/ajoutmesure/wizardmeasure.h"
-
-#include <QWidget>
+#include "ui/dialogs/ajoutmesure/measuredatapage.h"
 
 #include <vector>
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-
-namespace gx
-{
-struct TGxTavMeasureInputs;
-}
+class QVBoxLayout;
 
 namespace gx::ui
 {
@@ -30,23 +25,19 @@ class TGxdxEditNumber;
 // The data page of the measures entered as a value, a quantity or a choice ("tsEditMesureStd"): one
 // row per entry, shown only when the measure's input type and options ask for it, then the space
 // type, the annual-hours override and the luminaire approval.
-class TStandardPage : public QWidget
+class TStandardPage : public TMeasureDataPage
 {
     Q_OBJECT
 
 public:
     explicit TStandardPage(QWidget *parent = nullptr);
 
-    void ResetEntries();
-    // Rows, lists and entry maxima for the measure. A maximum set for one measure stays for the next
-    // ones that set none.
-    void ConfigureStandardPage(const TWizardMeasure &measure);
-    void LoadEntries(const TGxTavMeasureInputs &inputs, const TWizardMeasure &measure);
-    bool IsPageComplete() const;
-    void StoreEntries(TGxTavMeasureInputs &inputs, const TWizardMeasure &measure) const;
-
-signals:
-    void entriesChanged();
+    // Every input type but "Autre" and "Viram".
+    bool Takes(TGxTavTypeSaisieMesure type) const override;
+    void ResetEntries() override;
+    void LoadEntries(const TGxTavMeasureInputs &inputs, const TWizardMeasure &measure) override;
+    bool IsPageComplete() const override;
+    void StoreEntries(TGxTavMeasureInputs &inputs, const TWizardMeasure &measure) const override;
 
 private:
     enum Row {
@@ -65,6 +56,36 @@ private:
         rowLuminaire,
         RowCount
     };
+    // The row of an input type entered as a number or a choice, with its value and quantity fields
+    // (null when it has none): the one place that ties input types to fields.
+    struct TypeRow {
+        TGxTavTypeSaisieMesure type;
+        Row row;
+        TGxdxEditNumber *value;
+        TGxdxEditNumber *quantity;
+    };
+    const TypeRow *typeRow(TGxTavTypeSaisieMesure type) const;
+
+    // One builder per group of rows, called by the constructor in the order a person tabs through them.
+    void buildNameRow(QVBoxLayout *page);
+    QGridLayout *buildEntryGrid(QVBoxLayout *page);
+    void buildValueRows(QGridLayout *grid);
+    void buildChoiceRow(QGridLayout *grid);
+    void buildModelRow(QGridLayout *grid);
+    void buildRegulationRow(QGridLayout *grid);
+    void buildSpaceGroups(QVBoxLayout *page);
+    void buildOverrideGroup(QVBoxLayout *page);
+    void buildLuminaireRow(QVBoxLayout *page);
+    void connectEntries();
+    TGxdxEditNumber *addNumberRow(QGridLayout *grid, Row row, int line, const char *name,
+                                  const QString &caption, int topic);
+    TGxdxEditNumber *addQuantity(QGridLayout *grid, Row row, int line, const char *name);
+    void addCaptioned(QGridLayout *grid, Row row, int line, const QString &caption, QWidget *field,
+                      int topic);
+
+    // Rows, lists and entry maxima for the measure. A maximum set for one measure stays for the next
+    // ones that set none.
+    void ConfigureStandardPage(const TWizardMeasure &measure);
     // The field of the entered value, and of the quantity, of an input type (null when it has none).
     TGxdxEditNumber *valueField(TGxTavTypeSaisieMesure type) const;
     TGxdxEditNumber *quantityField(TGxTavTypeSaisieMesure type) const;
@@ -106,6 +127,7 @@ private:
     QCheckBox *chkEfficactieLuminaire;
     QToolButton *btnEfficaciteLuminaire;
 
+    std::vector<TypeRow> m_typeRows;
     std::vector<QWidget *> m_rowWidgets[RowCount];
     bool m_shown[RowCount] = {};
     // The catalogue hours of the measure on the page; the override's first button puts them back.

@@ -16,7 +16,7 @@ namespace
 constexpr int KWh = int(TGxTavTypeEnergieUnit::tavteukWh);
 }
 
-TViramPage::TViramPage(QWidget *parent) : QWidget(parent)
+TViramPage::TViramPage(QWidget *parent) : TMeasureDataPage(parent)
 {
     setObjectName(QStringLiteral("tsEditMesureViram"));
     SetHelpContext(this, 10358);
@@ -38,14 +38,14 @@ TViramPage::TViramPage(QWidget *parent) : QWidget(parent)
     page->addStretch();
 }
 
-void TViramPage::LoadEntries(const TGxTavMeasureInputs &inputs)
+void TViramPage::LoadEntries(const TGxTavMeasureInputs &inputs, const TWizardMeasure &)
 {
     DisplayingDataScope filling;
     for (int e = 0; e < 4; ++e)
         m_fields[e]->SetValue(inputs.Consommation[e][KWh]);
 }
 
-void TViramPage::StoreEntries(TGxTavMeasureInputs &inputs) const
+void TViramPage::StoreEntries(TGxTavMeasureInputs &inputs, const TWizardMeasure &) const
 {
     for (int e = 0; e < 4; ++e)
         inputs.Consommation[e][KWh] = m_fields[e]->Value();

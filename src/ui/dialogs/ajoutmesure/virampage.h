@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-namespace gx
-{
-struct TGxTavMeasureInputs;
-}
+#include "ui/dialogs/ajoutmesure/measuredatapage.h"
 
 namespace gx::ui
 {
@@ -14,15 +9,16 @@ class TGxdxEditNumber;
 
 // The data page of the measures whose savings come from a Viram simulation ("tsEditMesureViram"):
 // the kWh savings of each energy.
-class TViramPage : public QWidget
+class TViramPage : public TMeasureDataPage
 {
     Q_OBJECT
 
 public:
     explicit TViramPage(QWidget *parent = nullptr);
 
-    void LoadEntries(const TGxTavMeasureInputs &inputs);
-    void StoreEntries(TGxTavMeasureInputs &inputs) const;
+    bool Takes(TGxTavTypeSaisieMesure type) const override { return type == TGxTavTypeSaisieMesure::VIRAM; }
+    void LoadEntries(const TGxTavMeasureInputs &inputs, const TWizardMeasure &measure) override;
+    void StoreEntries(TGxTavMeasureInputs &inputs, const TWizardMeasure &measure) const override;
 
 private:
     TGxdxEditNumber *m_fields[4];
