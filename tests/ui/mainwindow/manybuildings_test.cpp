@@ -44,10 +44,10 @@ TEST_F(ManyBuildingsTest, SixteenThousandBuildingsOpenWithinOneAndAHalfCoreLoads
     window->show();
     QCoreApplication::processEvents();
 
-    // The best of two each, in processor time: the machine is shared.
+    // The best of three each, in processor time: the machine is shared.
     double load = 1e9;
     double open = 1e9;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 3; ++run) {
         double start = threadMs();
         {
             TGxTavProject project(app().ProjectContext());
