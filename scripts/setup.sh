@@ -13,6 +13,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite libssl-dev
   dpkg-dev desktop-file-utils appstream lintian
   libquazip1-qt6-dev
+  zlib1g-dev
 )
 
 missing=()

@@ -34,7 +34,10 @@ QByteArray JsonWriter::quote(const QString &text)
             out += QLatin1String("\\t");
             break;
         default:
-            if (ch.unicode() < 0x20)
+            // Every control character is escaped, not only those JSON forbids raw (below 0x20):
+            // DEL and the C1 range (0x9B starts a terminal sequence) would otherwise reach a
+            // terminal or a log intact from a file name or a message.
+            if (ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F))
                 out += QStringLiteral("\\u%1").arg(int(ch.unicode()), 4, 16, QLatin1Char('0'));
             else
                 out += ch;

@@ -150,11 +150,7 @@ void writeSite(JsonWriter &w, TGxTavSite &site, const MeasureOrder *order)
     w.intArray("consRefKWh", consRefKWh);
     w.value("appuiKWhBase", site.AppuiKWhBase);
     w.value("appuiKWhBonis", site.AppuiKWhBonis());
-    std::vector<int> selection;
-    for (const auto &entry : site.AppuiSelection())
-        if (entry.second)
-            selection.push_back(entry.first);
-    w.intArray("appuiSelection", selection);
+    w.intArray("appuiSelection", site.SelectedGridItems());
     w.beginArray("measures");
     for (const TGxTavMesureImplantee *m : measuresOf(site, order))
         writeMeasure(w, *m);

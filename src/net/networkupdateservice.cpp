@@ -16,9 +16,10 @@ constexpr qint64 MaxSmallAnswer = 64 * 1024;
 } // namespace
 
 TMorvNetworkUpdateService::TMorvNetworkUpdateService(QByteArray publicKeyPem, int fetchDeadlineMs,
-                                                     int downloadIdleMs)
+                                                     int downloadIdleMs, qint64 downloadMinBytesPerIdle)
     : m_publicKeyPem(publicKeyPem.isEmpty() ? BuiltInReleaseKey() : std::move(publicKeyPem)),
-      m_fetchDeadlineMs(fetchDeadlineMs), m_downloadIdleMs(downloadIdleMs)
+      m_fetchDeadlineMs(fetchDeadlineMs), m_downloadIdleMs(downloadIdleMs),
+      m_downloadMinBytesPerIdle(downloadMinBytesPerIdle)
 {
 }
 
@@ -29,12 +30,35 @@ QByteArray TMorvNetworkUpdateService::BuiltInReleaseKey()
 
 bool TMorvNetworkUpdateService::fetch(const QString &url, QByteArray &content)
 {
-    return runTransfer(QUrl(url), {m_fetchDeadlineMs, m_fetchDeadlineMs, MaxSmallAnswer}, &content);
+    TransferLimits limits;
+    limits.deadlineMs = m_fetchDeadlineMs;
+    limits.connectTimeoutMs = m_fetchDeadlineMs;
+    limits.idleTimeoutMs = m_fetchDeadlineMs;
+    limits.maxBytes = MaxSmallAnswer;
+    return runTransfer(QUrl(url), limits, &content) == TransferResult::Done;
 }
 
-bool TMorvNetworkUpdateService::download(const QString &url, const QString &path)
+TMorvDownloadResult TMorvNetworkUpdateService::download(const QString &url, const QString &path,
+                                                        qint64 maxBytes)
 {
-    return runTransfer(QUrl(url), {0, m_downloadIdleMs, 0}, nullptr, path);
+    TransferLimits limits;
+    limits.connectTimeoutMs = m_downloadIdleMs;
+    limits.idleTimeoutMs = m_downloadIdleMs;
+    limits.minBytesPerIdle = m_downloadMinBytesPerIdle;
+    limits.maxBytes = maxBytes;
+    TransferProgress progress;
+    if (m_progress) {
+        m_progress->begin(url, maxBytes);
+        progress = [this, maxBytes](qint64 received, qint64 total) {
+            return m_progress->update(received, total > 0 ? total : maxBytes);
+        };
+    }
+    const TransferResult result = runTransfer(QUrl(url), limits, nullptr, path, progress);
+    if (m_progress)
+        m_progress->end();
+    if (result == TransferResult::Done)
+        return TMorvDownloadResult::Done;
+    return result == TransferResult::Cancelled ? TMorvDownloadResult::Cancelled : TMorvDownloadResult::Failed;
 }
 
 bool TMorvNetworkUpdateService::verify(const QString &path, const QByteArray &signature)

@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <cstdio>
 
 #include <stdexcept>
 
@@ -152,42 +156,84 @@ QString TMorvApplication::DownloadFolder() const
     return withSeparator(folder);
 }
 
+namespace
+{
+
+// The installer's name comes from the network: only a plain Debian package name is taken, so that
+// nothing in it (a NUL, a control character, a space, a folder, a leading dot) can steer or disguise
+// the file written in the Downloads folder. Empty when refused.
+QString installerFileName(const QString &address)
+{
+    for (const QChar c : address)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.isSpace())
+            return QString();
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QString();
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._+~-]{0,126}\\.deb$"));
+    const QString name = url.fileName(QUrl::FullyDecoded);
+    return plainName.match(name).hasMatch() ? name : QString();
+}
+
+QString releaseValue(const QStringList &lines, const QString &key)
+{
+    QString value;
+    for (const QString &line : lines)
+        if (line.section(QLatin1Char('='), 0, 0).trimmed() == key)
+            value = line.section(QLatin1Char('='), 1).trimmed();
+    return value;
+}
+
+} // namespace
+
 bool TMorvApplication::DoUpdate()
 {
     if (!FUpdateService)
         return false;
-    QString url;
-    for (const QString &line : FVersionsInfo.UpdateInfo())
-        if (line.section(QLatin1Char('='), 0, 0).trimmed() == QLatin1String("URL_INSTALLER"))
-            url = line.section(QLatin1Char('='), 1).trimmed();
-    // Only the file name of the address names the download: no folder part of it can steer the
-    // file out of the Downloads folder.
-    const QString name = QUrl(url).fileName();
-    if (url.isEmpty() || name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        return false;
-
-    // The installer is fetched under a temporary name and takes its own only once it verifies, so
-    // that no unverified file ever lies in the Downloads folder under the installer's name.
-    const QString target = DownloadFolder() + name;
-    const QString partial = target + QStringLiteral(".part");
-    QDir().mkpath(DownloadFolder());
-    if (!FUpdateService->download(url, partial) || !QFileInfo::exists(partial)) {
-        QFile::remove(partial);
+    const QStringList &info = FVersionsInfo.UpdateInfo();
+    const QString url = releaseValue(info, QStringLiteral("URL_INSTALLER"));
+    if (url.isEmpty())
+        return false; // nothing to install
+    // The description names the installer and gives its size, which caps the download.
+    const QString name = installerFileName(url);
+    bool sized = false;
+    const qint64 size = releaseValue(info, QStringLiteral("INSTALLER_SIZE")).toLongLong(&sized);
+    if (name.isEmpty() || !sized || size <= 0 || size > MaxInstallerBytes) {
+        ShowDialogError(QString::fromUtf8(UpdateNotDownloadedMessage), QString(),
+                        QString::fromUtf8(UpdateUnreadableDescriptionReason));
         return false;
     }
+
+    // The installer is fetched into a private folder of its own (made new, readable by this user
+    // only) and takes its name in the Downloads folder only once it verifies: no unverified file
+    // ever lies there, and nothing already there (a link planted under the temporary name) is
+    // written through.
+    QDir().mkpath(DownloadFolder());
+    QTemporaryDir privateFolder(DownloadFolder() + QStringLiteral(".gx-orn-telechargement-XXXXXX"));
+    if (!privateFolder.isValid())
+        return false;
+    const QString partial = privateFolder.filePath(name + QStringLiteral(".part"));
+    const TMorvDownloadResult downloaded = FUpdateService->download(url, partial, size);
+    if (downloaded == TMorvDownloadResult::Cancelled)
+        return false; // the person stopped it: nothing to tell
+    if (downloaded != TMorvDownloadResult::Done || !QFileInfo(partial).isFile()) {
+        ShowDialogError(QString::fromUtf8(UpdateNotDownloadedMessage), QString(),
+                        QString::fromUtf8(UpdateInterruptedReason));
+        return false;
+    }
+    const QString target = DownloadFolder() + name;
     QByteArray signature;
     const bool verified = FUpdateService->fetch(url + QStringLiteral(".sig"), signature) &&
                           FUpdateService->verify(partial, signature);
     if (!verified) {
-        QFile::remove(partial);
-        ShowDialogError(QString::fromUtf8(UpdateNotVerifiedMessage), QString(), target);
+        ShowDialogError(QString::fromUtf8(UpdateNotVerifiedMessage), QString(),
+                        QString::fromUtf8(UpdateSignatureReason), target);
         return false;
     }
-    QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
+    // rename() replaces whatever has the name, a link included, without following it.
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
         return false;
-    }
     return FUpdateService->open(target);
 }
 

@@ -92,11 +92,11 @@ public:
     // Reads the release description at url and compares this version with it; a failed download
     // leaves the comparison unknown. Nothing is shown either way. True when it was read.
     bool CheckLatestVersion(const QString &url);
-    // Downloads the installer named by the release description ("URL_INSTALLER") into the
-    // Downloads folder and checks its detached signature (the same address + ".sig") before
-    // anything opens it. An installer that does not verify is deleted and the user is told; a
-    // verified one is opened with the desktop's handler and the result is true (the program then
-    // ends). A failed download is ignored.
+    // Downloads the installer named by the release description ("URL_INSTALLER", a plain ".deb"
+    // name; "INSTALLER_SIZE" caps it) into a private folder and checks its detached signature (the
+    // same address + ".sig") before it takes its name in the Downloads folder. Only a verified
+    // installer is kept and opened with the desktop's handler (the result is then true and the
+    // program ends); anything else is removed and the user told why, unless the user cancelled.
     virtual bool DoUpdate();
 
     virtual void ShowMessage(const QString &msg);
@@ -138,9 +138,20 @@ protected:
     std::shared_ptr<IMorvUpdateService> FUpdateService;
 };
 
-// Told when a downloaded installer does not verify (it has been deleted).
+// Told when a downloaded installer does not verify (it has been deleted), with the reason under it.
 inline constexpr const char *UpdateNotVerifiedMessage =
     "Le programme d'installation téléchargé n'a pas pu être vérifié : il a été supprimé.";
+inline constexpr const char *UpdateSignatureReason = "Motif : signature non vérifiée.";
+// Told when no installer could be kept, with one of the reasons under it.
+inline constexpr const char *UpdateNotDownloadedMessage =
+    "La mise à jour n'a pas été téléchargée : aucun fichier n'a été gardé.";
+inline constexpr const char *UpdateUnreadableDescriptionReason =
+    "Motif : description illisible (nom ou taille du programme d'installation refusés).";
+inline constexpr const char *UpdateInterruptedReason =
+    "Motif : téléchargement interrompu (serveur injoignable, muet ou trop lent, ou fichier plus grand "
+    "qu'annoncé).";
+// The largest installer a release description may announce (INSTALLER_SIZE, in bytes).
+inline constexpr qint64 MaxInstallerBytes = qint64(2) * 1024 * 1024 * 1024;
 
 // The application object, or null before it is created and after it is destroyed.
 TMorvApplication *MorvApp();

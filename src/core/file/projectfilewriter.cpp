@@ -210,20 +210,15 @@ void TGxTavProjectFileWriter::writeMesure(const TGxTavMesureImplantee &mesure, i
 
 void TGxTavProjectFileWriter::writeSelections(const TGxTavSite &site, int siteId)
 {
-    // Items live in the grid of the building's nature; a building without a nature has none.
-    if (!site.NatureIsSet())
-        return;
-    const TGxTavGrilleAppui &grille = m_project.Catalogue().GetGrilleAppui(site.Nature);
     db::Statement &statement = *m_insertSelection;
-    for (const auto &[itemId, selected] : site.AppuiSelection()) {
-        const TGxTavAppuiGroupeItem *item = selected ? grille.Groupes.FindItem(itemId) : nullptr;
-        if (!item)
-            continue;
-        statement.bind(":pItemID", item->ID);
+    for (const int itemId : site.SelectedGridItems()) {
+        const TGxTavAppuiGroupeItem &item =
+            *m_project.Catalogue().GetGrilleAppui(site.Nature).Groupes.FindItem(itemId);
+        statement.bind(":pItemID", item.ID);
         statement.bind(":pSiteID", siteId);
         statement.bind(":pActif", true);
-        bindText(statement, ":pDesc", item->Description, TGxTavTextBounds::ItemDesc);
-        statement.bind(":pParKWh", item->Appui);
+        bindText(statement, ":pDesc", item.Description, TGxTavTextBounds::ItemDesc);
+        statement.bind(":pParKWh", item.Appui);
         insert(statement);
     }
 }

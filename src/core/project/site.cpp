@@ -171,6 +171,18 @@ bool TGxTavSite::GetAppuiSelectionner(int itemId) const
     return it != FAppuiSelectionner.end() && it->second;
 }
 
+std::vector<int> TGxTavSite::SelectedGridItems() const
+{
+    std::vector<int> items;
+    if (!NatureIsSet())
+        return items;
+    const TGxTavGrilleAppui &grille = Project().Catalogue().GetGrilleAppui(Nature);
+    for (const auto &[itemId, selected] : FAppuiSelectionner)
+        if (selected && grille.Groupes.FindItem(itemId))
+            items.push_back(itemId);
+    return items;
+}
+
 void TGxTavSite::ClearAppuiSelectionner()
 {
     FAppuiSelectionner.clear();

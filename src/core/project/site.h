@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
 namespace gx
 {
@@ -75,6 +76,10 @@ public:
     void SetAppuiSelectionner(int itemId, bool value) { FAppuiSelectionner[itemId] = value; }
     void ClearAppuiSelectionner();
     const std::map<int, bool> &AppuiSelection() const { return FAppuiSelectionner; }
+    // The selected items that the grid of the building's nature holds, by ID: what a project file
+    // keeps and a JSON document carries. A file may name other items (a grid changed since, a file
+    // made elsewhere); they mean nothing for this building and are left out of both.
+    std::vector<int> SelectedGridItems() const;
 
     TGxTavMesureImplanteeList &MesureImplantee() { return FMesureImplantee; }
     const TGxTavMesureImplanteeList &MesureImplantee() const { return FMesureImplantee; }

@@ -9,6 +9,7 @@
 #include "ui/app/gatheringdialogservice.h"
 #include "ui/app/qttranslations.h"
 #include "ui/app/screencursor.h"
+#include "ui/dialogs/downloadprogress.h"
 #include "ui/dialogs/taskdialogservice.h"
 #include "ui/help/helpkeyfilter.h"
 #include "ui/help/helpservice.h"
@@ -83,8 +84,10 @@ int runGuiApplication(int argc, char **argv)
     arguments.removeFirst();
     arguments = absoluteFileArguments(arguments);
     int exitCode = 0;
-    auto app = startApplication(arguments, dialogs, exitCode, TGxAppTavProgrammeMode::ORN,
-                                std::make_shared<net::TMorvNetworkUpdateService>(), opening.get());
+    auto updates = std::make_shared<net::TMorvNetworkUpdateService>();
+    updates->SetProgress(std::make_shared<TDownloadProgressDialog>());
+    auto app =
+        startApplication(arguments, dialogs, exitCode, TGxAppTavProgrammeMode::ORN, updates, opening.get());
     if (!app)
         return exitCode;
     installQtTranslations(qtApp, app->LanguageID());

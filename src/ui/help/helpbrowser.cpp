@@ -14,8 +14,14 @@ THelpBrowser::THelpBrowser(QHelpEngineCore &engine, QWidget *parent) : QTextBrow
 
 QVariant THelpBrowser::loadResource(int type, const QUrl &url)
 {
-    if (url.scheme() == QLatin1String("qthelp"))
-        return m_engine.fileData(url);
+    if (url.scheme() == QLatin1String("qthelp")) {
+        const QByteArray data = m_engine.fileData(url);
+        // A page the guide lacks is told in French, not with the engine's English "No document".
+        if (data.isEmpty() && type == QTextDocument::HtmlResource)
+            return QStringLiteral("<p>Cette page est absente du guide méthodologique, qui est peut-être "
+                                  "endommagé : réinstallez le programme pour le consulter de nouveau.</p>");
+        return data;
+    }
     return QTextBrowser::loadResource(type, url);
 }
 

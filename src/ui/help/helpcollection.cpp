@@ -1,8 +1,11 @@
 #include "ui/help/helpcollection.h"
 
+#include "ui/help/helpguard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace gx::ui
 {
@@ -11,14 +14,21 @@ namespace
 {
 
 // Copies source over target unless target is already as new; false when target cannot be made.
+// Only a regular file of bounded size is copied, and only a regular file is kept as the copy.
 bool refresh(const QString &source, const QString &target)
 {
     const QFileInfo from(source);
     const QFileInfo to(target);
-    if (to.exists() && to.size() == from.size() && to.lastModified() >= from.lastModified())
+    if (to.isFile() && !to.isSymLink() && to.size() == from.size() &&
+        to.lastModified() >= from.lastModified())
         return true;
-    QFile::remove(target);
-    if (!QFile::copy(source, target))
+    QByteArray content;
+    if (!ReadRegularFile(source, HelpGuideLimits::MaxFileBytes, &content))
+        return false;
+    // Written beside and renamed over: whatever lay at target (a link included) is replaced, never
+    // written through.
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.commit())
         return false;
     // The copy must be writable even when the installed original is not.
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
@@ -39,7 +49,12 @@ QString PrepareHelpCollection(const QString &programFolder, const QString &cache
         return QString();
     const QString copy = cache.filePath(QString::fromUtf8(HelpCollectionFileName));
     // A newer guide with a stale collection (or the reverse) would show old pages: both go together.
-    if (!refresh(guide, cache.filePath(QString::fromUtf8(HelpGuideFileName))) || !refresh(collection, copy))
+    const QString guideCopy = cache.filePath(QString::fromUtf8(HelpGuideFileName));
+    if (!refresh(guide, guideCopy) || !refresh(collection, copy))
+        return QString();
+    // The help engine opens what the collection names and reads pages without bounds: both are
+    // checked before it sees them.
+    if (!CollectionRegistersTheGuideAlone(copy) || !GuideIsSound(guideCopy))
         return QString();
     return copy;
 }

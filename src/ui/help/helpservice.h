@@ -36,7 +36,8 @@ private:
     bool m_failed = false;
 };
 
-// Told when the compiled guide is missing or cannot be opened.
-inline constexpr const char *HelpMissingMessage = "Le guide méthodologique est introuvable ou illisible.";
+// Told when the compiled guide is missing, damaged or refused by the checks of helpguard.h.
+inline constexpr const char *HelpMissingMessage = "Le guide méthodologique est absent ou endommagé : "
+                                                  "réinstallez le programme pour le consulter de nouveau.";
 
 } // namespace gx::ui

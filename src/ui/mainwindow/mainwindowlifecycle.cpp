@@ -129,6 +129,18 @@ void TfrmTavMain::OpenProjectACTExecute()
         hideFileView();
 }
 
+namespace
+{
+// The busy cursor for as long as it lives, however the scope ends.
+struct BusyCursor {
+    explicit BusyCursor(TMorvApplication &app) : m_app(app) { m_app.SetCursor(TMorvCursor::crHourGlass); }
+    ~BusyCursor() { m_app.RestoreCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+    TMorvApplication &m_app;
+};
+} // namespace
+
 // The file is read before the open project is let go: a file that cannot be opened leaves the
 // project the user was working on, and its unsaved changes, as they were.
 bool TfrmTavMain::OpenProjectFile(const QString &FileName)
@@ -136,6 +148,9 @@ bool TfrmTavMain::OpenProjectFile(const QString &FileName)
     GatheringDialogService::Scope gathering(m_app.MorvDlg().get());
     if (!AskSaveChanges())
         return false;
+    // Every opening (the menu, a recent file, the command line, a drop) shows the busy cursor
+    // until the project is on screen: a large one takes seconds.
+    const BusyCursor busy(m_app);
     std::unique_ptr<ProjectDocument> opened = ProjectDocument::open(m_app.ProjectContext(), FileName);
     const bool success = opened != nullptr;
     if (success) {

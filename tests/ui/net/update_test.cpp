@@ -2,13 +2,20 @@
 // test, with installers signed by a key made for the test.
 #include "core/app/morvapplication.h"
 #include "net/networkupdateservice.h"
+#include "net/transfer.h"
 #include "support/recordingdialogservice.h"
+#include "ui/dialogs/downloadprogress.h"
 #include "ui/net/httpserver.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -104,6 +111,30 @@ protected:
     }
     void describe(const QByteArray &description) { server.serve("/latest.txt", description); }
     bool check() { return app.CheckLatestVersion(server.url("/latest.txt")); }
+    // A release description naming the installer at path, of size bytes, read by the program.
+    void describeInstaller(const QString &path, qint64 size)
+    {
+        describe("VERSION_INFO_MAJOR=1\nVERSION_INFO_MINOR=1\nURL_INSTALLER=" + server.url(path).toUtf8() +
+                 "\nINSTALLER_SIZE=" + QByteArray::number(size) + "\n");
+        ASSERT_TRUE(check());
+    }
+    // Everything in the Downloads folder, hidden entries included.
+    QStringList downloadsContent() const
+    {
+        return QDir(downloads.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // The one message told, as "message | content".
+    QString toldOnce() const
+    {
+        if (dialogs->requests.size() != 1)
+            return QStringLiteral("%1 messages").arg(dialogs->requests.size());
+        return dialogs->requests[0].message + " | " + dialogs->requests[0].content;
+    }
+    static QString told(const char *message, const char *reason)
+    {
+        return QString::fromUtf8(message) + " | " + QString::fromUtf8(reason);
+    }
 
     gx::test::TinyHttpServer server;
     TestKey key;
@@ -205,19 +236,18 @@ TEST_P(InstallerTest, OnlyAnInstallerWithAValidSignatureIsKeptAndOpened)
 {
     const InstallerCase &c = GetParam();
     const QByteArray installer = QByteArray("!<arch>\ndebian-binary ") + QByteArray(200000, 'x');
-    describe(description("1", "1", "0", "0") +
-             "URL_INSTALLER=" + server.url("/pub/gx-orn_1.1.0.0_amd64.deb").toUtf8() + "\r\n");
+    describeInstaller("/pub/gx-orn_1.1.0.0_amd64.deb", installer.size());
     TestKey otherKey;
     const QByteArray signature = (c.signedByTheReleaseKey ? key : otherKey).sign(installer);
-    server.serve("/pub/gx-orn_1.1.0.0_amd64.deb", c.tampered ? installer + "!" : installer);
+    server.serve("/pub/gx-orn_1.1.0.0_amd64.deb",
+                 c.tampered ? QByteArray(installer).replace(30, 1, "!") : installer);
     if (c.signatureServed)
         server.serve("/pub/gx-orn_1.1.0.0_amd64.deb.sig", signature);
     ASSERT_TRUE(check());
 
     EXPECT_EQ(app.DoUpdate(), c.accepted);
     const QString target = downloads.filePath("gx-orn_1.1.0.0_amd64.deb");
-    EXPECT_EQ(QDir(downloads.path()).entryList(QDir::Files),
-              c.accepted ? QStringList{"gx-orn_1.1.0.0_amd64.deb"} : QStringList())
+    EXPECT_EQ(downloadsContent(), c.accepted ? QStringList{"gx-orn_1.1.0.0_amd64.deb"} : QStringList())
         << "nothing unverified is left behind";
     if (c.accepted) {
         QFile file(target);
@@ -230,6 +260,7 @@ TEST_P(InstallerTest, OnlyAnInstallerWithAValidSignatureIsKeptAndOpened)
         ASSERT_EQ(dialogs->requests.size(), 1);
         EXPECT_EQ(dialogs->requests[0].type, TMorvDlgType::Error);
         EXPECT_EQ(dialogs->requests[0].message, QString::fromUtf8(UpdateNotVerifiedMessage));
+        EXPECT_EQ(dialogs->requests[0].content, QString::fromUtf8(UpdateSignatureReason));
     }
 }
 
@@ -242,17 +273,184 @@ INSTANTIATE_TEST_SUITE_P(Installers, InstallerTest,
                              return std::string(info.param.label);
                          });
 
-TEST_F(UpdateTest, FailedDownloadOrNoInstallerIsIgnored)
+TEST_F(UpdateTest, NoInstallerIsQuietAFailedDownloadIsTold)
 {
     describe(description("1", "1", "0", "0"));
     ASSERT_TRUE(check());
     EXPECT_FALSE(app.DoUpdate()) << "no URL_INSTALLER";
-    describe(description("1", "1", "0", "0") + "URL_INSTALLER=" + server.url("/absent.deb").toUtf8() + "\n");
+    EXPECT_TRUE(dialogs->requests.isEmpty());
+    describeInstaller("/absent.deb", 1000);
+    EXPECT_FALSE(app.DoUpdate());
+    EXPECT_TRUE(downloadsContent().isEmpty());
+    EXPECT_EQ(toldOnce(), told(UpdateNotDownloadedMessage, UpdateInterruptedReason));
+    EXPECT_TRUE(service->opened.isEmpty());
+}
+
+struct HostileDescriptionCase {
+    const char *label;
+    QByteArray installerLines; // after "URL_INSTALLER=<server>"
+};
+
+void PrintTo(const HostileDescriptionCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class HostileDescriptionTest : public UpdateTest, public ::testing::WithParamInterface<HostileDescriptionCase>
+{
+};
+
+// Whatever the description says, the installer's name and size are refused before anything is
+// fetched: nothing is written, the person is told that the description could not be read.
+TEST_P(HostileDescriptionTest, IsRefusedBeforeAnyDownloadAndTold)
+{
+    for (const char *name : {"/gxinst-1.1.deb", "/gxinst-1.1.deb ", "/.gxinst.deb", "/gxinst.sh"})
+        server.serve(name, "contenu");
+    describe("VERSION_INFO_MAJOR=1\nURL_INSTALLER=" + server.url(QString()).toUtf8() +
+             GetParam().installerLines + "\n");
     ASSERT_TRUE(check());
     EXPECT_FALSE(app.DoUpdate());
-    EXPECT_TRUE(QDir(downloads.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(dialogs->requests.isEmpty());
+    EXPECT_TRUE(downloadsContent().isEmpty()) << downloadsContent().join(", ").toStdString();
+    EXPECT_EQ(toldOnce(), told(UpdateNotDownloadedMessage, UpdateUnreadableDescriptionReason));
     EXPECT_TRUE(service->opened.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Update, HostileDescriptionTest,
+    ::testing::Values(HostileDescriptionCase{"nul_in_the_name",
+                                             QByteArray("/gxinst-1.1.deb") + '\0' + " \nINSTALLER_SIZE=7"},
+                      HostileDescriptionCase{"encoded_nul", "/gxinst-1.1.deb%00\nINSTALLER_SIZE=7"},
+                      HostileDescriptionCase{"encoded_trailing_space",
+                                             "/gxinst-1.1.deb%20\nINSTALLER_SIZE=7"},
+                      HostileDescriptionCase{"garbage", "/\xff\xfe\x1b[2J\x07.deb\nINSTALLER_SIZE=7"},
+                      HostileDescriptionCase{"hidden_name", "/.gxinst.deb\nINSTALLER_SIZE=7"},
+                      HostileDescriptionCase{"not_a_package", "/gxinst.sh\nINSTALLER_SIZE=7"},
+                      HostileDescriptionCase{"no_size", "/gxinst-1.1.deb"},
+                      HostileDescriptionCase{"size_not_a_number", "/gxinst-1.1.deb\nINSTALLER_SIZE=sept"},
+                      HostileDescriptionCase{"size_zero", "/gxinst-1.1.deb\nINSTALLER_SIZE=0"},
+                      HostileDescriptionCase{"size_beyond_any_installer",
+                                             "/gxinst-1.1.deb\nINSTALLER_SIZE=99999999999999"}),
+    [](const ::testing::TestParamInfo<HostileDescriptionCase> &info) {
+        return std::string(info.param.label);
+    });
+
+// Links planted where the download goes, or under the installer's name, are never written through:
+// the file they point to keeps its content.
+TEST_F(UpdateTest, PlantedLinksAreNeverWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victime.txt");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a garder");
+    }
+    const QByteArray installer = QByteArray("!<arch>\n") + QByteArray(5000, 'y');
+    server.serve("/gx-orn_1.2.deb", installer);
+    server.serve("/gx-orn_1.2.deb.sig", key.sign(installer));
+    const QString target = downloads.filePath("gx-orn_1.2.deb");
+    ASSERT_TRUE(QFile::link(victim, target + ".part"));
+    ASSERT_TRUE(QFile::link(victim, target));
+
+    // The transfer itself refuses to write through an existing link.
+    EXPECT_EQ(net::runTransfer(QUrl(server.url("/gx-orn_1.2.deb")), {}, nullptr, target + ".part"),
+              net::TransferResult::Failed);
+
+    describeInstaller("/gx-orn_1.2.deb", installer.size());
+    EXPECT_TRUE(app.DoUpdate());
+    QFile victimFile(victim);
+    ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victimFile.readAll(), QByteArray("a garder"));
+    EXPECT_FALSE(QFileInfo(target).isSymLink()) << "the link under the installer's name is replaced";
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), installer);
+}
+
+struct StalledCase {
+    const char *label;
+    int trickleMs;      // 0: served at once
+    int announcedExtra; // INSTALLER_SIZE = served size + this
+    bool silent;
+};
+
+void PrintTo(const StalledCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class StalledDownloadTest : public UpdateTest, public ::testing::WithParamInterface<StalledCase>
+{
+};
+
+// A server that never answers, trickles, or sends more than announced: the download stops within a
+// few seconds, nothing is kept, the person is told.
+TEST_P(StalledDownloadTest, StopsQuicklyAndIsTold)
+{
+    const StalledCase &c = GetParam();
+    auto quick = std::make_shared<RecordingUpdateService>(key.publicPem(), 2000, 500, 64);
+    app.SetUpdateService(quick);
+    const QByteArray installer(4000, 'z');
+    if (c.trickleMs > 0)
+        server.trickle("/gx-orn_1.3.deb", installer, c.trickleMs);
+    else
+        server.serve("/gx-orn_1.3.deb", installer);
+    server.serve("/gx-orn_1.3.deb.sig", key.sign(installer));
+    describeInstaller("/gx-orn_1.3.deb", installer.size() + c.announcedExtra);
+    server.silent = c.silent;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(app.DoUpdate());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(downloadsContent().isEmpty()) << downloadsContent().join(", ").toStdString();
+    EXPECT_EQ(toldOnce(), told(UpdateNotDownloadedMessage, UpdateInterruptedReason));
+    EXPECT_TRUE(quick->opened.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, StalledDownloadTest,
+                         ::testing::Values(StalledCase{"silent_server", 0, 0, true},
+                                           StalledCase{"one_byte_at_a_time", 50, 0, false},
+                                           StalledCase{"larger_than_announced", 0, -1, false}),
+                         [](const ::testing::TestParamInfo<StalledCase> &info) {
+                             return std::string(info.param.label);
+                         });
+
+// The window program's progress dialog: shown during the download, "Annuler" stops it at once,
+// nothing is kept and nothing more is said.
+TEST_F(UpdateTest, TheProgressDialogShowsAndAnnulerStopsTheDownload)
+{
+    auto patient = std::make_shared<RecordingUpdateService>(key.publicPem(), 2000, 2000, 0);
+    patient->SetProgress(std::make_shared<ui::TDownloadProgressDialog>());
+    app.SetUpdateService(patient);
+    const QByteArray installer(4000, 'w');
+    server.trickle("/gx-orn_1.4.deb", installer, 20);
+    describeInstaller("/gx-orn_1.4.deb", installer.size());
+
+    bool seen = false;
+    QString cancelCaption;
+    int value = -1;
+    QTimer::singleShot(600, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(w);
+            if (!dialog || dialog->objectName() != "dlgTelechargement" || !dialog->isVisible())
+                continue;
+            seen = true;
+            value = dialog->value();
+            if (auto *cancel = dialog->findChild<QPushButton *>()) {
+                cancelCaption = cancel->text();
+                cancel->click();
+            }
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(app.DoUpdate());
+    EXPECT_LT(clock.elapsed(), 2000) << "a download of 80 s stops at once";
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(cancelCaption, "Annuler");
+    EXPECT_GT(value, 0) << "the bar moves";
+    EXPECT_TRUE(downloadsContent().isEmpty());
+    EXPECT_TRUE(dialogs->requests.isEmpty()) << toldOnce().toStdString();
 }
 
 TEST_F(UpdateTest, TheBuiltInReleaseKeyRefusesAnInstallerSignedByAnotherKey)

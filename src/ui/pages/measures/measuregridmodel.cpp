@@ -89,8 +89,10 @@ void MeasureGridModel::rebuild()
     beginResetModel();
     m_root = std::make_unique<Node>();
     m_measureNodes.clear();
+    m_siteNodes.clear();
     m_usage.fill(0);
     m_filling = true;
+    indexSiteOrder();
     if (m_document) {
         for (const auto &site : m_document->project().Sites()) {
             for (TGxTavMesureImplantee *m : site->MesureImplantee().Values())
@@ -216,11 +218,8 @@ QModelIndex MeasureGridModel::indexOf(const TGxTavMesureImplantee *measure, int 
 
 QModelIndex MeasureGridModel::indexOf(const TGxTavSite *site) const
 {
-    for (const auto &child : m_root->children) {
-        if (child->site == site)
-            return indexOfNode(child.get());
-    }
-    return {};
+    const auto it = m_siteNodes.find(site);
+    return it == m_siteNodes.end() ? QModelIndex() : indexOfNode(it->second);
 }
 
 bool MeasureGridModel::isColumnUsed(MeasureColumn column) const
@@ -243,32 +242,42 @@ qint64 MeasureGridModel::columnSum(MeasureColumn column) const
     return sum;
 }
 
-int MeasureGridModel::siteOrder(const TGxTavSite *site) const
+void MeasureGridModel::indexSiteOrder()
 {
+    m_siteOrder.clear();
+    if (!m_document)
+        return;
     const auto &sites = m_document->project().Sites();
-    const auto it =
-        std::find_if(sites.begin(), sites.end(), [site](const auto &s) { return s.get() == site; });
-    return int(it - sites.begin());
+    m_siteOrder.reserve(sites.size());
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        m_siteOrder.emplace(sites[i].get(), int(i));
 }
 
 MeasureGridModel::Node *MeasureGridModel::siteNode(TGxTavSite *site, bool create)
 {
-    auto &rows = m_root->children;
-    for (const auto &child : rows) {
-        if (child->site == site)
-            return child.get();
-    }
+    const auto found = m_siteNodes.find(site);
+    if (found != m_siteNodes.end())
+        return found->second;
     if (!create)
         return nullptr;
-    const int order = siteOrder(site);
-    const auto pos = std::find_if(rows.begin(), rows.end(),
-                                  [&](const auto &child) { return siteOrder(child->site) > order; });
+    if (!m_filling)
+        indexSiteOrder();
+    const auto orderOf = [this](const TGxTavSite *s) {
+        const auto it = m_siteOrder.find(s);
+        return it == m_siteOrder.end() ? int(m_siteOrder.size()) : it->second;
+    };
+    // The building rows follow the project's order: the new one goes after every earlier building.
+    auto &rows = m_root->children;
+    const int order = orderOf(site);
+    const auto pos = std::upper_bound(rows.begin(), rows.end(), order,
+                                      [&](int o, const auto &child) { return orderOf(child->site) > o; });
     const int row = int(pos - rows.begin());
     auto node = std::make_unique<Node>();
     node->kind = RowKind::Site;
     node->parent = m_root.get();
     node->site = site;
     Node *raw = node.get();
+    m_siteNodes[site] = raw;
     beginInsert({}, row);
     rows.insert(rows.begin() + row, std::move(node));
     m_root->renumberFrom(row);
@@ -378,6 +387,7 @@ void MeasureGridModel::removeEmptyGroups(Node *category)
     }
     if (site->children.empty()) {
         const int row = site->row;
+        m_siteNodes.erase(site->site);
         beginRemoveRows({}, row, row);
         m_root->children.erase(m_root->children.begin() + row);
         m_root->renumberFrom(row);
@@ -387,10 +397,9 @@ void MeasureGridModel::removeEmptyGroups(Node *category)
 
 void MeasureGridModel::refreshSiteRows(const TGxTavSite *site)
 {
-    for (const auto &child : m_root->children) {
-        if (child->site != site)
-            continue;
-        for (const auto &category : child->children) {
+    const auto found = m_siteNodes.find(site);
+    if (found != m_siteNodes.end()) {
+        for (const auto &category : found->second->children) {
             if (category->children.empty())
                 continue;
             const QModelIndex parent = indexOfNode(category.get());

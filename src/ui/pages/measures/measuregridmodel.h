@@ -87,12 +87,17 @@ private:
     void endInsert();
     void countUsage(const TGxTavMesureImplantee &measure, int delta);
     Node *siteNode(TGxTavSite *site, bool create);
-    int siteOrder(const TGxTavSite *site) const;
+    // The place of each building in the project's list, which orders the building rows; made once
+    // for a whole fill, again for each building row added later (buildings may have come or gone).
+    void indexSiteOrder();
     void removeEmptyGroups(Node *category);
 
     QPointer<ProjectDocument> m_document;
     std::unique_ptr<Node> m_root;
     std::unordered_map<const TGxTavMesureImplantee *, Node *> m_measureNodes;
+    // Found by building, not searched: a project may hold 100 000 buildings.
+    std::unordered_map<const TGxTavSite *, Node *> m_siteNodes;
+    std::unordered_map<const TGxTavSite *, int> m_siteOrder;
     std::array<int, InformationColumns.size()> m_usage{};
     std::vector<QMetaObject::Connection> m_connections;
     bool m_filling = false;

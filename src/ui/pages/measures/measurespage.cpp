@@ -63,8 +63,11 @@ MeasuresPage::MeasuresPage(QWidget *parent)
         m_model, &QAbstractItemModel::rowsInserted, this,
         [this](const QModelIndex &parent, int first, int last) { spanGroupRows(parent, first, last, true); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        spanGroupRows({}, 0, m_model->rowCount() - 1, false);
+        // Expanded first: the view then finds each group row beside the one before it. Spanning
+        // rows hidden under collapsed buildings made it search its whole list for each, which
+        // grew with the square of the buildings (minutes at 16 000).
         m_grid->expandAll();
+        spanGroupRows({}, 0, m_model->rowCount() - 1, false);
     });
     connect(m_model, &QAbstractItemModel::dataChanged, m_grid, &MeasureGrid::updateFooter);
     connect(m_model, &QAbstractItemModel::rowsRemoved, m_grid, &MeasureGrid::updateFooter);

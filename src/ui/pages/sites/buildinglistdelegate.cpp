@@ -41,11 +41,15 @@ int entryRight(const QStyleOptionViewItem &option)
 
 } // namespace
 
-int BuildingListDelegate::textLeft(const QStyleOptionViewItem &option)
+int BuildingListDelegate::textLeft(const QStyleOptionViewItem &option) const
 {
-    const QRect picture =
-        styleOf(option)->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, option.widget);
-    return (picture.isValid() ? picture.right() : option.rect.left()) + 2 * Margin;
+    if (m_textOffset < 0 || m_offsetFor != option.decorationSize) {
+        const QRect picture =
+            styleOf(option)->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, option.widget);
+        m_textOffset = (picture.isValid() ? picture.right() : option.rect.left()) - option.rect.left();
+        m_offsetFor = option.decorationSize;
+    }
+    return option.rect.left() + m_textOffset + 2 * Margin;
 }
 
 BuildingListDelegate::Parts BuildingListDelegate::layOut(const QStyleOptionViewItem &option, int left,
@@ -56,9 +60,14 @@ BuildingListDelegate::Parts BuildingListDelegate::layOut(const QStyleOptionViewI
     const int numberWidth = metrics.horizontalAdvance(QStringLiteral("00 -")) + Margin;
     const int nameLeft = left + numberWidth + Margin;
     const QRect nameBox(nameLeft, top, qMax(1, right - nameLeft), 10000);
-    const QRect name = metrics.boundingRect(nameBox, NameFlags, namePart(option.text));
+    const QString text = namePart(option.text);
+    // Most names fit on one line: measured as one, without laying out a wrapped paragraph.
+    const int nameHeight =
+        metrics.horizontalAdvance(text) < nameBox.width() && !text.contains(QLatin1Char('\n'))
+            ? metrics.height()
+            : metrics.boundingRect(nameBox, NameFlags, text).height();
     return {QRect(left, top, numberWidth, metrics.height()),
-            QRect(nameLeft, top, nameBox.width(), name.height())};
+            QRect(nameLeft, top, nameBox.width(), nameHeight)};
 }
 
 QSize BuildingListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

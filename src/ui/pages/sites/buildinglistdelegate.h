@@ -25,7 +25,12 @@ private:
     };
     // Where the number and the name go for an entry whose text may use the width from left.
     static Parts layOut(const QStyleOptionViewItem &option, int left, int right, int top);
-    static int textLeft(const QStyleOptionViewItem &option);
+    int textLeft(const QStyleOptionViewItem &option) const;
+
+    // Where the text starts from the entry's left edge is the same for every entry of a list (one
+    // style, one picture size): asked of the style once, not for each of 100 000 buildings.
+    mutable QSize m_offsetFor;
+    mutable int m_textOffset = -1;
 };
 
 } // namespace gx::ui

@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -131,6 +132,10 @@ void SitesPage::buildPage()
     nbSites = new QListWidget(this);
     nbSites->setObjectName(QStringLiteral("nbSites"));
     nbSites->setAccessibleName(QStringLiteral("Bâtiments"));
+    // A plant may have thousands of buildings: the entries are laid out a hundred at a time, those
+    // in view first, and the window answers while the rest follow.
+    nbSites->setLayoutMode(QListView::Batched);
+    nbSites->setBatchSize(100);
     nbSites->setIconSize(QSize(32, 32));
     nbSites->setSpacing(2);
     nbSites->setFixedWidth(230);
@@ -453,9 +458,18 @@ void SitesPage::fillSiteList()
     const TGxTavProject &project = m_document->project();
     const QIcon picture = svgIcon(project.GxProg() == 1 ? QStringLiteral(":/sites/industrial.svg")
                                                         : QStringLiteral(":/sites/building.svg"));
-    for (const auto &site : project.Sites()) {
-        auto *item = new QListWidgetItem(picture, site->GetNoEtNom(), nbSites);
-        item->setData(SiteRole, QVariant::fromValue<void *>(site.get()));
+    // Added in one insertion, then given their picture and building before any view lays them out:
+    // one signal for the list rather than three for each of thousands of entries.
+    QStringList labels;
+    labels.reserve(int(project.Sites().size()));
+    for (const auto &site : project.Sites())
+        labels << site->GetNoEtNom();
+    nbSites->addItems(labels);
+    const QSignalBlocker quiet(nbSites->model());
+    for (int row = 0; row < nbSites->count(); ++row) {
+        QListWidgetItem *item = nbSites->item(row);
+        item->setIcon(picture);
+        item->setData(SiteRole, QVariant::fromValue<void *>(project.Sites()[std::size_t(row)].get()));
     }
 }
 
