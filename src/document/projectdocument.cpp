@@ -13,6 +13,14 @@
 namespace gx
 {
 
+namespace
+{
+
+const QString ReadOnlyMessage = QStringLiteral(
+    "Ce projet est ouvert en lecture seule : enregistrez-le sous un autre nom pour le modifier.");
+
+} // namespace
+
 BonificationState BonificationState::of(const TGxTavSite &site)
 {
     return {site.AppuiSelection(), site.AppuiKWhBonis()};
@@ -110,6 +118,10 @@ void ProjectDocument::reportRefusal(const QString &message) const
 
 bool ProjectDocument::pushDone(std::unique_ptr<QUndoCommand> command, const std::function<void()> &doIt)
 {
+    if (m_readOnly) {
+        reportRefusal(ReadOnlyMessage);
+        return false;
+    }
     try {
         doIt();
     } catch (const std::exception &e) {
@@ -246,6 +258,10 @@ bool ProjectDocument::setDeclaration(bool confirmed)
 
 bool ProjectDocument::seal()
 {
+    if (m_readOnly) {
+        reportRefusal(ReadOnlyMessage);
+        return false;
+    }
     if (!m_project->SealIt())
         return false;
     m_undoStack->clear();

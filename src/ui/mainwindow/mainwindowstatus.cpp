@@ -41,6 +41,8 @@ void TfrmTavMain::UpdateCaption()
     QString caption = editionInfo(m_app.ProgrammeMode()).windowTitle;
     if (m_document)
         caption += QStringLiteral(" :: ") + m_document->project().NoDossier();
+    if (m_document && m_document->isReadOnly())
+        caption += QStringLiteral(" (lecture seule)");
     setWindowTitle(caption);
 }
 
