@@ -53,7 +53,7 @@ bool typeIntoBuildingName()
         return false;
     name->setFocus();
     QTest::keyClick(name, Qt::Key_End);
-    QTest::keyClicks(name, QStringLiteral(" modifié"));
+    QTest::keyClicks(name, QStringLiteral(" (bis)")); // QTest types ASCII only
     report(QStringLiteral("edited|") + window->document()->project().Sites().front()->Name);
     return true;
 }

@@ -34,9 +34,14 @@ protected:
         QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
         // The user's settings shorten the quiet delay before a copy, as a person may.
         ASSERT_TRUE(QDir().mkpath(dir.filePath("config/Nordavel")));
+        setQuietDelay("0.3");
+    }
+
+    void setQuietDelay(const QByteArray &seconds)
+    {
         QFile settings(dir.filePath("config/Nordavel/Tav.conf"));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[Recuperation]\nDelaiCalme=0.3\n");
+        settings.write("[Recuperation]\nDelaiCalme=" + seconds + "\n");
     }
 
     void start(QProcess &program, const QByteArray &drive, const QStringList &arguments)
@@ -87,7 +92,7 @@ TEST_F(RecoveryEndToEnd, EditKilledThenRestoredModifiedUnderTheOriginalName)
     const QString edited = line(first, "edited|", output);
     ASSERT_FALSE(edited.isEmpty()) << output.toStdString() << first.readAllStandardError().toStdString();
     const QString editedName = edited.section(QLatin1Char('|'), 1);
-    EXPECT_TRUE(editedName.endsWith(QStringLiteral(" modifié")));
+    EXPECT_TRUE(editedName.endsWith(QStringLiteral(" (bis)")));
 
     // The copy and its description are written once the typing has paused.
     QElapsedTimer clock;
@@ -117,6 +122,28 @@ TEST_F(RecoveryEndToEnd, EditKilledThenRestoredModifiedUnderTheOriginalName)
     EXPECT_EQ(listed[4], QStringLiteral("Peut être rétablie"));
     EXPECT_EQ(restored, QStringLiteral("restored|%1|modifié|écriture|%2").arg(project, editedName));
     EXPECT_TRUE(second.waitForFinished(20000));
+}
+
+TEST_F(RecoveryEndToEnd, SigtermWritesTheCopyAtOnceAndEndsWithoutAsking)
+{
+    setQuietDelay("600"); // no copy before the signal
+    QString output;
+    QProcess program;
+    start(program, "edit", {project});
+    ASSERT_FALSE(line(program, "edited|", output).isEmpty()) << program.readAllStandardError().toStdString();
+    QThread::msleep(300);
+    EXPECT_TRUE(copies().isEmpty());
+    program.terminate(); // SIGTERM
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(copies().size(), 1);
+    // The project itself is untouched, and its lock released.
+    QFile original(QStringLiteral(GX_SOURCE_DIR "/examples/programme1-systemes-industriels.gxorn"));
+    QFile kept(project);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original.readAll());
+    EXPECT_FALSE(QFile::exists(gx::TGxProjectLock::LockPathOf(project)));
 }
 
 } // namespace

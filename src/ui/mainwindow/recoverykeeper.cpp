@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace gx::ui
 {

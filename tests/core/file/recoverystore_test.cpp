@@ -5,6 +5,7 @@
 #include "core/file/projectlock.h"
 #include "core/file/recoverystore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,9 @@ namespace
 
 class RecoveryStoreTest : public ProjectFileTest
 {
+public:
+    using ProjectFileTest::smallProject; // the damage of a table case builds one
+
 protected:
     QString folder() const { return path(QStringLiteral("recovery")); }
 
@@ -61,11 +65,12 @@ TEST_F(RecoveryStoreTest, CopyHoldsExactlyTheProjectAndRestoresModifiedUnderTheO
     // Same rows as the saved file, under the same key; the copy and its description are the
     // user's alone, and so is the folder.
     EXPECT_EQ(dump(copy), dump(original));
-    EXPECT_EQ(QFileInfo(copy).permissions() & 0x0777, QFile::ReadOwner | QFile::WriteOwner);
+    // (Qt's "User" bits are the owner's; the mask keeps the owner's, the group's and the others'.)
+    EXPECT_EQ(QFileInfo(copy).permissions() & 0x0777, QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(QFileInfo(TGxRecoveryStore::InfoPathOf(copy)).permissions() & 0x0777,
-              QFile::ReadOwner | QFile::WriteOwner);
+              QFile::ReadUser | QFile::WriteUser);
     EXPECT_EQ(QFileInfo(folder()).permissions() & 0x0777,
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+              QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     // A live program's copy is not offered.
     EXPECT_TRUE(TGxRecoveryStore(folder(), QStringLiteral(".gxorn")).Abandoned().empty());
 

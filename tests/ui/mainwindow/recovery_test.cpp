@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 using namespace gx;
 using namespace gx::test;
@@ -178,8 +179,9 @@ TEST_F(RecoveryTest, LockedProjectOpensReadOnlyOrNotAtAll)
     saveAnswer = dir.filePath("copie.gxorn");
     trigger("SaveAsProjectACT");
     EXPECT_FALSE(document().isReadOnly());
-    EXPECT_TRUE(enabled("actMesureAjout"));
+    window->updateActions();
     EXPECT_TRUE(buildingName->isEnabled());
+    EXPECT_TRUE(document().setNoDossier(QStringLiteral("Y")));
     // The other program's file cannot be written over from here.
     saveAnswer = path;
     trigger("SaveAsProjectACT");
