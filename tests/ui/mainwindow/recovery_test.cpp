@@ -32,11 +32,19 @@ const QString SaveQuestion = QStringLiteral("Voulez-vous enregistrer vos modific
 class RecoveryTest : public MainWindowFixture
 {
 protected:
+    // A data folder of each test's own: a window that goes with unsaved changes keeps its copy.
     void SetUp() override
     {
+        dataHome = std::make_unique<ScopedEnv>("XDG_DATA_HOME", dir.filePath("utilisateur").toUtf8());
         MainWindowFixture::SetUp();
         keeper().setTiming({50, 400});
     }
+    void TearDown() override
+    {
+        MainWindowFixture::TearDown();
+        dataHome.reset();
+    }
+    std::unique_ptr<ScopedEnv> dataHome;
 
     ui::RecoveryKeeper &keeper() const { return *window->recovery(); }
     QString folder() const { return keeper().store().Folder(); }
@@ -115,7 +123,6 @@ TEST_F(RecoveryTest, WindowClosedWithoutTheUsersWordKeepsTheCopy)
     const QString copy = keeper().copyPath();
     window.reset(); // the session ended, or SIGTERM: no question asked
     EXPECT_TRUE(QFile::exists(copy));
-    TGxRecoveryStore::Remove(copy);
 }
 
 TEST_F(RecoveryTest, UnwritableFolderIsToldOnceInTheStatusBarAndTheProjectStaysAsItWas)
@@ -130,17 +137,18 @@ TEST_F(RecoveryTest, UnwritableFolderIsToldOnceInTheStatusBarAndTheProjectStaysA
     window->recovery()->setTiming({50, 400});
     window->show();
     createProject(1);
-    QSignalSpy failed(window->recovery(), &ui::RecoveryKeeper::failed);
+    auto *state = window->findChild<QLabel *>("sbEtat");
+    ASSERT_NE(state, nullptr);
+    QStringList shown; // what the status bar said as each failure was told
+    connect(window->recovery(), &ui::RecoveryKeeper::failed, [&] { shown << state->text(); });
     for (const char *number : {"A-1", "A-2", "A-3"}) {
         ASSERT_TRUE(document().setNoDossier(QString::fromLatin1(number)));
         QTest::qWait(200);
     }
-    ASSERT_EQ(failed.size(), 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("La copie de récupération n’a pas pu être écrite")))
+        << shown[0].toStdString();
     EXPECT_TRUE(dialogs().requests.isEmpty());
-    auto *state = window->findChild<QLabel *>("sbEtat");
-    ASSERT_NE(state, nullptr);
-    EXPECT_TRUE(state->text().startsWith(QStringLiteral("La copie de récupération n’a pas pu être écrite")))
-        << state->text().toStdString();
     EXPECT_EQ(document().project().NoDossier(), QStringLiteral("A-3"));
     EXPECT_TRUE(document().isModified());
 }
