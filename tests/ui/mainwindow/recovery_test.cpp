@@ -140,7 +140,7 @@ TEST_F(RecoveryTest, UnwritableFolderIsToldOnceInTheStatusBarAndTheProjectStaysA
     auto *state = window->findChild<QLabel *>("sbEtat");
     ASSERT_NE(state, nullptr);
     QStringList shown; // what the status bar said as each failure was told
-    connect(window->recovery(), &ui::RecoveryKeeper::failed, [&] { shown << state->text(); });
+    QObject::connect(window->recovery(), &ui::RecoveryKeeper::failed, [&] { shown << state->text(); });
     for (const char *number : {"A-1", "A-2", "A-3"}) {
         ASSERT_TRUE(document().setNoDossier(QString::fromLatin1(number)));
         QTest::qWait(200);
