@@ -13,6 +13,7 @@
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 #include "ui/mainwindow/mainwindow.h"
 
+#include "core/app/gxapptav.h"
 #include "core/file/recoverystore.h"
 #include "core/project/project.h"
 

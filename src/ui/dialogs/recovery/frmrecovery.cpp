@@ -85,7 +85,7 @@ TfrmRecovery::TfrmRecovery(std::vector<RecoveryItem> items, std::function<bool(c
     m_list->setAccessibleName(QStringLiteral("Copies de récupération"));
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->setHeaderLabels({QStringLiteral("Projet"), QStringLiteral("Fichier d’origine"),
                              QStringLiteral("Copie du"), QStringLiteral("Fichier d’origine depuis la copie"),
                              QStringLiteral("État de la copie")});
@@ -115,7 +115,7 @@ TfrmRecovery::TfrmRecovery(std::vector<RecoveryItem> items, std::function<bool(c
     });
 
     fill();
-    resize(980, 360);
+    resize(1240, 360);
 }
 
 TfrmRecovery::~TfrmRecovery() = default;
@@ -136,8 +136,10 @@ void TfrmRecovery::fill()
         for (int column = 0; column < ColumnCount; ++column)
             row->setToolTip(column, row->text(column));
     }
+    // Long paths are cut in the middle (whole in the tooltip) so that every column stays in view.
+    const int widths[ColState] = {260, 290, 175, 215};
     for (int column = 0; column < ColState; ++column)
-        m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, widths[column]);
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
     updateButtons();
