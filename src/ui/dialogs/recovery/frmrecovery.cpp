@@ -34,7 +34,7 @@ QString projectTitle(const RecoveryItem &item)
 QString copyTime(const QDateTime &time)
 {
     return QLocale(QLocale::French, QLocale::Canada)
-        .toString(time.toLocalTime(), QStringLiteral("d MMMM yyyy 'à' HH:mm:ss"));
+        .toString(time.toLocalTime(), QStringLiteral("d MMM yyyy, HH:mm:ss"));
 }
 
 } // namespace
