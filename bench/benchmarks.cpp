@@ -2,11 +2,13 @@
 
 #include "benchmarks.h"
 
+#include "core/file/recoverystore.h"
 #include "core/report/report.h"
 #include "core/validation/validationproblems.h"
 #include "storagebaseline.h"
 #include "workbench.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -75,6 +77,37 @@ void Save(benchmark::State &state)
     for (auto _ : state)
         if (!project.SaveToFile(path))
             state.SkipWithError("enregistrement refusé");
+    countMeasures(state, buildings);
+}
+
+TGxRecoveryInfo recoveryInfo(const TGxTavProject &project)
+{
+    return {project.Filename, QDateTime::currentDateTimeUtc(), project.NoDossier()};
+}
+
+// What a recovery copy costs the window: the project frozen into memory, between two keystrokes.
+void RecoverySnapshot(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    TGxTavProject &project = Workbench::Get().Project(buildings);
+    // Timed with its freeing, which the program leaves to the worker thread: an upper bound.
+    for (auto _ : state) {
+        TGxRecoverySnapshot snapshot(project, recoveryInfo(project));
+        benchmark::DoNotOptimize(&snapshot);
+    }
+    countMeasures(state, buildings);
+}
+
+// What the worker thread then does: the encrypted file and its description, atomically.
+void RecoveryWrite(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    Workbench &w = Workbench::Get();
+    TGxTavProject &project = w.Project(buildings);
+    TGxRecoverySnapshot snapshot(project, recoveryInfo(project));
+    const QString path = w.Scratch(QStringLiteral("recuperation-%1.gxorn").arg(buildings));
+    for (auto _ : state)
+        snapshot.WriteTo(path);
     countMeasures(state, buildings);
 }
 
@@ -174,6 +207,8 @@ void RegisterBenchmarks()
         ->UseRealTime();
     benchmark::RegisterBenchmark(OpRecompute, Recompute)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpSave, Save)->Apply(perSizeAndManyBuildings);
+    benchmark::RegisterBenchmark(OpRecoverySnapshot, RecoverySnapshot)->Apply(perSize);
+    benchmark::RegisterBenchmark(OpRecoveryWrite, RecoveryWrite)->Apply(perSize);
     benchmark::RegisterBenchmark(OpWriteBaseline, WriteBaseline)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpLoad, Load)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpReadBaseline, ReadBaseline)->Apply(perSizeAndManyBuildings);

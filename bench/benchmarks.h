@@ -30,6 +30,10 @@ constexpr int MeasureCount(int buildings)
 inline constexpr const char *OpInitialize = "Catalogue_Initialize";
 inline constexpr const char *OpRecompute = "Recalcul";
 inline constexpr const char *OpSave = "SaveToFile";
+// A recovery copy: the snapshot taken on the interface thread (what blocks the window's event loop),
+// then its writing out, done on a worker thread.
+inline constexpr const char *OpRecoverySnapshot = "Copie_recuperation_instantane";
+inline constexpr const char *OpRecoveryWrite = "Copie_recuperation_ecriture";
 inline constexpr const char *OpWriteBaseline = "Reference_ecriture";
 inline constexpr const char *OpLoad = "LoadFromFile";
 inline constexpr const char *OpReadBaseline = "Reference_lecture";

@@ -195,6 +195,12 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
         verdicts.check(at(m, op.op, LargeScale) < 0.05 * load,
                        std::string(op.label) + format(" de 5 000 mesures < 5 %% du chargement (%.2f %%)",
                                                       at(m, op.op, LargeScale) / load * 100));
+    // The window's event loop waits only for the snapshot; the writing runs on a worker thread.
+    verdicts.check(at(m, OpRecoverySnapshot, LargeScale) <= 0.050,
+                   format("copie de récupération de 5 000 mesures : boucle d'événements bloquée ≤ 50 ms "
+                          "(instantané %.1f ms; écriture sur un fil de travail %.1f ms)",
+                          at(m, OpRecoverySnapshot, LargeScale) * 1e3,
+                          at(m, OpRecoveryWrite, LargeScale) * 1e3));
     for (const OperationRow &op : ops) {
         const double growth = marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale);
         verdicts.check(growth <= 1.5,

@@ -14,6 +14,14 @@
 namespace gx
 {
 
+namespace
+{
+
+const QString ReadOnlyMessage = QStringLiteral(
+    "Ce projet est ouvert en lecture seule : enregistrez-le sous un autre nom pour le modifier.");
+
+} // namespace
+
 BonificationState BonificationState::of(const TGxTavSite &site)
 {
     return {site.AppuiSelection(), site.AppuiKWhBonis()};
@@ -111,6 +119,10 @@ void ProjectDocument::reportRefusal(const QString &message) const
 
 bool ProjectDocument::pushDone(std::unique_ptr<DocumentCommand> command)
 {
+    if (m_readOnly) {
+        reportRefusal(ReadOnlyMessage);
+        return false;
+    }
     try {
         command->doFirst();
     } catch (const std::exception &e) {
@@ -190,6 +202,10 @@ bool ProjectDocument::setDeclaration(bool confirmed)
 
 bool ProjectDocument::seal()
 {
+    if (m_readOnly) {
+        reportRefusal(ReadOnlyMessage);
+        return false;
+    }
     if (!m_project->SealIt())
         return false;
     m_undoStack->clear();

@@ -69,6 +69,11 @@ public:
     QString fileName() const;
     bool isModified() const;
 
+    // A project that another running program has open: every edit is refused (and so is sealing),
+    // so that two programs never write the same file; saving under another name is allowed.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+
     // Writes the project file (atomically, through the core); marks the stack clean on success.
     bool save(const QString &path);
 
@@ -125,6 +130,7 @@ private:
     std::unique_ptr<TGxTavProject> m_project;
     std::unique_ptr<QUndoStack> m_undoStack;
     bool m_lastModified = false;
+    bool m_readOnly = false;
 };
 
 } // namespace gx

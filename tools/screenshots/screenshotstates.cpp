@@ -9,12 +9,20 @@
 #include "reportprint/reportlayout.h"
 #include "shotcontext.h"
 #include "ui/controls/controlsgallery.h"
+#include "ui/dialogs/recovery/frmrecovery.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 #include "ui/mainwindow/mainwindow.h"
 
+#include "core/app/gxapptav.h"
+#include "core/file/recoverystore.h"
+#include "core/project/project.h"
+
 #include <QAction>
+#include <QDateTime>
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace gx
 {
@@ -92,15 +100,58 @@ void MainWindowSteps(ShotContext &context)
     }
 }
 
+// "Récupération de projets" with one copy that can be restored and one cut short by a power cut.
+void RecoveryDialog(ShotContext &context)
+{
+    if (context.Examples().isEmpty())
+        return;
+    const QString example = context.Examples().constFirst();
+    const auto document = context.Open(example);
+    QTemporaryDir folder;
+    if (!document || !folder.isValid())
+        return;
+    TGxRecoveryStore store(folder.path(), QStringLiteral(".gxorn"));
+    const QString good = store.NewCopyPath();
+    const QString cut = store.NewCopyPath();
+    const QDateTime time = QDateTime::currentDateTimeUtc();
+    TGxRecoverySnapshot(document->project(), {example, time, document->project().NoDossier()}).WriteTo(good);
+    TGxRecoverySnapshot(document->project(), {example, time.addSecs(-3600), QStringLiteral("2024-118")})
+        .WriteTo(cut);
+    QFile::resize(cut, 3000);
+    // Seen from the next start: the program that wrote them is no longer running.
+    const std::vector<TGxRecoveryEntry> entries =
+        TGxRecoveryStore(folder.path(), QStringLiteral(".gxorn")).Abandoned();
+    ui::TfrmRecovery dialog(ui::RecoveryItem::read(context.App().ProjectContext(), entries), {});
+    context.Save(dialog, QStringLiteral("recuperation"));
+}
+
+// A project that another program has open, looked at read-only: every field and changing command
+// disabled, "Enregistrer sous..." still there.
+void ReadOnlyProject(ShotContext &context)
+{
+    if (context.Examples().isEmpty())
+        return;
+    ui::TfrmTavMain window(context.App());
+    window.resize(1276, 862);
+    if (!window.OpenProjectFile(context.Examples().constFirst()))
+        return;
+    window.document()->setReadOnly(true);
+    window.UpdateCaption();
+    if (auto *action = window.findChild<QAction *>(QStringLiteral("actEtape1")))
+        action->trigger();
+    window.updateActions();
+    context.Save(window, QStringLiteral("lecture-seule"));
+    window.CloseFile(false, false);
+}
+
 } // namespace
 
 const std::vector<ShotState> &ShotStates()
 {
     static const std::vector<ShotState> states = {
-        {"controls-gallery", ControlsGallery},
-        {"main-window-steps", MainWindowSteps},
-        {"report-viewer", ReportViewer},
-        {"report-preview", ReportPreview},
+        {"controls-gallery", ControlsGallery}, {"main-window-steps", MainWindowSteps},
+        {"report-viewer", ReportViewer},       {"report-preview", ReportPreview},
+        {"recovery-dialog", RecoveryDialog},   {"read-only-project", ReadOnlyProject},
     };
     return states;
 }

@@ -97,6 +97,11 @@ Database::Database(const QString &path, OpenMode mode, const QByteArray &key, Ke
         fail(rc);
 }
 
+Database::Database(InMemory) : m_path(QStringLiteral(":memory:"))
+{
+    open(OpenMode::Create);
+}
+
 void Database::open(OpenMode mode)
 {
     const QByteArray utf8Path = m_path.toUtf8();

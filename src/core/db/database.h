@@ -28,6 +28,11 @@ class Database
 public:
     Database(const QString &path, OpenMode mode, const QByteArray &key,
              KeyDerivation derivation = KeyDerivation::ByLibrary);
+    // A plain database in memory, never on disk: a snapshot that is encrypted only as it is
+    // exported to a file (ATTACH ... KEY, then sqlcipher_export).
+    struct InMemory {
+    };
+    explicit Database(InMemory);
     ~Database();
 
     Database(const Database &) = delete;

@@ -35,11 +35,12 @@ bool isCorruption(const db::DbError &error)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// The key of project files. The fuzz build defines GX_PLAIN_PROJECT_FILES (its CMake refuses the
-// option anywhere else) so that mutated bytes reach the schema checks and the rows instead of
-// failing the key check at the first page; an empty key makes SQLCipher read and write plain
-// SQLite. Nothing at run time can select it.
-QByteArray fileKey(const TGxTavProjectContext &context)
+} // namespace
+
+// The fuzz build defines GX_PLAIN_PROJECT_FILES (its CMake refuses the option anywhere else) so that
+// mutated bytes reach the schema checks and the rows instead of failing the key check at the first
+// page; an empty key makes SQLCipher read and write plain SQLite. Nothing at run time can select it.
+QByteArray TGxTavProjectFile::FileKey(const TGxTavProjectContext &context)
 {
 #ifdef GX_PLAIN_PROJECT_FILES
     Q_UNUSED(context);
@@ -48,8 +49,6 @@ QByteArray fileKey(const TGxTavProjectContext &context)
     return context.dbPassword;
 #endif
 }
-
-} // namespace
 
 bool TGxTavProject::SaveToFile(const QString &path)
 {
@@ -73,7 +72,7 @@ bool TGxTavProjectFile::Save(const QString &path)
     TGxAtomicFileReplace::RemoveStaleTemporaries(path);
     TGxTavProjectFileIds ids;
     {
-        db::Database db(replacement.TemporaryPath(), db::OpenMode::Create, fileKey(m_project.Context()));
+        db::Database db(replacement.TemporaryPath(), db::OpenMode::Create, FileKey(m_project.Context()));
         db.exec(QStringLiteral("PRAGMA encoding = 'UTF-8'"));
         ids = TGxTavProjectFileWriter(m_project, db).Write();
     } // closed before it is flushed and renamed
@@ -94,7 +93,7 @@ std::unique_ptr<db::Database> TGxTavProjectFile::openOurFile(const QString &path
     if (!QFileInfo(path).isFile())
         throw NotAProjectFile();
     // Read-only: loading never writes into a file that someone else may have made.
-    auto db = std::make_unique<db::Database>(path, db::OpenMode::ReadOnly, fileKey(m_project.Context()));
+    auto db = std::make_unique<db::Database>(path, db::OpenMode::ReadOnly, FileKey(m_project.Context()));
     db->exec(QStringLiteral("PRAGMA cell_size_check = ON"));
     // The quick check reads every page; a page cache that holds the whole file (up to 64 MiB) lets
     // the rows be read from it rather than read and decrypted a second time.

@@ -13,6 +13,7 @@ class Database;
 }
 
 class TGxTavProject;
+struct TGxTavProjectContext;
 
 // Saving, loading and sealing of a project: the persistence behind TGxTavProject::SaveToFile,
 // LoadFromFile and SealIt. A project file is an SQLCipher database keyed with the project
@@ -32,6 +33,9 @@ public:
 
     // Locks the building definitions; refused (with a message) while a building is incomplete.
     bool Seal();
+
+    // The key of project files (and of their recovery copies).
+    static QByteArray FileKey(const TGxTavProjectContext &context);
 
     // The message shown when a file carries another program's or version's tag.
     static QString OtherVersionMessage(const QString &fileProg, const QString &fileVersion,

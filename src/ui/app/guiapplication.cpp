@@ -8,6 +8,7 @@
 #include "ui/app/firstpaintwatch.h"
 #include "ui/app/gatheringdialogservice.h"
 #include "ui/app/qttranslations.h"
+#include "ui/app/recoverystartup.h"
 #include "ui/app/screencursor.h"
 #include "ui/dialogs/downloadprogress.h"
 #include "ui/dialogs/taskdialogservice.h"
@@ -101,6 +102,7 @@ int runGuiApplication(int argc, char **argv)
         TfrmTavMain mainWindow(*app);
         FirstPaintWatch::installFromEnvironment(mainWindow);
         mainWindow.show();
+        installRecovery(mainWindow, *app);
         result = QApplication::exec();
     }
     app.reset();

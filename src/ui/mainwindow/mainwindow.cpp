@@ -2,6 +2,7 @@
 
 #include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/newprojectpage.h"
+#include "ui/mainwindow/recoverykeeper.h"
 #include "ui/mainwindow/statuspanels.h"
 #include "ui/mainwindow/superuser.h"
 #include "ui/mainwindow/svgpicture.h"
@@ -16,6 +17,7 @@
 #include "ui/resources/resources.h"
 
 #include "core/app/gxapptav.h"
+#include "core/file/projectlock.h"
 #include "core/project/project.h"
 #include "document/projectdocument.h"
 
@@ -83,6 +85,7 @@ TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent)
 
     m_status = new StatusPanels(statusBar());
     statusBar()->setObjectName(QStringLiteral("dxRibbonStatusBar1"));
+    setUpRecovery();
 
     // FormCreate: the edition's pictures and help topics, the analysis permission, the size.
     loadEditionPictures();
@@ -267,6 +270,10 @@ void TfrmTavMain::setDocument(std::unique_ptr<ProjectDocument> document)
         m_document->undoStack()->disconnect(this);
         m_document->disconnect(this);
     }
+    // The copy and the lock of the project let go go with it (a caller that opened a file with its
+    // lock hands the lock over afterwards).
+    m_recovery->watch(document.get());
+    m_projectLock.reset();
     m_document = std::move(document);
     if (!m_document) {
         updateUndoActions();
@@ -348,22 +355,24 @@ void TfrmTavMain::updateActions()
 {
     const bool open = m_document != nullptr;
     const bool sealed = open && m_document->project().IsSealed();
+    // Another program has the project open: nothing here may change it, but it may be saved elsewhere.
+    const bool writable = open && !m_document->isReadOnly();
     actEtape1->setEnabled(open);
     actEtape2->setEnabled(open);
     actEtape3->setEnabled(sealed);
     ActRappSaisie->setEnabled(sealed);
     ActRappSynthese->setEnabled(sealed);
-    SaveProjectACT->setEnabled(open && m_document->isModified());
+    SaveProjectACT->setEnabled(writable && m_document->isModified());
     SaveAsProjectACT->setEnabled(open);
     mnuFermer1->setEnabled(open);
-    actMesureAjout->setEnabled(open && lcTechnicalData->canAdd());
-    actMesureModifier->setEnabled(open && lcTechnicalData->canModifyOrRemove());
-    actMesureSupprimer->setEnabled(open && lcTechnicalData->canModifyOrRemove());
+    actMesureAjout->setEnabled(writable && lcTechnicalData->canAdd());
+    actMesureModifier->setEnabled(writable && lcTechnicalData->canModifyOrRemove());
+    actMesureSupprimer->setEnabled(writable && lcTechnicalData->canModifyOrRemove());
     actGrilleExpandAll->setEnabled(open && lcTechnicalData->hasRows());
     actGrilleCollapseAll->setEnabled(open && lcTechnicalData->hasRows());
-    actBonificationAjout->setEnabled(open && lcIncentive->canAddBonification());
-    actBonificationModifier->setEnabled(open && lcIncentive->canModifyOrRemoveBonification());
-    actBonificationSupprimer->setEnabled(open && lcIncentive->canModifyOrRemoveBonification());
+    actBonificationAjout->setEnabled(writable && lcIncentive->canAddBonification());
+    actBonificationModifier->setEnabled(writable && lcIncentive->canModifyOrRemoveBonification());
+    actBonificationSupprimer->setEnabled(writable && lcIncentive->canModifyOrRemoveBonification());
     if (open)
         lcSites->applySealedLook();
 }

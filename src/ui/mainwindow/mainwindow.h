@@ -15,6 +15,8 @@ namespace gx
 {
 class ProjectDocument;
 class TGxAppTav;
+class TGxProjectLock;
+class TGxTavProject;
 class TGxTavSite;
 } // namespace gx
 
@@ -24,6 +26,7 @@ namespace gx::ui
 class FileView;
 class IncentivePage;
 class MeasuresPage;
+class RecoveryKeeper;
 class RibbonBar;
 class RibbonGroup;
 class SitesPage;
@@ -75,6 +78,11 @@ public:
     void CreateNewProject();
     // The first positional argument is opened when its extension is the edition's.
     void OpenCommandLineFile(const QStringList &params);
+
+    // Recovery copies and one editor per project (mainwindowrecovery.cpp). A restored copy opens as
+    // the modified project of its original file (read-only when another program has that file open).
+    RecoveryKeeper *recovery() const { return m_recovery; }
+    bool OpenRecoveredProject(std::unique_ptr<TGxTavProject> project, const QString &copyPath);
 
     void ShowPage(QWidget *page);
     void UpdateCaption();
@@ -131,6 +139,18 @@ private:
     void actNewProjCreateExecute();
     void OpenProjectACTExecute();
 
+    // mainwindowrecovery.cpp
+    void setUpRecovery();
+    // The lock of a project about to be opened: false when the person cancels; `readOnly` when
+    // another program holds it and the person chose to look only.
+    bool lockForOpening(const QString &path, std::unique_ptr<TGxProjectLock> &lock, bool &readOnly);
+    // The lock of the file a save is about to write: false (with a message) when another program
+    // has that file open.
+    bool lockForSaving(const QString &path, std::unique_ptr<TGxProjectLock> &lock);
+    // Keeps the lock when it is the open project's (after an opening, a save, or a failed opening
+    // that gives back the lock it borrowed); otherwise it is released.
+    void adoptLock(std::unique_ptr<TGxProjectLock> lock);
+
     // mainwindowsteps.cpp
     void actEtape1Execute();
     void actEtape2Execute();
@@ -150,6 +170,8 @@ private:
     std::unique_ptr<ProjectDocument> m_document;
     FileDialogs m_fileDialogs;
     std::unique_ptr<SuperUserSwitch> m_superUser;
+    RecoveryKeeper *m_recovery = nullptr;
+    std::unique_ptr<TGxProjectLock> m_projectLock;
 
     bool FModeAnalyseAllowed = false;
     bool FModeAnalyse = false;

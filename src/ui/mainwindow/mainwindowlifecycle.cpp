@@ -4,11 +4,13 @@
 #include "ui/app/gatheringdialogservice.h"
 #include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/newprojectpage.h"
+#include "ui/mainwindow/recoverykeeper.h"
 #include "ui/pages/incentive/incentivepage.h"
 #include "ui/pages/measures/measurespage.h"
 #include "ui/pages/sites/sitespage.h"
 
 #include "core/app/gxapptav.h"
+#include "core/file/projectlock.h"
 #include "core/project/project.h"
 #include "document/projectdocument.h"
 
@@ -90,8 +92,9 @@ bool TfrmTavMain::AskSaveChanges()
         return SaveProject(false) && !m_document->isModified();
     case mrNo:
         // The history stays as it is (the project may yet be kept, if what follows fails); the rest of
-        // this command does not ask again.
+        // this command does not ask again. The recovery copy goes: the person gave these changes up.
         m_changesDiscarded = true;
+        m_recovery->discard();
         return true;
     default:
         return false;
@@ -106,12 +109,20 @@ bool TfrmTavMain::SaveProject(bool SaveAs)
     lcSites->commitPendingEntry();
     const QString current = m_document->fileName();
     QString path = current;
-    if (SaveAs || current.isEmpty()) {
+    if (SaveAs || current.isEmpty() || m_document->isReadOnly()) {
         path = chooseSaveFile(current.isEmpty() ? QString() : QFileInfo(current).completeBaseName());
         if (path.isEmpty())
             return false;
     }
+    std::unique_ptr<TGxProjectLock> lock;
+    if (!lockForSaving(path, lock))
+        return false;
     const bool saved = m_document->save(path);
+    if (saved) {
+        // Its own file now: this program is its one editor.
+        m_document->setReadOnly(false);
+        adoptLock(std::move(lock));
+    }
     UpdateCaption();
     UpdateStatusBar(QString());
     return saved;
@@ -151,13 +162,19 @@ bool TfrmTavMain::OpenProjectFile(const QString &FileName)
     // Every opening (the menu, a recent file, the command line, a drop) shows the busy cursor
     // until the project is on screen: a large one takes seconds.
     const BusyCursor busy(m_app);
+    std::unique_ptr<TGxProjectLock> lock;
+    bool readOnly = false;
+    if (!lockForOpening(FileName, lock, readOnly))
+        return false;
     std::unique_ptr<ProjectDocument> opened = ProjectDocument::open(m_app.ProjectContext(), FileName);
     const bool success = opened != nullptr;
     if (success) {
+        opened->setReadOnly(readOnly);
         CloseFile(false, false);
         setDocument(std::move(opened));
         DisplayNewProject();
     }
+    adoptLock(std::move(lock));
     UpdateCaption();
     UpdateStatusBar(QString());
     return success;

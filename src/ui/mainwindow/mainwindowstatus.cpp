@@ -41,6 +41,8 @@ void TfrmTavMain::UpdateCaption()
     QString caption = editionInfo(m_app.ProgrammeMode()).windowTitle;
     if (m_document)
         caption += QStringLiteral(" :: ") + m_document->project().NoDossier();
+    if (m_document && m_document->isReadOnly())
+        caption += QStringLiteral(" (lecture seule)");
     setWindowTitle(caption);
 }
 
@@ -54,7 +56,7 @@ void TfrmTavMain::UpdateStatusBar(const QString &text)
         return;
     }
     const ProgramTexts texts = programTexts(m_document->project().GxProg());
-    m_status->setState(text);
+    m_status->setState(text.isEmpty() && m_document->isReadOnly() ? QStringLiteral("Lecture seule") : text);
     m_status->setProgram(QString::fromUtf8(texts.program), QString::fromUtf8(texts.part));
     m_status->setFileName(m_document->fileName());
     refreshThreshold();

@@ -31,6 +31,9 @@ protected:
     {
         s_referenceDb = std::make_unique<ScopedEnv>(DeploymentSettings::EnvReferenceDbPath,
                                                     bundledReferenceDatabase().toUtf8());
+        // Recovery copies go to a data folder of the tests' own, never the user's.
+        s_dataHome = std::make_unique<QTemporaryDir>();
+        s_dataHomeEnv = std::make_unique<ScopedEnv>("XDG_DATA_HOME", s_dataHome->path().toUtf8());
         s_dialogs = std::make_shared<RecordingDialogService>();
         s_app = std::make_unique<TGxAppTav>(QStringList{}, s_dialogs);
         s_app->Initialize();
@@ -40,6 +43,8 @@ protected:
         s_app.reset();
         s_dialogs.reset();
         s_referenceDb.reset();
+        s_dataHomeEnv.reset();
+        s_dataHome.reset();
     }
 
     void SetUp() override
@@ -109,6 +114,8 @@ protected:
 
 private:
     static inline std::unique_ptr<ScopedEnv> s_referenceDb;
+    static inline std::unique_ptr<QTemporaryDir> s_dataHome;
+    static inline std::unique_ptr<ScopedEnv> s_dataHomeEnv;
     static inline std::shared_ptr<RecordingDialogService> s_dialogs;
     static inline std::unique_ptr<TGxAppTav> s_app;
 };

@@ -386,7 +386,7 @@ void IncentivePage::showDeclaration(bool declared)
 {
     const QSignalBlocker blocker(m_declaration);
     m_declaration->setChecked(declared);
-    m_declaration->setEnabled(m_document != nullptr);
+    m_declaration->setEnabled(m_document != nullptr && !m_document->isReadOnly());
     m_declarationPicture->setPixmap(declarationPicture(declared).pixmap(PictureSize));
 }
 

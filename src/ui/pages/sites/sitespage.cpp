@@ -592,6 +592,8 @@ void SitesPage::showChoices()
 void SitesPage::applySealedLook()
 {
     const bool sealed = m_document && m_document->project().IsSealed();
+    // A project that another program has open is only looked at here.
+    m_fields->setEnabled(m_document && !m_document->isReadOnly());
     for (QWidget *w : {static_cast<QWidget *>(m_areaPanel), static_cast<QWidget *>(m_areaUnit),
                        static_cast<QWidget *>(m_vocationCaption), static_cast<QWidget *>(cboSiteVocation),
                        static_cast<QWidget *>(m_natureGroup), static_cast<QWidget *>(m_sourceGroup)})

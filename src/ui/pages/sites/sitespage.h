@@ -49,7 +49,8 @@ public:
     // Copies the field being edited into the document.
     void commitPendingEntry();
     QWidget *fieldByName(const QString &objectName) const;
-    // Sealed projects: nature, source, vocation and area locked and drawn in grey.
+    // Sealed projects: nature, source, vocation and area locked and drawn in grey; read-only ones:
+    // every field.
     void applySealedLook();
 
     // The building list's entry clicked (or the first one chosen when a project is shown).

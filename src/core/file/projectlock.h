@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace gx
+{
+
+// One editor per project file: a lock file beside it (".<name>.lock", in the project's folder) held
+// while a program has the project open for writing. A lock whose process is gone (a crash, a kill, a
+// power cut) is taken over.
+class TGxProjectLock
+{
+public:
+    enum class Outcome {
+        Taken,         // this program holds the lock
+        HeldElsewhere, // another running program has the project open
+        Unavailable    // no lock can be made there (a read-only folder): nobody can write there either
+    };
+
+    explicit TGxProjectLock(const QString &projectPath);
+    ~TGxProjectLock();
+    Q_DISABLE_COPY(TGxProjectLock)
+
+    Outcome TryTake();
+    bool IsHeld() const;
+    const QString &ProjectPath() const { return m_projectPath; }
+
+    // Who holds the lock, in French ("le processus 1234 sur le poste atelier"); empty when unknown.
+    QString Holder() const;
+
+    static QString LockPathOf(const QString &projectPath);
+
+private:
+    QString m_projectPath;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+} // namespace gx
