@@ -6,6 +6,7 @@
 
 #include "core/report/report.h"
 #include "document/projectdocument.h"
+#include "guideshots.h"
 #include "reportprint/reportlayout.h"
 #include "shotcontext.h"
 #include "ui/controls/controlsgallery.h"
@@ -97,6 +98,7 @@ void MainWindowSteps(ShotContext &context)
 const std::vector<ShotState> &ShotStates()
 {
     static const std::vector<ShotState> states = {
+        {"guide", GuidePictures},
         {"controls-gallery", ControlsGallery},
         {"main-window-steps", MainWindowSteps},
         {"report-viewer", ReportViewer},

@@ -7,6 +7,7 @@
 #include "ui/app/crashreportingapplication.h"
 #include "ui/app/firstpaintwatch.h"
 #include "ui/app/gatheringdialogservice.h"
+#include "ui/app/programhelp.h"
 #include "ui/app/qttranslations.h"
 #include "ui/app/screencursor.h"
 #include "ui/dialogs/taskdialogservice.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
 
 namespace gx::ui
@@ -63,8 +65,17 @@ QString programFolderBeforeApplication()
 
 } // namespace
 
+void setWindowIdentity()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("ca.nordavel.gxorn"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ca.nordavel.gxorn"),
+                                                 QIcon(QStringLiteral(":/identity/ca.nordavel.gxorn.svg"))));
+}
+
 int runGuiApplication(int argc, char **argv)
 {
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
     // The window system's start (display connection, fonts, styles) and the reference database's key
     // derivation take about as long each: they run side by side.
     const std::unique_ptr<ReferenceDatabaseOpening> opening =
@@ -74,6 +85,7 @@ int runGuiApplication(int argc, char **argv)
     // names the user's data folder, where crash reports go from the first instant.
     QApplication::setOrganizationName(QStringLiteral("Nordavel"));
     QApplication::setApplicationName(QStringLiteral("Tav"));
+    setWindowIdentity();
 
     const std::shared_ptr<IDialogService> dialogs = makeDialogService();
     TMorvCrashReporter::SetDialogs(dialogs);

@@ -24,6 +24,7 @@ namespace gx::ui
 class FileView;
 class IncentivePage;
 class MeasuresPage;
+class RecentProjects;
 class RibbonBar;
 class RibbonGroup;
 class SitesPage;
@@ -61,6 +62,8 @@ public:
     // Where the analysis permission is kept (the user's settings unless the tests give theirs); the
     // permission is read again from it.
     void setSuperUserSwitch(std::unique_ptr<SuperUserSwitch> store);
+    // Where the recent projects are kept (the user's settings unless the tests give theirs).
+    void setRecentProjects(std::unique_ptr<RecentProjects> store);
 
     ProjectDocument *document() const { return m_document.get(); }
     bool modeAnalyse() const { return FModeAnalyse; }
@@ -130,6 +133,7 @@ private:
     QString chooseSaveFile(const QString &suggestedName);
     void actNewProjCreateExecute();
     void OpenProjectACTExecute();
+    void showRecentProjects();
 
     // mainwindowsteps.cpp
     void actEtape1Execute();
@@ -150,6 +154,7 @@ private:
     std::unique_ptr<ProjectDocument> m_document;
     FileDialogs m_fileDialogs;
     std::unique_ptr<SuperUserSwitch> m_superUser;
+    std::unique_ptr<RecentProjects> m_recentProjects;
 
     bool FModeAnalyseAllowed = false;
     bool FModeAnalyse = false;
