@@ -20,6 +20,13 @@
 #include <QIcon>
 #include <QTimer>
 
+// Outside any namespace, as Qt's resource initialiser requires: the program's icon is built into the
+// static library gxui, whose resources are not registered on their own.
+static void initIdentityResources()
+{
+    Q_INIT_RESOURCE(identity);
+}
+
 namespace gx::ui
 {
 
@@ -67,6 +74,8 @@ QString programFolderBeforeApplication()
 
 void setWindowIdentity()
 {
+    static const bool registered = (initIdentityResources(), true);
+    Q_UNUSED(registered);
     QGuiApplication::setDesktopFileName(QStringLiteral("ca.nordavel.gxorn"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ca.nordavel.gxorn"),
                                                  QIcon(QStringLiteral(":/identity/ca.nordavel.gxorn.svg"))));
@@ -85,6 +94,7 @@ int runGuiApplication(int argc, char **argv)
     // names the user's data folder, where crash reports go from the first instant.
     QApplication::setOrganizationName(QStringLiteral("Nordavel"));
     QApplication::setApplicationName(QStringLiteral("Tav"));
+    // Before any window, start-up messages included.
     setWindowIdentity();
 
     const std::shared_ptr<IDialogService> dialogs = makeDialogService();
