@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# Builds the program and writes a PNG of each window state into the folder given as argument, from
-# the demonstration projects of examples/: a reviewer's tool, and the source of the user guide's
-# pictures.
+# Builds the program and writes PNG pictures of its windows into the folder given as argument, from
+# the demonstration projects of examples/: a reviewer's tool. The build itself runs the same program
+# for the state "guide", whose pictures the user guide shows (build/help/guide/images/).
 #
 #   bash scripts/screenshots.sh FOLDER [STATE...]
 #
-# The pictures are taken by tools/screenshots (gx-orn-screenshots), which builds the real windows
-# on the bundled catalogue, on Qt's off-screen platform (no display needed). Every state is one
-# function in tools/screenshots/screenshotstates.cpp and one line in the table at its end:
+# The states, each one function in tools/screenshots and one line of the table at the end of
+# tools/screenshots/screenshotstates.cpp:
 #
-#   void StartPage(ShotContext &c) { ui::TfrmTavMain w(c.App()); w.resize(1276, 862); c.Save(w, "demarrage"); }
-#   ...
-#   {"main-window-start", StartPage},
+#   guide              the guide's pictures: start page, file view (new project, recent projects),
+#                      the three steps and the measure wizard on the buildings project, the summary
+#                      report (guide-*.png, 8 pictures)
+#   controls-gallery   every entry control in every option and state (1 picture)
+#   main-window-steps  the three steps of each demonstration project (fenetre-*.png, 3 a project)
+#   report-viewer      both reports of each demonstration project (rapport-*.png, 2 a project)
+#   report-preview     the print preview of the first project's input report (1 picture)
 #
-# A state that needs a project opens one of c.Examples() with c.Open(path) (recomputed and validated
-# as the window shows it). Naming states after the folder name keeps only those pictures:
+# The pictures are taken by gx-orn-screenshots on the bundled catalogue, on Qt's off-screen platform
+# (no display needed). Naming states after the folder keeps only their pictures:
 #
 #   bash scripts/screenshots.sh /tmp/captures report-viewer
 set -euo pipefail

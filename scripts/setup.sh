@@ -9,7 +9,7 @@ packages=(
   libsqlcipher-dev sqlcipher
   libgtest-dev libgmock-dev
   libbenchmark-dev clang-14 libclang-rt-14-dev
-  python3-jsonschema groff-base bash-completion
+  python3-jsonschema groff-base bash-completion jq
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libqt6sql6-sqlite libssl-dev
   dpkg-dev desktop-file-utils appstream lintian
   libquazip1-qt6-dev

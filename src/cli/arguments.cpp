@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include "core/app/edition.h"
+
 namespace gx
 {
 namespace cli
@@ -63,6 +65,22 @@ void checkLocale(const QString &name)
         throw UsageError(QStringLiteral("paramètres régionaux inconnus : %1").arg(name));
 }
 
+// A project file is encrypted binary data under the edition's extension: the program's file dialogs
+// and the file manager only know it by that extension, and it never goes to standard output.
+void checkProjectOutput(const CliArguments &a)
+{
+    const QString extension = editionInfo(a.edition).extension;
+    if (a.output == QLatin1String("-"))
+        throw UsageError(
+            QStringLiteral("un fichier projet est chiffré : la commande import ne l'écrit pas sur "
+                           "la sortie standard ; nommez un fichier %1 avec -o")
+                .arg(extension));
+    const QString name = a.output.section(QLatin1Char('/'), -1);
+    if (!name.endsWith(extension, Qt::CaseInsensitive) || name.size() == extension.size())
+        throw UsageError(QStringLiteral("le projet s'écrit dans un fichier %1 (édition %2)")
+                             .arg(extension, editionInfo(a.edition).fileTypeName));
+}
+
 void checkCommand(const CliArguments &a, const CommandRule &rule)
 {
     if (a.command == QLatin1String("help")) {
@@ -84,21 +102,28 @@ void checkCommand(const CliArguments &a, const CommandRule &rule)
         throw UsageError(QStringLiteral("les options --kind et --analyse sont propres à la commande report"));
     if (a.json && !rule.jsonOption)
         throw UsageError(QStringLiteral("l'option --json est propre à la commande check"));
+    if (a.command == QLatin1String("import"))
+        checkProjectOutput(a);
     if (!rule.reportOptions)
         return;
     if (a.kind != QLatin1String("saisie") && a.kind != QLatin1String("synthese"))
         throw UsageError(QStringLiteral("la commande report demande --kind saisie ou --kind synthese"));
+    // "-o -": the HTML report on standard output, the one text form of a report.
+    if (a.toStandardOutput())
+        return;
     const QString suffix = a.output.section(QLatin1Char('.'), -1).toLower();
     if (!a.output.contains(QLatin1Char('.')) ||
         (suffix != QLatin1String("html") && suffix != QLatin1String("pdf")))
-        throw UsageError(QStringLiteral("le rapport s'écrit dans un fichier .html ou .pdf"));
+        throw UsageError(QStringLiteral("le rapport s'écrit dans un fichier .html ou .pdf (ou « -o - » pour "
+                                        "le HTML sur la sortie standard)"));
 }
 
 } // namespace
 
 bool CliArguments::pdfOutput() const
 {
-    return command == QLatin1String("report") && output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    return command == QLatin1String("report") && !toStandardOutput() &&
+           output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
 }
 
 QString CliArguments::helpTopic() const

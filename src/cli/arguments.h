@@ -38,7 +38,7 @@ struct CliArguments {
     TGxAppTavProgrammeMode edition = TGxAppTavProgrammeMode::ORN;
     QString command;
     QStringList files; // the command's files, as given
-    QString output;    // -o; empty: standard output where the command allows it
+    QString output;    // -o; empty or "-": standard output where the command allows it
     QString kind;      // report: "saisie" or "synthese"
     bool analyse = false;
     bool json = false;
@@ -52,6 +52,9 @@ struct CliArguments {
 
     QLocale locale() const { return localeName.isEmpty() ? UserLocale() : QLocale(localeName); }
     bool pdfOutput() const;
+    // True when the output goes to standard output: no -o, or "-o -" as every command-line tool
+    // spells standard output.
+    bool toStandardOutput() const { return output.isEmpty() || output == QLatin1String("-"); }
 };
 
 // Throws UsageError. -h, --help and --version end the parsing where they stand, as GNU programs do:

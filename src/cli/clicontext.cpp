@@ -70,12 +70,28 @@ std::unique_ptr<TGxTavProject> CliContext::readJsonProject(const QString &path, 
     return project;
 }
 
+bool FlushStandardOutput(QString &reason, int writeError)
+{
+    errno = 0;
+    const bool flushed = fflush(stdout) == 0;
+    if (flushed && !ferror(stdout))
+        return true;
+    const int error = writeError != 0 ? writeError : errno != 0 ? errno : EIO;
+    reason = QStringLiteral("Impossible d'écrire sur la sortie standard : %1").arg(FrenchSystemReason(error));
+    return false;
+}
+
 bool CliContext::writeOutput(const QByteArray &bytes) const
 {
     if (outputPath.isEmpty()) {
+        errno = 0;
         const bool written =
             fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
-        return fflush(stdout) == 0 && written;
+        QString reason;
+        if (FlushStandardOutput(reason, written ? 0 : errno))
+            return true;
+        error(reason);
+        return false;
     }
     // Written as the program writes every output: whole or not at all, an earlier file kept as it
     // was on any failure, a device written in place, a pipe or a folder refused.

@@ -31,7 +31,7 @@ struct CliContext {
     MessageLog &log;
     const CliArguments &args;
     QStringList paths;  // args.files, made absolute
-    QString outputPath; // args.output, made absolute; empty for standard output
+    QString outputPath; // args.output, made absolute; empty for standard output (no -o, or "-o -")
 
     // Shows an error the way the core does (standard error, and the message log).
     void error(const QString &message) const;
@@ -42,12 +42,19 @@ struct CliContext {
     // Builds a project from a JSON document; null after the reason has been shown.
     std::unique_ptr<TGxTavProject> readJsonProject(const QString &path, MeasureOrder &order) const;
 
-    // Writes the bytes to the output file (whole or not at all) or to standard output.
+    // Writes the bytes to the output file (whole or not at all) or to standard output; false after
+    // saying why they did not all arrive.
     bool writeOutput(const QByteArray &bytes) const;
     // False, after saying so, when the output file is one of the inputs (the same file, however it
     // is spelt): writing it would destroy what is being read.
     bool outputIsNotAnInput() const;
 };
+
+// Flushes standard output: false when something written there did not arrive (a full disk, a closed
+// pipe), with the reason in `reason`. writeError is the errno of a write that already failed (the
+// stream may have dropped its buffer since, so that the flush itself succeeds), 0 if none. Every
+// command ends with it, so that a success is never claimed for an output that was lost.
+bool FlushStandardOutput(QString &reason, int writeError = 0);
 
 } // namespace cli
 } // namespace gx

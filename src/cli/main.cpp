@@ -13,6 +13,9 @@
 #include "cli/reportcommand.h"
 
 #include "core/app/crashreporter.h"
+#include "core/app/deploymentsettings.h"
+#include "core/app/morvconfig.h"
+#include "core/app/morvoptions.h"
 #include "core/app/startup.h"
 
 #include <QCoreApplication>
@@ -22,6 +25,7 @@
 #include <QGuiApplication>
 #endif
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -31,10 +35,26 @@ using namespace gx::cli;
 namespace
 {
 
-bool printText(FILE *out, const QString &text)
+// Usage errors and run-time errors alike start with the program's name, as GNU programs write them.
+const char *const MessagePrefix = "gx-orn-cli : ";
+
+void printError(const QString &message)
 {
-    const bool written = fputs(text.toUtf8().constData(), out) >= 0;
-    return fflush(out) == 0 && written;
+    fputs((QLatin1String(MessagePrefix) + message + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    fflush(stderr);
+}
+
+// Help and version: a text that cannot be written (a full disk, a closed pipe) is a failure, as GNU
+// programs report it.
+int printHelpText(const QString &text)
+{
+    errno = 0;
+    const bool written = fputs(text.toUtf8().constData(), stdout) >= 0;
+    QString reason;
+    if (FlushStandardOutput(reason, written ? 0 : errno))
+        return ExitSuccess;
+    printError(reason);
+    return ExitFailure;
 }
 
 QString absolute(const QString &path)
@@ -50,6 +70,16 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+// The reference catalogue the run tried to load, as the core resolves it (--catalogue, the
+// environment, a deployment's configuration, else TavData.sdb beside the program), so that a
+// message can name it.
+QString cataloguePath()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const auto config = loadConfigOptions(folder);
+    return QDir::cleanPath(resolveDeploymentSettings(folder, config.get()).referenceDbPath);
 }
 
 // Only the PDF output needs Qt's text layout; it runs on the "offscreen" platform, so the tool
@@ -96,23 +126,20 @@ int main(int argc, char **argv)
     try {
         args = parseArguments(raw);
     } catch (const UsageError &e) {
-        printText(stderr,
-                  QStringLiteral("gx-orn-cli : ") + e.message() + QLatin1Char('\n') + usageHint(e.command()));
+        const QString text =
+            QLatin1String(MessagePrefix) + e.message() + QLatin1Char('\n') + usageHint(e.command());
+        fputs(text.toUtf8().constData(), stderr);
         return ExitUsage;
     }
     // Help and version need neither the catalogue nor Qt's application object.
-    if (args.version || args.wantsHelp()) {
-        // A help that cannot be written (a full disk, a closed pipe) is a failure, as GNU programs
-        // report it.
-        const QString text = args.version ? versionText(args.edition) : helpText(args.helpTopic());
-        return printText(stdout, text) ? ExitSuccess : ExitFailure;
-    }
+    if (args.version || args.wantsHelp())
+        return printHelpText(args.version ? versionText(args.edition) : helpText(args.helpTopic()));
 
     // Start-up moves the current folder beside the executable: every path is made absolute first.
     QStringList paths;
     for (const QString &file : args.files)
         paths << absolute(file);
-    const QString outputPath = absolute(args.output);
+    const QString outputPath = args.toStandardOutput() ? QString() : absolute(args.output);
     if (!args.catalogue.isEmpty())
         qputenv(DeploymentSettings::EnvReferenceDbPath, absolute(args.catalogue).toLocal8Bit());
 
@@ -121,22 +148,32 @@ int main(int argc, char **argv)
     auto qtApp = createQtApplication(argc, argv, args.pdfOutput());
     QCoreApplication::setOrganizationName(QStringLiteral("Nordavel"));
     QCoreApplication::setApplicationName(QStringLiteral("Tav"));
-    auto log = std::make_shared<MessageLog>();
+    auto log = std::make_shared<MessageLog>(QLatin1String(MessagePrefix));
     // An exception no command handles still leaves a report and a message, never a silent exit.
     TMorvCrashReporter::SetDialogs(log);
     TMorvCrashReporter::InstallTerminateHandler();
     int startCode = 0;
     auto app = startApplication(QStringList(), log, startCode, args.edition);
-    if (!app)
+    if (!app) {
+        printError(QStringLiteral("catalogue de référence non chargé : %1").arg(cataloguePath()));
         return ExitCatalogue;
+    }
 
     TGxTavProjectContext projectContext = app->ProjectContext();
     projectContext.locale = args.locale();
     const CliContext ctx{*app, projectContext, *log, args, paths, outputPath};
+    int status = ExitFailure;
     try {
-        return dispatch(ctx);
+        status = dispatch(ctx);
     } catch (const std::exception &e) {
         ctx.error(QString::fromUtf8(e.what()));
-        return ExitFailure;
     }
+    // What a command wrote on standard output must have arrived; a command that failed has
+    // already said why.
+    QString reason;
+    if (!FlushStandardOutput(reason) && status == ExitSuccess) {
+        ctx.error(reason);
+        status = ExitFailure;
+    }
+    return status;
 }

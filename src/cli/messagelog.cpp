@@ -17,12 +17,15 @@ DialogReply MessageLog::show(const DialogRequest &request)
         flat.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
         m_messages << flat;
     }
-    if (m_subject.isEmpty())
+    const QString lead = m_subject.isEmpty()
+                             ? m_prefix
+                             : m_prefix + EscapeControlCharacters(m_subject) + QStringLiteral(" : ");
+    if (lead.isEmpty())
         return m_console.show(request);
     DialogRequest named = request;
     for (QString *text : {&named.message, &named.content, &named.expanded})
         if (!text->isEmpty())
-            *text = EscapeControlCharacters(m_subject) + QStringLiteral(" : ") + *text;
+            *text = lead + *text;
     return m_console.show(named);
 }
 

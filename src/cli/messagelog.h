@@ -15,6 +15,9 @@ namespace cli
 class MessageLog : public IDialogService
 {
 public:
+    // prefix starts every line on standard error (the program's name); the kept messages go without.
+    explicit MessageLog(const QString &prefix = QString()) : m_prefix(prefix) {}
+
     DialogReply show(const DialogRequest &request) override;
 
     const QStringList &messages() const { return m_messages; }
@@ -32,6 +35,7 @@ public:
 private:
     ConsoleDialogService m_console;
     QStringList m_messages;
+    QString m_prefix;
     QString m_subject;
 };
 

@@ -76,8 +76,8 @@ TEST_P(CliCheckFiles, MessagesNameTheFileAndLinesStayWhole)
     }
     if (*c.message) {
         const QString escapedPath = QString(file).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-        EXPECT_EQ(run.err,
-                  escapedPath + QStringLiteral(" : ") + QString::fromUtf8(c.message) + QLatin1Char('\n'))
+        EXPECT_EQ(run.err, QStringLiteral("gx-orn-cli : ") + escapedPath + QStringLiteral(" : ") +
+                               QString::fromUtf8(c.message) + QLatin1Char('\n'))
             << "one whole line that names the file";
     } else {
         EXPECT_EQ(run.err, QString());

@@ -119,7 +119,6 @@ TEST(CliHelp, AWrongUseShowsTheCommandsUsageAndTheHintOnStandardError)
         << report.err.toStdString();
 }
 
-const QString ManPage = QStringLiteral(GX_SOURCE_DIR "/src/cli/gx-orn-cli.1");
 const QString Completion = QStringLiteral(GX_SOURCE_DIR "/src/cli/gx-orn-cli.bash-completion");
 
 struct ProcessRun {
@@ -141,25 +140,50 @@ ProcessRun run(const QString &program, const QStringList &arguments, const QStri
     return result;
 }
 
-TEST(CliManPage, RendersWithoutWarningsAndDescribesEveryCommandAndOption)
+// The French page (the program's language) and its English translation.
+struct ManPageCase {
+    const char *name;
+    const char *file;
+    QStringList keys; // options and sections the page must show
+};
+
+const ManPageCase ManPages[] = {
+    {"french",
+     "gx-orn-cli.1",
+     {"--catalogue=CHEMIN", "--locale=NOM", "--edition=ÉDITION", "-h, --help", "--version", "-o FICHIER",
+      "ÉTAT DE SORTIE", "PARAMÈTRES RÉGIONAUX", "FORMATS DE SORTIE"}},
+    {"english",
+     "gx-orn-cli.en.1",
+     {"--catalogue=PATH", "--locale=NAME", "--edition=EDITION", "-h, --help", "--version", "-o FILE",
+      "EXIT STATUS", "LOCALE", "OUTPUT FORMATS"}},
+};
+
+class CliManPage : public ::testing::TestWithParam<ManPageCase>
 {
+};
+
+TEST_P(CliManPage, RendersWithoutWarningsAndDescribesEveryCommandAndOption)
+{
+    const QString page = QStringLiteral(GX_SOURCE_DIR "/src/cli/") + QLatin1String(GetParam().file);
     // What "man -l" runs, with every warning on.
-    const ProcessRun groff = run(QStringLiteral("groff"), {QStringLiteral("-ww"), QStringLiteral("-z"),
-                                                           QStringLiteral("-man"), ManPage});
+    const ProcessRun groff = run(QStringLiteral("groff"),
+                                 {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"), page});
     EXPECT_EQ(groff.exitCode, 0);
     EXPECT_EQ(groff.err, QString());
 
     const ProcessRun text = run(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-Tutf8"),
-                                                          QStringLiteral("-P-cbou"), ManPage});
+                                                          QStringLiteral("-P-cbou"), page});
     ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
     for (const QString &command : listedCommands())
         EXPECT_TRUE(text.out.contains(QStringLiteral("\n       ") + command + QLatin1Char(' ')) ||
                     text.out.contains(QStringLiteral("\n       ") + command + QLatin1Char('\n')))
             << command.toStdString();
-    for (const char *key : {"--catalogue=CHEMIN", "--locale=NOM", "--edition=ÉDITION", "-h, --help",
-                            "--version", "ÉTAT DE SORTIE", "PARAMÈTRES RÉGIONAUX", "FORMATS DE SORTIE"})
-        EXPECT_TRUE(text.out.contains(QString::fromUtf8(key))) << key;
+    for (const QString &key : GetParam().keys)
+        EXPECT_TRUE(text.out.contains(key)) << key.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliManPage, ::testing::ValuesIn(ManPages),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Completes the line as bash does on <TAB> (bash-completion's helpers, then the tool's completion),
 // in folder; the candidates, sorted.
@@ -241,8 +265,9 @@ TEST(CliInstall, InstallsTheManualPageTheCompletionAndTheSchemas)
              prefix.path(), QStringLiteral("--component"), QStringLiteral("gx-orn-cli-docs")});
     ASSERT_EQ(install.exitCode, 0) << install.err.toStdString();
     for (const char *path :
-         {"share/man/man1/gx-orn-cli.1", "share/bash-completion/completions/gx-orn-cli",
-          "share/gx-orn-cli/schema/project.schema.json", "share/gx-orn-cli/schema/results.schema.json"})
+         {"share/man/man1/gx-orn-cli.1.gz", "share/man/fr/man1/gx-orn-cli.1.gz",
+          "share/bash-completion/completions/gx-orn-cli", "share/gx-orn-cli/schema/project.schema.json",
+          "share/gx-orn-cli/schema/results.schema.json"})
         EXPECT_TRUE(QFile::exists(prefix.filePath(QString::fromLatin1(path)))) << path;
 }
 

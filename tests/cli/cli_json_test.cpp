@@ -192,12 +192,12 @@ TEST_P(CliBadInput, IsRefusedWithAMessageNamingTheKeyAndNoOutput)
     json.replace(c.from, c.to);
     CliFiles files;
     const QString in = files.write(QStringLiteral("in.json"), json);
-    for (const QString &command : {QStringLiteral("compute"), QStringLiteral("import")}) {
-        const QString out = files.path(command + QStringLiteral(".out"));
-        const CliResult run = runCli({command, in, QStringLiteral("-o"), out});
+    for (const QString &output : {QStringLiteral("compute.json"), QStringLiteral("import.gxorn")}) {
+        const QString command = output.section(QLatin1Char('.'), 0, 0);
+        const CliResult run = runCli({command, in, QStringLiteral("-o"), files.path(output)});
         EXPECT_EQ(run.exitCode, 1) << command.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
-        EXPECT_FALSE(files.exists(command + QStringLiteral(".out"))) << "no output";
+        EXPECT_FALSE(files.exists(output)) << "no output";
     }
     EXPECT_TRUE(runCli({QStringLiteral("compute"), in}).out.isEmpty());
 }

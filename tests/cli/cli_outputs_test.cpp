@@ -26,7 +26,8 @@ mode_t modeOf(const QString &path)
 struct OutputCase {
     const char *name;
     // "@" stands for the scratch folder, which holds in.json (the sample document) and p.gxorn (it
-    // imported); "ro.gxorn" is a copy made read-only, "tube" a named pipe, "dossier.html" a folder.
+    // imported); "ro.gxorn" is a copy made read-only, "tube" a named pipe, "dossier.html" and
+    // "dossier.gxorn" folders.
     QStringList arguments;
     int status;
     const char *message;
@@ -39,10 +40,11 @@ const OutputCase OutputCases[] = {
      1,
      "est aussi un fichier d'entrée",
      "p.gxorn"},
+    // A project document is never a project file: refused for its extension before anything is read.
     {"import_over_its_own_input",
      {"import", "@/in.json", "-o", "@/in.json"},
-     1,
-     "est aussi un fichier d'entrée",
+     2,
+     "s'écrit dans un fichier .gxorn",
      "in.json"},
     {"same_file_by_another_spelling",
      {"compute", "@/in.json", "-o", "@/dossier.html/../in.json"},
@@ -65,8 +67,12 @@ const OutputCase OutputCases[] = {
      1,
      "c'est un dossier",
      ""},
-    {"import_over_a_folder", {"import", "@/in.json", "-o", "@/dossier.html"}, 1, "c'est un dossier", ""},
-    {"import_to_a_device", {"import", "@/in.json", "-o", "/dev/null"}, 1, "pas un fichier ordinaire", ""},
+    {"import_over_a_folder", {"import", "@/in.json", "-o", "@/dossier.gxorn"}, 1, "c'est un dossier", ""},
+    {"import_to_a_device",
+     {"import", "@/in.json", "-o", "/dev/null"},
+     2,
+     "s'écrit dans un fichier .gxorn",
+     ""},
     {"export_through_a_device", {"export", "@/p.gxorn", "-o", "/dev/null"}, 0, "", ""},
 };
 
@@ -93,6 +99,7 @@ TEST_P(CliOutput, RefusedWithoutHarmOrWritten)
         QFile::setPermissions(files.path(QStringLiteral("ro.gxorn")), QFile::ReadOwner | QFile::ReadGroup));
     ASSERT_EQ(::mkfifo(QFile::encodeName(files.path(QStringLiteral("tube"))).constData(), 0600), 0);
     ASSERT_TRUE(QDir(files.path(QString())).mkdir(QStringLiteral("dossier.html")));
+    ASSERT_TRUE(QDir(files.path(QString())).mkdir(QStringLiteral("dossier.gxorn")));
     const QByteArray before = *c.unchanged ? files.read(QString::fromUtf8(c.unchanged)) : QByteArray();
 
     QStringList arguments;

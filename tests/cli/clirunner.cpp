@@ -34,11 +34,16 @@ QProcessEnvironment cliEnvironment(const QByteArray &referenceKey)
     return env;
 }
 
-CliResult runCliOn(const QString &catalogue, const QByteArray &referenceKey, const QStringList &arguments,
-                   int timeoutMs)
+namespace
+{
+
+CliResult runWith(const QString &catalogue, const QByteArray &referenceKey, const QStringList &arguments,
+                  int timeoutMs, const QString &standardOutputFile)
 {
     QProcess cli;
     cli.setProcessEnvironment(cliEnvironment(referenceKey));
+    if (!standardOutputFile.isEmpty())
+        cli.setStandardOutputFile(standardOutputFile);
     QStringList all;
     if (!catalogue.isEmpty())
         all << QStringLiteral("--catalogue") << catalogue;
@@ -51,6 +56,19 @@ CliResult runCliOn(const QString &catalogue, const QByteArray &referenceKey, con
     result.out = cli.readAllStandardOutput();
     result.err = QString::fromUtf8(cli.readAllStandardError());
     return result;
+}
+
+} // namespace
+
+CliResult runCliOn(const QString &catalogue, const QByteArray &referenceKey, const QStringList &arguments,
+                   int timeoutMs)
+{
+    return runWith(catalogue, referenceKey, arguments, timeoutMs, QString());
+}
+
+CliResult runCliInto(const QString &standardOutputFile, const QStringList &arguments)
+{
+    return runWith(cliCatalogue(), Key, arguments, 60000, standardOutputFile);
 }
 
 CliResult runCli(const QStringList &arguments, bool withCatalogue)

@@ -27,6 +27,9 @@ CliResult runCli(const QStringList &arguments, bool withCatalogue = true);
 CliResult runCliOn(const QString &catalogue, const QByteArray &referenceKey, const QStringList &arguments,
                    int timeoutMs = 60000);
 
+// runCli with standard output sent to a file or device (/dev/full); out stays empty.
+CliResult runCliInto(const QString &standardOutputFile, const QStringList &arguments);
+
 // The tool's environment: no display, no settings of the developer's own, the given reference key.
 QProcessEnvironment cliEnvironment(const QByteArray &referenceKey);
 

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -16,6 +18,11 @@ int main(int argc, char **argv)
     QApplication qtApp(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Nordavel"));
     QApplication::setApplicationName(QStringLiteral("Tav"));
+    // The windows pictured remember what they open (recent projects): in settings of their own, never
+    // in those of the person running the build.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QStringList arguments = QApplication::arguments();
     if (arguments.size() < 3) {
         std::fprintf(stderr, "Utilisation : gx-orn-screenshots DOSSIER_IMAGES DOSSIER_EXEMPLES [ÉTAT...]\n");

@@ -6,6 +6,7 @@
 
 #include "core/report/report.h"
 #include "document/projectdocument.h"
+#include "guideshots.h"
 #include "reportprint/reportlayout.h"
 #include "shotcontext.h"
 #include "ui/controls/controlsgallery.h"
@@ -149,9 +150,13 @@ void ReadOnlyProject(ShotContext &context)
 const std::vector<ShotState> &ShotStates()
 {
     static const std::vector<ShotState> states = {
-        {"controls-gallery", ControlsGallery}, {"main-window-steps", MainWindowSteps},
-        {"report-viewer", ReportViewer},       {"report-preview", ReportPreview},
-        {"recovery-dialog", RecoveryDialog},   {"read-only-project", ReadOnlyProject},
+        {"guide", GuidePictures},
+        {"controls-gallery", ControlsGallery},
+        {"main-window-steps", MainWindowSteps},
+        {"report-viewer", ReportViewer},
+        {"report-preview", ReportPreview},
+        {"recovery-dialog", RecoveryDialog},
+        {"read-only-project", ReadOnlyProject},
     };
     return states;
 }

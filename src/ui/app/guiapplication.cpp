@@ -7,6 +7,7 @@
 #include "ui/app/crashreportingapplication.h"
 #include "ui/app/firstpaintwatch.h"
 #include "ui/app/gatheringdialogservice.h"
+#include "ui/app/programhelp.h"
 #include "ui/app/qttranslations.h"
 #include "ui/app/recoverystartup.h"
 #include "ui/app/screencursor.h"
@@ -18,7 +19,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QTimer>
+
+// Outside any namespace, as Qt's resource initialiser requires: the program's icon is built into the
+// static library gxui, whose resources are not registered on their own.
+static void initIdentityResources()
+{
+    Q_INIT_RESOURCE(identity);
+}
 
 namespace gx::ui
 {
@@ -65,8 +74,19 @@ QString programFolderBeforeApplication()
 
 } // namespace
 
+void setWindowIdentity()
+{
+    static const bool registered = (initIdentityResources(), true);
+    Q_UNUSED(registered);
+    QGuiApplication::setDesktopFileName(QStringLiteral("ca.nordavel.gxorn"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ca.nordavel.gxorn"),
+                                                 QIcon(QStringLiteral(":/identity/ca.nordavel.gxorn.svg"))));
+}
+
 int runGuiApplication(int argc, char **argv)
 {
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
     // The window system's start (display connection, fonts, styles) and the reference database's key
     // derivation take about as long each: they run side by side.
     const std::unique_ptr<ReferenceDatabaseOpening> opening =
@@ -76,6 +96,8 @@ int runGuiApplication(int argc, char **argv)
     // names the user's data folder, where crash reports go from the first instant.
     QApplication::setOrganizationName(QStringLiteral("Nordavel"));
     QApplication::setApplicationName(QStringLiteral("Tav"));
+    // Before any window, start-up messages included.
+    setWindowIdentity();
 
     const std::shared_ptr<IDialogService> dialogs = makeDialogService();
     TMorvCrashReporter::SetDialogs(dialogs);

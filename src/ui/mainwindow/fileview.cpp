@@ -7,10 +7,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,7 +25,7 @@ namespace gx::ui
 namespace
 {
 
-enum Page { InfoPage = 0, NewProject = 1 };
+enum Page { InfoPage = 0, NewProject = 1, RecentPage = 2 };
 
 // The menu column keeps the ribbon's blue; its buttons read white on it.
 const char *const MenuStyle = "#fileViewMenu { background: #1f4e79; }"
@@ -30,6 +34,13 @@ const char *const MenuStyle = "#fileViewMenu { background: #1f4e79; }"
                               "#fileViewMenu QToolButton:hover { background: #2a6099; }"
                               "#fileViewMenu QToolButton:checked { background: #3a76b5; }"
                               "#fileViewMenu QToolButton:disabled { color: #8fa8c0; }";
+
+// A page's title, as large as the one of "Nouveau projet".
+QFont titleFont(QFont font)
+{
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    return font;
+}
 
 } // namespace
 
@@ -69,6 +80,8 @@ FileView::FileView(const Commands &commands, QWidget *parent)
     m_menu->addSpacing(10);
     m_menu->addWidget(
         pageButton(QStringLiteral("btnInfo"), QStringLiteral("Info"), QStringLiteral("info"), InfoPage));
+    m_menu->addWidget(pageButton(QStringLiteral("btnRecents"), QStringLiteral("Récents"),
+                                 QStringLiteral("open"), RecentPage));
     m_menu->addWidget(pageButton(QStringLiteral("btnNouveauProjet"), QStringLiteral("Nouveau projet"),
                                  QStringLiteral("new"), NewProject));
     m_menu->addSpacing(10);
@@ -78,6 +91,7 @@ FileView::FileView(const Commands &commands, QWidget *parent)
 
     m_pages->addWidget(buildInfoPage());
     m_pages->addWidget(m_newProject);
+    m_pages->addWidget(buildRecentPage());
     layout->addWidget(m_pages, 1);
     m_pageButtons->setExclusive(true);
     connect(m_pageButtons, &QButtonGroup::idClicked, m_pages, &QStackedWidget::setCurrentIndex);
@@ -155,6 +169,82 @@ QWidget *FileView::buildInfoPage()
     layout->addWidget(logo, 0);
     layout->addStretch(1);
     return page;
+}
+
+QWidget *FileView::buildRecentPage()
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("bvtsRecents"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 16, 24, 16);
+    auto *title = new QLabel(QStringLiteral("Projets récents"), page);
+    title->setObjectName(QStringLiteral("lblRecentsTitre"));
+    title->setFont(titleFont(title->font()));
+    layout->addWidget(title);
+
+    m_recent = new QListWidget(page);
+    m_recent->setObjectName(QStringLiteral("lstProjetsRecents"));
+    m_recent->setAccessibleName(QStringLiteral("Projets récents"));
+    m_recent->setIconSize(QSize(22, 22));
+    m_recent->setSpacing(2);
+    m_recent->setUniformItemSizes(true);
+    // One click opens, as in the file view of office programs; Enter opens the current one. Where the
+    // style already opens on one click, its activation is the click.
+    connect(m_recent, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        emit recentProjectRequested(item->data(Qt::UserRole).toString());
+    });
+    if (!m_recent->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, m_recent))
+        connect(m_recent, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+            emit recentProjectRequested(item->data(Qt::UserRole).toString());
+        });
+    layout->addWidget(m_recent, 1);
+
+    m_recentNote = new QLabel(page);
+    m_recentNote->setObjectName(QStringLiteral("lblRecentsNote"));
+    m_recentNote->setWordWrap(true);
+    m_recentNote->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_recentNote);
+    return page;
+}
+
+void FileView::setRecentProjects(const QStringList &files, const QStringList &dropped)
+{
+    m_recent->clear();
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        // The name first, where the eye looks for it; the folder below (from the home folder, as
+        // "~/Documents") tells projects of the same name apart.
+        QString folder = info.absolutePath();
+        const QString home = QDir::homePath();
+        if (folder == home || folder.startsWith(home + QLatin1Char('/')))
+            folder = QLatin1Char('~') + folder.mid(home.size());
+        auto *item = new QListWidgetItem(
+            mainIcon(QStringLiteral("open")),
+            info.completeBaseName() + QLatin1Char('\n') + QDir::toNativeSeparators(folder), m_recent);
+        item->setData(Qt::UserRole, file);
+        item->setToolTip(QDir::toNativeSeparators(file));
+        item->setData(Qt::AccessibleTextRole, info.fileName());
+    }
+    if (files.isEmpty())
+        m_recentNote->setText(QStringLiteral("Aucun projet récent : les projets ouverts ou enregistrés "
+                                             "s'ajoutent à cette liste."));
+    else
+        m_recentNote->clear();
+    if (!dropped.isEmpty()) {
+        QStringList names;
+        for (const QString &file : dropped)
+            names << QDir::toNativeSeparators(file);
+        m_recentNote->setText(
+            QStringLiteral("Retiré%1 de la liste, car introuvable%1 : %2")
+                .arg(dropped.size() > 1 ? QStringLiteral("s") : QString(), names.join(QStringLiteral(", "))));
+    }
+    m_recentNote->setVisible(!m_recentNote->text().isEmpty());
+}
+
+void FileView::showRecentPage()
+{
+    m_pageButtons->button(RecentPage)->setChecked(true);
+    m_pages->setCurrentIndex(RecentPage);
 }
 
 void FileView::showInfoPage()

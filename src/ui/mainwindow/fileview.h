@@ -7,6 +7,7 @@
 class QAction;
 class QButtonGroup;
 class QLabel;
+class QListWidget;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -18,7 +19,7 @@ class NewProjectPage;
 class SvgPicture;
 
 // The view behind the "Fichier" button, over the whole window: the file commands and the pages "Info"
-// and "Nouveau projet" on the left, the chosen page on the right, "Quitter" after the pages.
+// "Récents" and "Nouveau projet" on the left, the chosen page on the right, "Quitter" after the pages.
 class FileView : public QWidget
 {
     Q_OBJECT
@@ -36,6 +37,10 @@ public:
     NewProjectPage *newProjectPage() const { return m_newProject; }
     void showInfoPage();
     void showNewProjectPage();
+    void showRecentPage();
+    // The recent projects, most recent first, and the ones just dropped from the list because they
+    // are no longer there (told once, under the list).
+    void setRecentProjects(const QStringList &files, const QStringList &dropped);
     bool infoPageShown() const;
     void setEditionPicture(const QByteArray &svg);
     void setVersion(const QString &version);
@@ -45,11 +50,14 @@ signals:
     void backRequested();
     // A left click on the maker's logo, with the keys then held.
     void logoClicked(Qt::KeyboardModifiers modifiers);
+    // One click (or Enter) on a recent project.
+    void recentProjectRequested(const QString &file);
 
 private:
     QToolButton *commandButton(QAction *action);
     QToolButton *pageButton(const QString &name, const QString &text, const QString &icon, int page);
     QWidget *buildInfoPage();
+    QWidget *buildRecentPage();
 
     QVBoxLayout *m_menu;
     QButtonGroup *m_pageButtons;
@@ -58,6 +66,8 @@ private:
     SvgPicture *m_editionPicture = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_link = nullptr;
+    QListWidget *m_recent = nullptr;
+    QLabel *m_recentNote = nullptr;
 };
 
 } // namespace gx::ui

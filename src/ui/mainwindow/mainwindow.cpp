@@ -3,6 +3,7 @@
 #include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/newprojectpage.h"
 #include "ui/mainwindow/recoverykeeper.h"
+#include "ui/mainwindow/recentprojects.h"
 #include "ui/mainwindow/statuspanels.h"
 #include "ui/mainwindow/superuser.h"
 #include "ui/mainwindow/svgpicture.h"
@@ -91,6 +92,7 @@ TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent)
     loadEditionPictures();
     m_underDebugger = RunsUnderDebugger();
     m_superUser = std::make_unique<SuperUserSwitch>();
+    m_recentProjects = std::make_unique<RecentProjects>();
     readAnalysisPermission();
     installEditionShortcuts();
 
@@ -184,6 +186,12 @@ void TfrmTavMain::ensureFileView()
     connect(m_fileView, &FileView::logoClicked, this, &TfrmTavMain::LogoClicked);
     connect(m_fileView->newProjectPage(), &NewProjectPage::createRequested, this,
             [this] { runCommand([this] { actNewProjCreateExecute(); }); });
+    connect(m_fileView, &FileView::recentProjectRequested, this, [this](const QString &file) {
+        runCommand([this, file] {
+            if (OpenProjectFile(file))
+                hideFileView();
+        });
+    });
     m_fileView->setEditionPicture(m_editionPicture);
     m_frame->addWidget(m_fileView);
 }
@@ -420,6 +428,7 @@ void TfrmTavMain::showFileView()
         m_fileView->showInfoPage();
     else
         m_fileView->showNewProjectPage();
+    showRecentProjects();
     updateActions();
     m_frame->setCurrentWidget(m_fileView);
 }

@@ -27,6 +27,7 @@ class FileView;
 class IncentivePage;
 class MeasuresPage;
 class RecoveryKeeper;
+class RecentProjects;
 class RibbonBar;
 class RibbonGroup;
 class SitesPage;
@@ -64,6 +65,8 @@ public:
     // Where the analysis permission is kept (the user's settings unless the tests give theirs); the
     // permission is read again from it.
     void setSuperUserSwitch(std::unique_ptr<SuperUserSwitch> store);
+    // Where the recent projects are kept (the user's settings unless the tests give theirs).
+    void setRecentProjects(std::unique_ptr<RecentProjects> store);
 
     ProjectDocument *document() const { return m_document.get(); }
     bool modeAnalyse() const { return FModeAnalyse; }
@@ -138,6 +141,7 @@ private:
     QString chooseSaveFile(const QString &suggestedName);
     void actNewProjCreateExecute();
     void OpenProjectACTExecute();
+    void showRecentProjects();
 
     // mainwindowrecovery.cpp
     void setUpRecovery();
@@ -172,6 +176,7 @@ private:
     std::unique_ptr<SuperUserSwitch> m_superUser;
     RecoveryKeeper *m_recovery = nullptr;
     std::unique_ptr<TGxProjectLock> m_projectLock;
+    std::unique_ptr<RecentProjects> m_recentProjects;
 
     bool FModeAnalyseAllowed = false;
     bool FModeAnalyse = false;

@@ -5,6 +5,7 @@
 #include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/newprojectpage.h"
 #include "ui/mainwindow/recoverykeeper.h"
+#include "ui/mainwindow/recentprojects.h"
 #include "ui/pages/incentive/incentivepage.h"
 #include "ui/pages/measures/measurespage.h"
 #include "ui/pages/sites/sitespage.h"
@@ -122,6 +123,7 @@ bool TfrmTavMain::SaveProject(bool SaveAs)
         // Its own file now: this program is its one editor.
         m_document->setReadOnly(false);
         adoptLock(std::move(lock));
+        m_recentProjects->add(path);
     }
     UpdateCaption();
     UpdateStatusBar(QString());
@@ -152,6 +154,22 @@ struct BusyCursor {
 };
 } // namespace
 
+void TfrmTavMain::setRecentProjects(std::unique_ptr<RecentProjects> store)
+{
+    m_recentProjects = std::move(store);
+    if (m_fileView)
+        showRecentProjects();
+}
+
+// The list is read each time the file view shows, so that a project saved by another window of the
+// program, or a file deleted meanwhile, is seen.
+void TfrmTavMain::showRecentProjects()
+{
+    QStringList dropped;
+    const QStringList files = m_recentProjects->files(&dropped);
+    m_fileView->setRecentProjects(files, dropped);
+}
+
 // The file is read before the open project is let go: a file that cannot be opened leaves the
 // project the user was working on, and its unsaved changes, as they were.
 bool TfrmTavMain::OpenProjectFile(const QString &FileName)
@@ -173,6 +191,7 @@ bool TfrmTavMain::OpenProjectFile(const QString &FileName)
         CloseFile(false, false);
         setDocument(std::move(opened));
         DisplayNewProject();
+        m_recentProjects->add(FileName);
     }
     adoptLock(std::move(lock));
     UpdateCaption();

@@ -1,11 +1,13 @@
 #pragma once
 
 // A main window over the bundled catalogue, its dialogs recorded and answered, its file dialogs
-// answered by the test, its analysis permission kept in a settings file of the test's own.
+// answered by the test, its analysis permission and recent projects kept in a settings file of the
+// test's own.
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/recentprojects.h"
 #include "ui/mainwindow/superuser.h"
 
 #include "core/app/gxapptav.h"
@@ -55,6 +57,8 @@ protected:
         dialogs().answers.clear();
         window = std::make_unique<ui::TfrmTavMain>(*s_app);
         window->setSuperUserSwitch(std::make_unique<ui::SuperUserSwitch>(
+            std::make_unique<QSettings>(dir.filePath("utilisateur.ini"), QSettings::IniFormat)));
+        window->setRecentProjects(std::make_unique<ui::RecentProjects>(
             std::make_unique<QSettings>(dir.filePath("utilisateur.ini"), QSettings::IniFormat)));
         window->setFileDialogs({[this] {
                                     ++openDialogs;
