@@ -9,12 +9,19 @@
 #include "reportprint/reportlayout.h"
 #include "shotcontext.h"
 #include "ui/controls/controlsgallery.h"
+#include "ui/controls/gxdxeditnumber.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
+#include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/mainwindow.h"
+
+#include "core/project/mesureimplanteelist.h"
+#include "core/project/project.h"
+#include "core/project/site.h"
 
 #include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolButton>
 
 namespace gx
 {
@@ -92,6 +99,35 @@ void MainWindowSteps(ShotContext &context)
     }
 }
 
+// The file view's two pages (the new-project page with its building count), then the first project
+// without its measures on step 2, below the threshold: its label gives the alarm.
+void MainWindowNewProject(ShotContext &context)
+{
+    ui::TfrmTavMain window(context.App());
+    window.resize(1276, 862);
+    window.show();
+    if (auto *files = window.findChild<QToolButton *>(QStringLiteral("btnFichier")))
+        files->click();
+    if (auto *view = window.findChild<ui::FileView *>()) {
+        view->showNewProjectPage();
+        if (auto *count = window.findChild<ui::TGxdxEditNumber *>(QStringLiteral("edNewNumberOfSites")))
+            count->SetValue(12);
+        context.Save(window, QStringLiteral("fenetre-nouveau-projet"));
+        view->showInfoPage();
+        context.Save(window, QStringLiteral("fenetre-info"));
+    }
+    if (context.Examples().isEmpty() || !window.OpenProjectFile(context.Examples().constFirst()))
+        return;
+    ProjectDocument &document = *window.document();
+    for (const auto &site : document.project().Sites())
+        while (!site->MesureImplantee().Values().empty())
+            document.removeMeasure(*site->MesureImplantee().Values().front());
+    if (auto *step = window.findChild<QAction *>(QStringLiteral("actEtape2")))
+        step->trigger();
+    context.Save(window, QStringLiteral("fenetre-seuil-non-atteint"));
+    window.CloseFile(false, false);
+}
+
 } // namespace
 
 const std::vector<ShotState> &ShotStates()
@@ -99,6 +135,7 @@ const std::vector<ShotState> &ShotStates()
     static const std::vector<ShotState> states = {
         {"controls-gallery", ControlsGallery},
         {"main-window-steps", MainWindowSteps},
+        {"main-window-new-project", MainWindowNewProject},
         {"report-viewer", ReportViewer},
         {"report-preview", ReportPreview},
     };

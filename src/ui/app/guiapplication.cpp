@@ -9,6 +9,7 @@
 #include "ui/app/gatheringdialogservice.h"
 #include "ui/app/qttranslations.h"
 #include "ui/app/screencursor.h"
+#include "ui/controls/checkstyleaccessible.h"
 #include "ui/dialogs/taskdialogservice.h"
 #include "ui/help/helpkeyfilter.h"
 #include "ui/help/helpservice.h"
@@ -92,6 +93,7 @@ int runGuiApplication(int argc, char **argv)
     app->SetHelpService(std::make_shared<TQtHelpService>(app->Folder()));
     THelpKeyFilter helpKey;
     qtApp.installEventFilter(&helpKey);
+    installCheckStyleAccessibility();
 
     int result = 0;
     {
