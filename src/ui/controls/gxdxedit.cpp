@@ -62,7 +62,8 @@ int TGxdxEdit::AddButton(const QIcon &glyph, const QString &hint)
     auto *action = new QAction(glyph, hint, this);
     addAction(action, QLineEdit::TrailingPosition);
     // The glyph's button is named after what it does, for a screen reader, as the hint changes.
-    if (auto *button = findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly).value(-1)) {
+    const QList<QToolButton *> buttons = findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (QToolButton *button = buttons.isEmpty() ? nullptr : buttons.constLast()) {
         const auto name = [button, action] { button->setAccessibleName(action->text()); };
         name();
         connect(action, &QAction::changed, button, name);
