@@ -7,32 +7,22 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace gx::test
 {
 
 // Roles a person acts on: each needs a name to be found by a screen reader.
 inline bool interactiveRole(QAccessible::Role role)
 {
-    switch (role) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ButtonMenu:
-    case QAccessible::ButtonDropDown:
-    case QAccessible::ButtonDropGrid:
-    case QAccessible::EditableText:
-    case QAccessible::SpinBox:
-    case QAccessible::ComboBox:
-    case QAccessible::Table:
-    case QAccessible::Tree:
-    case QAccessible::List:
-    case QAccessible::PageTab:
-    case QAccessible::Slider:
-    case QAccessible::Link:
-        return true;
-    default:
-        return false;
-    }
+    static const QAccessible::Role roles[] = {
+        QAccessible::Button,       QAccessible::CheckBox,       QAccessible::RadioButton,
+        QAccessible::ButtonMenu,   QAccessible::ButtonDropDown, QAccessible::ButtonDropGrid,
+        QAccessible::EditableText, QAccessible::SpinBox,        QAccessible::ComboBox,
+        QAccessible::Table,        QAccessible::Tree,           QAccessible::List,
+        QAccessible::PageTab,      QAccessible::Slider,         QAccessible::Link};
+    return std::find(std::begin(roles), std::end(roles), role) != std::end(roles);
 }
 
 inline QString describe(QAccessibleInterface *iface)

@@ -116,16 +116,20 @@ void MainWindowNewProject(ShotContext &context)
         view->showInfoPage();
         context.Save(window, QStringLiteral("fenetre-info"));
     }
-    if (context.Examples().isEmpty() || !window.OpenProjectFile(context.Examples().constFirst()))
+    window.close();
+    ui::TfrmTavMain shown(context.App());
+    shown.resize(1276, 862);
+    if (context.Examples().isEmpty() || !shown.OpenProjectFile(context.Examples().constFirst()))
         return;
-    ProjectDocument &document = *window.document();
+    ProjectDocument &document = *shown.document();
     for (const auto &site : document.project().Sites())
         while (!site->MesureImplantee().Values().empty())
             document.removeMeasure(*site->MesureImplantee().Values().front());
-    if (auto *step = window.findChild<QAction *>(QStringLiteral("actEtape2")))
+    shown.updateActions();
+    if (auto *step = shown.findChild<QAction *>(QStringLiteral("actEtape2")))
         step->trigger();
-    context.Save(window, QStringLiteral("fenetre-seuil-non-atteint"));
-    window.CloseFile(false, false);
+    context.Save(shown, QStringLiteral("fenetre-seuil-non-atteint"));
+    shown.CloseFile(false, false);
 }
 
 } // namespace
