@@ -215,7 +215,8 @@ GeneratedProjectInfo GenerateProject(TGxTavProject &project, TGxProgramme progra
     Dice dice(seed);
     TGxTavCatalogue &catalogue = project.Catalogue();
     project.SetGxProg(programme);
-    project.SetNoDossier(QStringLiteral("ORN-%1").arg(seed % 100000, 5, 10, QLatin1Char('0')));
+    // Four characters, a dash and five digits: the number the step-1 field's mask takes.
+    project.SetNoDossier(QStringLiteral("ORNB-%1").arg(seed % 100000, 5, 10, QLatin1Char('0')));
     const TGxIntegerArray vocations = catalogue.Vocations().GetArrayofID();
     GeneratedProjectInfo info;
     for (int b = 0; b < buildings; ++b)

@@ -39,6 +39,44 @@ QString RenderableHtml(const QString &html)
         done = m.capturedEnd(2);
     }
     out += QStringView(html).mid(done);
+    return KeepValuesWhole(AlignTables(out));
+}
+
+QString AlignTables(const QString &html)
+{
+    // The report's style gives its tables one width; Qt's rich text reads a table's width from its
+    // attribute only, and sizes each table to its content otherwise.
+    static const QRegularExpression table(QStringLiteral("<table\\b(?![^>]*\\bwidth\\s*=)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString out = html;
+    out.replace(table, QStringLiteral("<table width=\"100%\""));
+    return out;
+}
+
+QString KeepValuesWhole(const QString &html)
+{
+    // Texts may wrap, values may not: a space inside a number ("12 000") or between a number and its
+    // unit ("2 000 W", "15 %") becomes a non-breaking one. Only in text, never inside a tag.
+    static const QRegularExpression space(
+        QStringLiteral(
+            "(?<=\\d) (?=\\d{3}(?!\\d)|(?:W|kW|kWh|MWh|GJ|m²|m³|m|pi|pi²|TR|h|L|%|\\$)(?![\\w²³]))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString out;
+    out.reserve(html.size());
+    qsizetype from = 0;
+    while (from < html.size()) {
+        const qsizetype tag = html.indexOf(QLatin1Char('<'), from);
+        const qsizetype textEnd = tag < 0 ? html.size() : tag;
+        QString text = html.mid(from, textEnd - from);
+        text.replace(space, QString(QChar(0x00A0)));
+        out += text;
+        if (tag < 0)
+            break;
+        const qsizetype tagEnd = html.indexOf(QLatin1Char('>'), tag);
+        const qsizetype end = tagEnd < 0 ? html.size() : tagEnd + 1;
+        out += QStringView(html).mid(tag, end - tag);
+        from = end;
+    }
     return out;
 }
 

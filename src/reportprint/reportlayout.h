@@ -16,9 +16,12 @@ namespace reportprint
 // The report's HTML as Qt's rich text can show it. The document keeps its style rules inside
 // comment markers, which Qt's parser takes for a comment and skips: this copy drops the markers so
 // that the header colours, bold captions and alignments apply. Cells may wrap (a page, unlike a
-// browser window, cannot grow sideways). Nothing else changes.
+// browser window, cannot grow sideways), but a value never breaks (KeepValuesWhole), and the tables
+// take one width as the report's style wants them (AlignTables). Nothing else changes.
 QString RenderableHtml(const QString &html);
 QString RenderableHtml(const QStringList &lines);
+QString AlignTables(const QString &html);
+QString KeepValuesWhole(const QString &html);
 
 // Fills a document (a view's own, or one made for printing) with a report: the same default font and
 // the same styles wherever it is shown, so that the screen, the printout and the PDF look alike.

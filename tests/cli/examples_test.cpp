@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using gx::test::readFile;
 
 namespace
@@ -54,6 +56,19 @@ TEST_P(ExampleProject, IsSealedValidAndInStepWithTheCatalogue)
     EXPECT_TRUE(document.value(QStringLiteral("isValid")).toBool());
     EXPECT_TRUE(document.value(QStringLiteral("isAdmissible")).toBool());
     EXPECT_TRUE(document.value(QStringLiteral("problems")).toArray().isEmpty());
+    // A newcomer opens these first: an existing building of the buildings program shows the kWh
+    // equivalents derived from its quantities (m³ of natural gas, litres of propane and fuel oil), not
+    // figures entered beside them.
+    const double kWhFactors[] = {1.0, 7.75, 5.32, 7.58};
+    for (const QJsonValue &site : document.value(QStringLiteral("sites")).toArray()) {
+        if (e.programme == 1 || site[QStringLiteral("nature")].toInt() != 2)
+            continue;
+        const QJsonArray quantities = site[QStringLiteral("consRef")].toArray();
+        const QJsonArray equivalents = site[QStringLiteral("consRefKWh")].toArray();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(equivalents[i].toDouble(), std::trunc(quantities[i].toDouble() * kWhFactors[i]))
+                << e.name << " energy " << i;
+    }
     EXPECT_EQ(exported.out, readFile(base + QStringLiteral(".json")))
         << "examples/" << e.name << ".json is out of step: regenerate it (examples/README.md)";
 

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -74,6 +75,10 @@ protected:
         const auto save = [&context](int buildings, std::uint32_t seed, const QString &name) {
             TGxTavProject project(context);
             bench::GenerateProject(project, 3, buildings, 50, seed);
+            // The generated number fits the step-1 field's mask (three letters, a letter or digit, a
+            // dash, four or five digits), as a number a person types does.
+            static const QRegularExpression mask(QStringLiteral("^[A-Z]{3}[A-Z0-9]-[0-9]{4,5}$"));
+            EXPECT_TRUE(mask.match(project.NoDossier()).hasMatch()) << project.NoDossier().toStdString();
             ASSERT_TRUE(project.SaveToFile(s_dir->filePath(name)));
         };
         save(2, 1u, QStringLiteral("precedent.gxorn"));

@@ -1,6 +1,7 @@
 // The interface tests run inside the program's own Qt application class, so that exceptions thrown
 // by event handlers take the same road as in the program.
 #include "ui/app/crashreportingapplication.h"
+#include "ui/controls/checkstyleaccessible.h"
 
 #include <gtest/gtest.h>
 
@@ -14,5 +15,7 @@ int main(int argc, char **argv)
     qputenv("GX_CALCULATOR_APPLICATION", "/nonexistent/calculatrice");
     ::testing::InitGoogleTest(&argc, argv);
     gx::ui::CrashReportingApplication app(argc, argv);
+    // What the program installs at start-up for screen readers.
+    gx::ui::installCheckStyleAccessibility();
     return RUN_ALL_TESTS();
 }

@@ -10,13 +10,17 @@
 #include "reportprint/reportlayout.h"
 #include "shotcontext.h"
 #include "ui/controls/controlsgallery.h"
+#include "ui/controls/gxdxeditnumber.h"
 #include "ui/dialogs/recovery/frmrecovery.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
+#include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include "core/app/gxapptav.h"
 #include "core/file/recoverystore.h"
+#include "core/project/mesureimplanteelist.h"
 #include "core/project/project.h"
+#include "core/project/site.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -24,6 +28,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace gx
 {
@@ -143,7 +148,38 @@ void ReadOnlyProject(ShotContext &context)
     window.updateActions();
     context.Save(window, QStringLiteral("lecture-seule"));
     window.CloseFile(false, false);
-}
+    // The file view's two pages (the new-project page with its building count), then the first project
+    // without its measures on step 2, below the threshold: its label gives the alarm.
+    void MainWindowNewProject(ShotContext & context)
+    {
+        ui::TfrmTavMain window(context.App());
+        window.resize(1276, 862);
+        window.show();
+        if (auto *files = window.findChild<QToolButton *>(QStringLiteral("btnFichier")))
+            files->click();
+        if (auto *view = window.findChild<ui::FileView *>()) {
+            view->showNewProjectPage();
+            if (auto *count = window.findChild<ui::TGxdxEditNumber *>(QStringLiteral("edNewNumberOfSites")))
+                count->SetValue(12);
+            context.Save(window, QStringLiteral("fenetre-nouveau-projet"));
+            view->showInfoPage();
+            context.Save(window, QStringLiteral("fenetre-info"));
+        }
+        window.close();
+        ui::TfrmTavMain shown(context.App());
+        shown.resize(1276, 862);
+        if (context.Examples().isEmpty() || !shown.OpenProjectFile(context.Examples().constFirst()))
+            return;
+        ProjectDocument &document = *shown.document();
+        for (const auto &site : document.project().Sites())
+            while (!site->MesureImplantee().Values().empty())
+                document.removeMeasure(*site->MesureImplantee().Values().front());
+        shown.updateActions();
+        if (auto *step = shown.findChild<QAction *>(QStringLiteral("actEtape2")))
+            step->trigger();
+        context.Save(shown, QStringLiteral("fenetre-seuil-non-atteint"));
+        shown.CloseFile(false, false);
+    }
 
 } // namespace
 
@@ -153,6 +189,7 @@ const std::vector<ShotState> &ShotStates()
         {"guide", GuidePictures},
         {"controls-gallery", ControlsGallery},
         {"main-window-steps", MainWindowSteps},
+        {"main-window-new-project", MainWindowNewProject},
         {"report-viewer", ReportViewer},
         {"report-preview", ReportPreview},
         {"recovery-dialog", RecoveryDialog},

@@ -1,5 +1,8 @@
 #include "ui/app/gatheringdialogservice.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace gx::ui
 {
 
@@ -26,7 +29,7 @@ GatheringDialogService::GatheringDialogService(std::shared_ptr<IDialogService> t
 
 DialogReply GatheringDialogService::show(const DialogRequest &request)
 {
-    if (m_depth == 0 || !onlyInforms(request)) {
+    if (m_operations.isEmpty() || !onlyInforms(request) || personWaitsOnLaterDialog()) {
         flush();
         return m_target->show(request);
     }
@@ -42,13 +45,23 @@ DialogReply GatheringDialogService::show(const DialogRequest &request)
 
 void GatheringDialogService::beginOperation()
 {
-    ++m_depth;
+    m_operations.append(QPointer<QWidget>(QApplication::activeModalWidget()));
 }
 
 void GatheringDialogService::endOperation()
 {
-    if (m_depth > 0 && --m_depth == 0)
+    if (m_operations.isEmpty())
+        return;
+    const QWidget *modal = m_operations.takeLast();
+    // The outermost operation shows what it kept, and so does one begun over a dialog that the
+    // enclosing operation did not wait on: the person is looking at that dialog now.
+    if (m_operations.isEmpty() || m_operations.constLast() != modal)
         flush();
+}
+
+bool GatheringDialogService::personWaitsOnLaterDialog() const
+{
+    return QApplication::activeModalWidget() != m_operations.constLast();
 }
 
 void GatheringDialogService::flush()

@@ -11,6 +11,7 @@
 #include "ui/app/qttranslations.h"
 #include "ui/app/recoverystartup.h"
 #include "ui/app/screencursor.h"
+#include "ui/controls/checkstyleaccessible.h"
 #include "ui/dialogs/downloadprogress.h"
 #include "ui/dialogs/taskdialogservice.h"
 #include "ui/help/helpkeyfilter.h"
@@ -118,6 +119,7 @@ int runGuiApplication(int argc, char **argv)
     app->SetHelpService(std::make_shared<TQtHelpService>(app->Folder()));
     THelpKeyFilter helpKey;
     qtApp.installEventFilter(&helpKey);
+    installCheckStyleAccessibility();
 
     int result = 0;
     {

@@ -1,5 +1,7 @@
 #include "ui/controls/gxdxedit.h"
 
+#include <QToolButton>
+
 #include "ui/controls/silcontrolparameters.h"
 #include "ui/controls/systemcolors.h"
 
@@ -56,9 +58,16 @@ void TGxdxEdit::SetEditMask(const QString &mask)
 
 int TGxdxEdit::AddButton(const QIcon &glyph, const QString &hint)
 {
+    // The hint is the button's name for a screen reader and, by default, its tooltip.
     auto *action = new QAction(glyph, hint, this);
-    action->setToolTip(hint);
     addAction(action, QLineEdit::TrailingPosition);
+    // The glyph's button is named after what it does, for a screen reader, as the hint changes.
+    const QList<QToolButton *> buttons = findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (QToolButton *button = buttons.isEmpty() ? nullptr : buttons.constLast()) {
+        const auto name = [button, action] { button->setAccessibleName(action->text()); };
+        name();
+        connect(action, &QAction::changed, button, name);
+    }
     const int index = int(FButtons.size());
     FButtons.append(action);
     connect(action, &QAction::triggered, this, [this, index] { emit buttonClicked(index); });

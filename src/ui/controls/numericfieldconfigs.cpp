@@ -100,6 +100,14 @@ QIcon glyphIcon(TGxEditGlyph glyph)
     return glyph == TGxEditGlyph::egWarning ? warning : reload;
 }
 
+// A glyph button says what it does, to a screen reader and in its tooltip; a form may say it better.
+QString glyphCaption(TGxEditGlyph glyph)
+{
+    return glyph == TGxEditGlyph::egWarning
+               ? QStringLiteral("Valeur hors limites : la remplacer par la limite")
+               : QStringLiteral("Reprendre la valeur par défaut");
+}
+
 } // namespace
 
 const std::vector<TGxNumericFieldConfig> &NumericFieldConfigs()
@@ -133,7 +141,7 @@ void ApplyNumericFieldConfig(TGxdxEditNumber &edit, const TGxNumericFieldConfig 
     edit.SetAutoSave(config.autoSave);
     edit.SetApplicationEvents(config.applicationEvents);
     for (TGxEditGlyph glyph : config.buttons)
-        edit.AddButton(glyphIcon(glyph));
+        edit.AddButton(glyphIcon(glyph), glyphCaption(glyph));
     edit.Loaded();
 }
 

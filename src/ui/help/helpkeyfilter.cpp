@@ -18,8 +18,11 @@ bool THelpKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
         return false;
-    // Taken here, once: an unanswered key press would travel up the parents and come back.
     QWidget *focus = QApplication::focusWidget();
+    const QWidget *target = focus ? focus : static_cast<QWidget *>(watched);
+    if (target->window()->property(OwnsHelpKeyProperty).toBool())
+        return false;
+    // Taken here, once: an unanswered key press would travel up the parents and come back.
     ShowHelp(focus ? focus : static_cast<QWidget *>(watched));
     return true;
 }

@@ -276,10 +276,19 @@ void FileView::setVersion(const QString &version)
 
 void FileView::setProgramsAddress(const QString &address)
 {
+    // No link rather than one that leads nowhere: only a web address of the deployment is offered.
+    const QUrl url(address, QUrl::StrictMode);
+    const bool web = url.isValid() && !url.host().isEmpty() &&
+                     (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    m_link->setVisible(web);
+    if (!web) {
+        m_link->clear();
+        return;
+    }
     // Light on the dark band, where the usual link blue cannot be read.
     m_link->setText(
         QStringLiteral("<a href=\"%1\" style=\"color:#cfe8ff\">Programmes en Efficacité Énergétique</a>")
-            .arg(address.toHtmlEscaped()));
+            .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped()));
 }
 
 } // namespace gx::ui

@@ -44,6 +44,8 @@ public:
     bool infoPageShown() const;
     void setEditionPicture(const QByteArray &svg);
     void setVersion(const QString &version);
+    // The address of the maker's programs page (a deployment setting); without a web address the link
+    // is not shown.
     void setProgramsAddress(const QString &address);
 
 signals:

@@ -2,8 +2,8 @@
 
 #include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/newprojectpage.h"
-#include "ui/mainwindow/recoverykeeper.h"
 #include "ui/mainwindow/recentprojects.h"
+#include "ui/mainwindow/recoverykeeper.h"
 #include "ui/mainwindow/statuspanels.h"
 #include "ui/mainwindow/superuser.h"
 #include "ui/mainwindow/svgpicture.h"
@@ -179,9 +179,7 @@ void TfrmTavMain::ensureFileView()
     m_fileView->setVersion(m_app.VersionsInfo().Application().VersionNoMMRB());
     const TMorvOptions *config = m_app.ConfigOptions();
     m_fileView->setProgramsAddress(
-        config ? config->GetParamValue(QStringLiteral("PROGRAMMES_EE_URL"),
-                                       QStringLiteral("https://nordavel.example/programmes"))
-               : QStringLiteral("https://nordavel.example/programmes"));
+        config ? config->GetParamValue(QStringLiteral("PROGRAMMES_EE_URL"), QString()) : QString());
     connect(m_fileView, &FileView::backRequested, this, &TfrmTavMain::hideFileView);
     connect(m_fileView, &FileView::logoClicked, this, &TfrmTavMain::LogoClicked);
     connect(m_fileView->newProjectPage(), &NewProjectPage::createRequested, this,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/mainwindow/projectfiledialogs.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -51,12 +53,8 @@ class TfrmTavMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // The project file dialogs; the tests answer them with their own functions. Each returns the
-    // chosen path, or an empty text when the user cancels.
-    struct FileDialogs {
-        std::function<QString()> open;
-        std::function<QString(const QString &suggestedName)> save;
-    };
+    // The project file dialogs; the tests answer them with their own functions.
+    using FileDialogs = ProjectFileDialogs;
 
     explicit TfrmTavMain(TGxAppTav &app, QWidget *parent = nullptr);
     ~TfrmTavMain() override;
@@ -173,6 +171,7 @@ private:
     TGxAppTav &m_app;
     std::unique_ptr<ProjectDocument> m_document;
     FileDialogs m_fileDialogs;
+    const FileDialogs &fileDialogs();
     std::unique_ptr<SuperUserSwitch> m_superUser;
     RecoveryKeeper *m_recovery = nullptr;
     std::unique_ptr<TGxProjectLock> m_projectLock;

@@ -4,8 +4,8 @@
 #include "ui/app/gatheringdialogservice.h"
 #include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/newprojectpage.h"
-#include "ui/mainwindow/recoverykeeper.h"
 #include "ui/mainwindow/recentprojects.h"
+#include "ui/mainwindow/recoverykeeper.h"
 #include "ui/pages/incentive/incentivepage.h"
 #include "ui/pages/measures/measurespage.h"
 #include "ui/pages/sites/sitespage.h"
@@ -16,70 +16,35 @@
 #include "document/projectdocument.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QSettings>
 
 namespace gx::ui
 {
-
-namespace
-{
-
-// "Fichiers projet  (*.gxorn)|*.gxorn" names its files before the bar, as Qt wants them.
-QString qtFilter(const EditionInfo &edition)
-{
-    return edition.fileFilter.section(QLatin1Char('|'), 0, 0);
-}
-
-QString startFolder(const QString &currentFile)
-{
-    if (!currentFile.isEmpty())
-        return QFileInfo(currentFile).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-} // namespace
 
 void TfrmTavMain::setFileDialogs(FileDialogs dialogs)
 {
     m_fileDialogs = std::move(dialogs);
 }
 
+// Qt's dialogs unless the tests gave theirs, built on first use over the user's settings.
+const TfrmTavMain::FileDialogs &TfrmTavMain::fileDialogs()
+{
+    if (!m_fileDialogs.open || !m_fileDialogs.save)
+        m_fileDialogs = systemProjectFileDialogs(
+            this, [this] { return m_app.Edition(); },
+            std::make_shared<QSettings>(QStringLiteral("Nordavel"), QStringLiteral("Tav")));
+    return m_fileDialogs;
+}
+
 QString TfrmTavMain::chooseOpenFile()
 {
-    if (m_fileDialogs.open)
-        return m_fileDialogs.open();
-    QFileDialog dialog(this, QStringLiteral("Ouvrir un projet"),
-                       startFolder(m_document ? m_document->fileName() : QString()),
-                       qtFilter(m_app.Edition()));
-    dialog.setObjectName(QStringLiteral("OpenDlg"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return fileDialogs().open();
 }
 
 QString TfrmTavMain::chooseSaveFile(const QString &suggestedName)
 {
-    if (m_fileDialogs.save)
-        return m_fileDialogs.save(suggestedName);
-    const EditionInfo edition = m_app.Edition();
-    QFileDialog dialog(this, QStringLiteral("Enregistrer le projet"),
-                       startFolder(m_document ? m_document->fileName() : QString()), qtFilter(edition));
-    dialog.setObjectName(QStringLiteral("SaveDlg"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The edition's extension is added to a name typed without it; an existing file is only replaced
-    // once the user has said so.
-    dialog.setDefaultSuffix(edition.extension.mid(1));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (!suggestedName.isEmpty())
-        dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return fileDialogs().save(suggestedName);
 }
 
 bool TfrmTavMain::AskSaveChanges()

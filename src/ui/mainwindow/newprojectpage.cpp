@@ -1,5 +1,7 @@
 #include "ui/mainwindow/newprojectpage.h"
 
+#include "ui/controls/gxdxeditnumber.h"
+#include "ui/controls/numericfieldconfigs.h"
 #include "ui/resources/resources.h"
 
 #include <QAction>
@@ -8,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -48,7 +49,7 @@ NewProjectPage::NewProjectPage(QWidget *parent)
       m_create(new QAction(mainIcon(QStringLiteral("create")), QStringLiteral("Créer"), this)),
       m_countGroup(new QGroupBox(QStringLiteral("Nombre total de bâtiments"), this)),
       m_areaGroup(new QGroupBox(QStringLiteral("Superficie des bâtiments"), this)),
-      m_count(new QSpinBox(this)), m_programName(new QLabel(this))
+      m_count(new TGxdxEditNumber(this)), m_programName(new QLabel(this))
 {
     setObjectName(QStringLiteral("bvtsNouveauProjet"));
     // A chosen program or area class must be seen at a glance.
@@ -95,11 +96,13 @@ NewProjectPage::NewProjectPage(QWidget *parent)
     m_programName->setFont(programFont);
     layout->addWidget(m_programName);
 
-    m_count->setObjectName(QStringLiteral("edNewNumberOfSites"));
-    m_count->setRange(1, 100);
+    // The forms' numeric field: any number of digits may be typed, the value is clamped to 1-100 on
+    // leaving the field, right-aligned as every number of the forms.
+    ApplyNumericFieldConfig(*m_count, *FindNumericFieldConfig(QStringLiteral("edNewNumberOfSites")));
+    m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_count->setAccessibleName(m_countGroup->title());
-    m_count->setMinimumWidth(90);
-    connect(m_count, &QSpinBox::valueChanged, this, &NewProjectPage::updateState);
+    m_count->setFixedWidth(90);
+    connect(m_count, &TGxdxEdit::changed, this, &NewProjectPage::updateState);
     auto *countLayout = new QHBoxLayout(m_countGroup);
     countLayout->addWidget(m_count);
     countLayout->addStretch(1);
@@ -142,7 +145,7 @@ void NewProjectPage::reset(TGxAppTavProgrammeMode edition)
         a->setChecked(false);
         group->setExclusionPolicy(policy);
     }
-    m_count->setValue(1);
+    m_count->SetValue(1);
     switch (edition) {
     case TGxAppTavProgrammeMode::TAV:
         m_progBatimentButton->show();
@@ -174,7 +177,7 @@ bool NewProjectPage::canCreate() const
     if (m_progIndustriel->isChecked())
         return true;
     return m_progBatiment->isChecked() && (m_under10000->isChecked() || m_over10000->isChecked()) &&
-           m_count->value() > 0;
+           m_count->Value() > 0;
 }
 
 TGxProgramme NewProjectPage::programme() const
@@ -186,7 +189,7 @@ TGxProgramme NewProjectPage::programme() const
 
 int NewProjectPage::buildingCount() const
 {
-    return programme() == 1 ? 1 : m_count->value();
+    return programme() == 1 ? 1 : int(m_count->Value());
 }
 
 void NewProjectPage::updateState()

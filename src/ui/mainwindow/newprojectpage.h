@@ -8,11 +8,12 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QSpinBox;
 class QToolButton;
 
 namespace gx::ui
 {
+
+class TGxdxEditNumber;
 
 // "Nouveau projet" of the file view: the program, and for the buildings program the number of
 // buildings and their area class. The four choices only toggle; "Créer" asks the window to create.
@@ -50,7 +51,7 @@ private:
     QToolButton *m_progIndustrielButton = nullptr;
     QGroupBox *m_countGroup;
     QGroupBox *m_areaGroup;
-    QSpinBox *m_count;
+    TGxdxEditNumber *m_count;
     QLabel *m_programName;
 };
 

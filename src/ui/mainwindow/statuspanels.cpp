@@ -9,12 +9,13 @@ namespace gx::ui
 namespace
 {
 
-QLabel *panel(QStatusBar *bar, const QString &name, const QString &accessibleName, int width,
-              Qt::Alignment align)
+QLabel *panel(QStatusBar *bar, const QString &name, const QString &caption, int width, Qt::Alignment align)
 {
     auto *label = new QLabel(bar);
     label->setObjectName(name);
-    label->setAccessibleName(accessibleName);
+    // A screen reader reads what the panel shows (a label's name is its text unless one is set); the
+    // caption says which panel it is.
+    label->setAccessibleDescription(caption);
     label->setAlignment(align | Qt::AlignVCenter);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
@@ -81,6 +82,7 @@ void StatusPanels::setProgram(const QString &program, const QString &part)
 void StatusPanels::setFileName(const QString &fileName)
 {
     m_file->setToolTip(fileName);
+    m_file->setAccessibleName(fileName); // the whole path, not the shortened text
     const int room = qMax(40, m_file->width() - 12);
     m_file->setText(m_file->fontMetrics().elidedText(fileName, Qt::ElideMiddle, room));
 }

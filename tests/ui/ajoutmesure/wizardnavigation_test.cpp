@@ -112,6 +112,29 @@ TEST_F(WizardNavigation, BuildingsAllDifferentMakeNoGroup)
     });
 }
 
+// A building whose vocation the catalogue does not know once dropped silently out of the groups: the
+// person is told, while the wizard shows, and can still choose it alone.
+TEST_F(WizardNavigation, ABuildingOfUnknownVocationIsTold)
+{
+    addSite(2, 1000, 10);
+    addSite(2, 1000, 10);
+    TGxTavSite &annexe = document->project().AddSite();
+    annexe.Name = QStringLiteral("Annexe");
+    annexe.Nature = TGxTavNature::tavnBatimentExistant;
+    annexe.Source = TGxTavSource::tavsCombustible;
+    annexe.Area = 1000;
+    QStringList whileOpen;
+    int choices = 0;
+    afficher([&] {
+        whileOpen = dialogs->messages();
+        choices = find<QComboBox>("cboBatiment")->count();
+        EXPECT_EQ(groups()->rowCount(), 1);
+    });
+    ASSERT_EQ(whileOpen.size(), 1);
+    EXPECT_TRUE(whileOpen[0].contains(QStringLiteral("Annexe"))) << whileOpen[0].toStdString();
+    EXPECT_EQ(choices, 3);
+}
+
 TEST_F(WizardNavigation, TickingASecondGroupUnticksTheFirst)
 {
     addSite(2, 1000, 10);

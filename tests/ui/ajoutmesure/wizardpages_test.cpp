@@ -1,11 +1,15 @@
 // The wizard's data pages: which rows show, when "Terminer" may be pressed, what is stored.
 #include "wizardfixture.h"
 
+#include "../accessibilitywalk.h"
+
 #include "core/project/mesureimplanteelist.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
 #include "ui/controls/gxdxeditnumber.h"
+#include "ui/controls/gxdxlabel.h"
 #include "ui/dialogs/ajoutmesure/autrepage.h"
+#include "ui/dialogs/ajoutmesure/selectionpage.h"
 #include "ui/dialogs/ajoutmesure/standardpage.h"
 #include "ui/dialogs/ajoutmesure/virampage.h"
 
@@ -13,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -278,6 +283,53 @@ TEST_F(WizardPages, RawSavingsAreConvertedToKWh)
               1000);
     EXPECT_EQ(m.GetConsommation(TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergieUnit::tavteukWh), 7750);
     EXPECT_EQ(m.GetConsommation(TGxTavTypeEnergie::tavteMazout, TGxTavTypeEnergieUnit::tavteukWh), 23);
+}
+
+// A screen reader's toggle on a category or measure button, or on a savings mode, does what a click does.
+TEST_F(WizardPages, ChoicesWorkThroughTheAccessibilityInterface)
+{
+    addSite(2, 1000);
+    afficher([&] {
+        for (const QString &caption : {QStringLiteral("Procédés"), QStringLiteral("Moteur & entraînement")}) {
+            settle();
+            QPushButton *button = nullptr;
+            for (QPushButton *b : wizard->findChild<ui::TMeasureSelectionPage *>()->Buttons())
+                if (b->accessibleName() == caption)
+                    button = b;
+            ASSERT_NE(button, nullptr)
+                << caption.toStdString() << " among " << buttonCaptions().join(", ").toStdString();
+            ASSERT_TRUE(gx::test::activateAccessibly(button));
+            settle();
+        }
+        EXPECT_EQ(wizard->ActivePageIndex(), TfrmAjoutMesure::tsEditMesureAutre);
+        ASSERT_TRUE(gx::test::activateAccessibly(find<QRadioButton>("rbSaisiAutreBrute")));
+        EXPECT_TRUE(find<QWidget>("edAutreConsGazNaturel")->isEnabled());
+        EXPECT_FALSE(find<QWidget>("edAutreConsGazNaturelkWh")->isEnabled());
+    });
+}
+
+// Fields the person cannot fill in the default mode once had red captions: no caption of the data pages
+// is an associate that signals a required field, on the "Autre" page nor on the "Viram" page.
+TEST_F(WizardPages, DataPageCaptionsAreNeverRed)
+{
+    addSite(2, 1000);
+    const auto noRedCaption = [this](const char *page) {
+        for (ui::TGxdxEditNumber *field : wizard->findChildren<ui::TGxdxEditNumber *>())
+            EXPECT_EQ(field->Associate(), nullptr) << page << ' ' << field->objectName().toStdString();
+        for (const ui::TGxdxLabel *caption :
+             wizard->findChild<QWidget *>(QString::fromLatin1(page))->findChildren<ui::TGxdxLabel *>())
+            EXPECT_FALSE(caption->Required()) << page << ' ' << caption->text().toStdString();
+    };
+    afficher([&] {
+        open({QStringLiteral("Procédés"), QStringLiteral("Moteur & entraînement")});
+        ASSERT_EQ(wizard->ActivePageIndex(), TfrmAjoutMesure::tsEditMesureAutre);
+        noRedCaption("tsEditMesureAutre");
+    });
+    afficher([&] {
+        open({QStringLiteral("Procédés"), QStringLiteral("Variateur de vitesse")});
+        ASSERT_EQ(wizard->ActivePageIndex(), TfrmAjoutMesure::tsEditMesureViram);
+        noRedCaption("tsEditMesureViram");
+    });
 }
 
 TEST_F(WizardPages, EquivalentSavingsReopenAsStored)

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/detailappui/bonificationsectionmodel.h"
 #include "ui/dialogs/detailappui/frmdetailappui.h"
+#include "ui/help/helpkeyfilter.h"
 
 #include "core/catalogue/catalogue.h"
 #include "core/project/project.h"
@@ -166,6 +167,9 @@ TEST_F(DetailAppuiTest, OtherProgramsShowNothing)
 
 TEST_F(DetailAppuiTest, F1OnAnItemOpensItsTopicElsewhereTheDialogs)
 {
+    // As in the program: the application-wide F1 answers every window that has no F1 of its own.
+    THelpKeyFilter f1;
+    qApp->installEventFilter(&f1);
     onNextModal([&](QWidget *) {
         grid(1)->setFocus();
         grid(1)->setCurrentIndex(itemIndex(102, BonificationSectionModel::ColDesc));

@@ -1,5 +1,6 @@
 #include "incentivefixture.h"
 
+#include "ui/dialogs/detailappui/frmdetailappui.h"
 #include "ui/pages/incentive/incentivepage.h"
 #include "ui/pages/incentive/supportsummarymodel.h"
 #include "ui/pages/incentive/validationobjectpointer.h"
@@ -210,6 +211,25 @@ TEST_F(IncentivePageTest, BonificationCommandsFollowTheSelectedRow)
     EXPECT_EQ(bonis.data().toString(), QStringLiteral("0,000"));
 }
 
+// The guide tells the person to click the button of a building's row: it opens that building's grid.
+TEST_F(IncentivePageTest, EachSummaryRowHasItsBonificationButton)
+{
+    auto document = makeCustomProject(2);
+    TfrmDetailAppui dialog;
+    page.setBonificationDialog(&dialog);
+    open(*document);
+    auto *button = summary()->findChild<QToolButton *>(QStringLiteral("btnBonificationSite2"));
+    ASSERT_NE(button, nullptr);
+    const TGxTavSite &second = *document->project().Sites()[1];
+    EXPECT_EQ(button->accessibleName(),
+              QStringLiteral("Bonification du bâtiment « %1 »").arg(second.GetNoEtNom()));
+    QString title;
+    onNextModal([&](QWidget *modal) { title = modal->windowTitle(); });
+    button->click();
+    EXPECT_TRUE(title.endsWith(second.Name)) << title.toStdString();
+    EXPECT_EQ(summary()->selectionModel()->selectedRows().value(0).row(), 1);
+}
+
 TEST_F(IncentivePageTest, ProgramsOtherThanTheCustomPartHaveNoBonificationOrUnitColumns)
 {
     auto document = makeProject({});
@@ -217,6 +237,7 @@ TEST_F(IncentivePageTest, ProgramsOtherThanTheCustomPartHaveNoBonificationOrUnit
     open(*document);
     selectRow(0);
     EXPECT_FALSE(page.canAddBonification());
+    EXPECT_EQ(summary()->findChildren<QToolButton *>().size(), 0);
     EXPECT_TRUE(summary()->isColumnHidden(SupportSummaryModel::ColBonification));
     EXPECT_TRUE(summary()->isColumnHidden(SupportSummaryModel::ColAdmissible));
     EXPECT_FALSE(shown("grpEconomiesTotal"));

@@ -1,5 +1,7 @@
 #include "incentivefixture.h"
 
+#include "../accessibilitywalk.h"
+
 #include "ui/dialogs/validation/frmvalidation.h"
 #include "ui/pages/incentive/incentivepage.h"
 
@@ -77,7 +79,9 @@ TEST_F(ValidationDialogTest, ProjectRuleWithoutDetailOpensFromTheTreeAsNotApplic
 
     QString caption, column;
     int rows = -1;
+    QStringList unnamed;
     onNextModal([&](QWidget *modal) {
+        unnamed = gx::test::unnamedElements(modal);
         auto *details = modal->findChild<QTableView *>(QStringLiteral("grdDetails"));
         caption = modal->windowTitle();
         column = details->model()->headerData(0, Qt::Horizontal).toString();
@@ -86,6 +90,7 @@ TEST_F(ValidationDialogTest, ProjectRuleWithoutDetailOpensFromTheTreeAsNotApplic
     doubleClickRow(*tree, rule);
     EXPECT_EQ(caption, QStringLiteral("??"));
     EXPECT_EQ(rows, 0);
+    EXPECT_EQ(unnamed, QStringList()) << "what a screen reader cannot name";
     EXPECT_EQ(column, QString::fromUtf8("Liste des catégories/mesures problématiques"));
 }
 

@@ -6,11 +6,11 @@
 #include "ui/pages/sites/sitespage.h"
 #include "ui/ribbon/ribbongroup.h"
 
+#include "ui/controls/gxdxeditnumber.h"
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, NamedWidgetsActionsAndAccessibleNames)
     EXPECT_EQ(window->findChild<QToolButton *>("btnactAnnuler")->accessibleName(), "Annuler");
     EXPECT_EQ(window->findChild<QToolButton *>("btnActRappSynthese")->accessibleName(),
               QString::fromUtf8("Rapport synthèse"));
-    EXPECT_EQ(window->findChild<QSpinBox *>("edNewNumberOfSites")->accessibleName(),
+    EXPECT_EQ(window->findChild<ui::TGxdxEditNumber *>("edNewNumberOfSites")->accessibleName(),
               QString::fromUtf8("Nombre total de bâtiments"));
     EXPECT_EQ(window->findChild<QToolButton *>("btnactAllBuildingOver10000")->accessibleName(),
               QString::fromUtf8("La superficie de chacun des bâtiments est ≥ 10 000 m²"));
@@ -182,7 +182,7 @@ TEST_P(NewProjectPageTest, ChoicesOfTheEditionAndCreateEnabling)
     EXPECT_EQ(action("actNewProjProgBatiment")->isChecked(), c.batiment);
     EXPECT_EQ(action("actNewProjProgIndustriel")->isChecked(), c.industriel);
     EXPECT_EQ(action("actNewProjCreate")->isEnabled(), c.createEnabled);
-    EXPECT_EQ(window->findChild<QSpinBox *>("edNewNumberOfSites")->isVisible(), c.batiment);
+    EXPECT_EQ(window->findChild<ui::TGxdxEditNumber *>("edNewNumberOfSites")->isVisible(), c.batiment);
     if (!c.batiment)
         return;
     // Buildings program: an area class makes "Créer" available; both classes may be up.
@@ -190,6 +190,30 @@ TEST_P(NewProjectPageTest, ChoicesOfTheEditionAndCreateEnabling)
     EXPECT_TRUE(action("actNewProjCreate")->isEnabled());
     action("actAllBuildingOver10000")->trigger();
     EXPECT_FALSE(action("actNewProjCreate")->isEnabled());
+}
+
+// The number of buildings is the forms' numeric field: a third digit is taken, the value is clamped
+// when the person leaves the field, and it stands on the right like every number.
+TEST_F(MainWindowTest, BuildingCountTakesThreeDigitsAndClampsOnLeaving)
+{
+    app().SetProgrammeMode(TGxAppTavProgrammeMode::MEL);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(window->findChild<QToolButton *>("btnFichier"), Qt::LeftButton);
+    auto *count = window->findChild<ui::TGxdxEditNumber *>("edNewNumberOfSites");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->alignment() & Qt::AlignRight);
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("150"));
+    EXPECT_EQ(count->text(), QStringLiteral("150"));
+    QTest::keyClick(count, Qt::Key_Tab);
+    EXPECT_EQ(count->text(), QStringLiteral("100"));
+    action("actAllBuildingUnder10000")->trigger();
+    trigger("actNewProjCreate");
+    ASSERT_NE(window->document(), nullptr);
+    EXPECT_EQ(document().project().Sites().size(), 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,7 @@
 
 #include "core/catalogue/catalogue.h"
 
-#include <QSpinBox>
+#include "ui/controls/gxdxeditnumber.h"
 #include <QTest>
 #include <QToolButton>
 
@@ -20,7 +20,7 @@ void MainWindowFixture::createProject(TGxProgramme programme, int buildings)
     QTest::mouseClick(fichier, Qt::LeftButton);
     ASSERT_TRUE(window->fileViewShown());
     if (programme != 1) {
-        window->findChild<QSpinBox *>("edNewNumberOfSites")->setValue(buildings);
+        window->findChild<ui::TGxdxEditNumber *>("edNewNumberOfSites")->SetValue(buildings);
         action(programme == 3 ? "actAllBuildingOver10000" : "actAllBuildingUnder10000")->trigger();
     }
     trigger("actNewProjCreate");

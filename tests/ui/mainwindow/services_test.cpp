@@ -5,6 +5,8 @@
 #include "ui/mainwindow/superuser.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,40 @@ TEST(GatheringDialogServiceTest, MessagesOfOneOperationShowOnceAtItsEnd)
         EXPECT_EQ(shown->messages().mid(2), (QStringList{"Seul", "Avant", "Enregistrer?"}));
     }
     EXPECT_EQ(shown->requests.size(), 5);
+}
+
+// A command that opens a dialog waits for the person inside it: what the person does there is
+// answered there, not after the dialog is closed; the command's own messages still wait for its end.
+TEST(GatheringDialogServiceTest, ADialogOpenedByTheCommandShowsItsMessagesAtOnce)
+{
+    auto shown = std::make_shared<RecordingDialogService>();
+    GatheringDialogService gathering(shown);
+    QStringList whileOpen;
+    QStringList afterComputation;
+    {
+        GatheringDialogService::Scope command(&gathering);
+        gathering.show(message("Avant"));
+        QDialog dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            gathering.show(message("Information"));
+            whileOpen = shown->messages();
+            {
+                // One computation begun in the dialog: its messages together, at its end, still there.
+                GatheringDialogService::Scope computation(&gathering);
+                gathering.show(message("Calcul 1"));
+                gathering.show(message("Calcul 2"));
+                EXPECT_EQ(shown->requests.size(), 2);
+            }
+            afterComputation = shown->messages();
+            dialog.accept();
+        });
+        dialog.exec();
+        gathering.show(message("Après"));
+        EXPECT_EQ(shown->requests.size(), 4);
+    }
+    EXPECT_EQ(whileOpen, (QStringList{"Avant", "Information"}));
+    EXPECT_EQ(afterComputation, (QStringList{"Avant", "Information", "Calcul 1", "Calcul 2"}));
+    EXPECT_EQ(shown->messages().last(), "Après");
 }
 
 TEST(GatheringDialogServiceTest, ScopeOverAnotherServiceDoesNothing)

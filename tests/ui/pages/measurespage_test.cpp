@@ -11,6 +11,8 @@
 #include "ui/pages/measures/thresholdbar.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLabel>
 #include <QUndoStack>
 
 using namespace gx;
@@ -237,6 +239,67 @@ TEST_F(MeasuresPageTest, AddingAndModifyingClearTheDeclaration)
     EXPECT_FALSE(document->project().IsConfirmedByUser());
 }
 
+// "Halogénures métalliques" once showed as "Halogénures …": a column is as wide as its texts (within a
+// limit, the tooltip holding a longer one), the name column takes what is left, rows stay one line.
+TEST_F(MeasuresPageTest, ColumnsTakeTheWidthOfTheirTexts)
+{
+    show(2);
+    page->show();
+    for (Type type : {Type::Choix, Type::Puissance, Type::Aucun, Type::Longueur, Type::Superficie})
+        add(type);
+    const auto *model = static_cast<const MeasureGridModel *>(page->grid()->model());
+    const QFontMetrics metrics = page->grid()->fontMetrics();
+    int cells = 0;
+    for (const TGxTavMesureImplantee *measure : site().MesureImplantee().GetEnumerator()) {
+        const QModelIndex name = model->indexOf(measure);
+        EXPECT_LT(page->grid()->visualRect(name).height(), 2 * metrics.height());
+        for (int section = int(C::Nom) + 1; section < MeasureColumnCount; ++section) {
+            if (!shown(C(section)))
+                continue;
+            const QString text = model->indexOf(measure, section).data().toString();
+            EXPECT_GE(width(C(section)), std::min(metrics.horizontalAdvance(text) + 8, 260))
+                << text.toStdString() << " in column " << section;
+            ++cells;
+        }
+    }
+    EXPECT_GT(cells, 10);
+    EXPECT_GE(width(C::Nom), 320);
+}
+
+// One Ctrl+Z once ticked the declaration again and kept the new measure: an entry and the declaration
+// it clears are one step; a wizard closed without an entry leaves no step.
+TEST_F(MeasuresPageTest, OneEntryIsOneUndoStep)
+{
+    show(1);
+    bool cancel = false;
+    page->setMeasureEditor({[&](ProjectDocument &, bool &multiple) -> TGxTavMesureImplantee * {
+                                multiple = false;
+                                return cancel ? nullptr : add(Type::Aucun);
+                            },
+                            {}});
+    QUndoStack *stack = document->undoStack();
+    document->setDeclaration(true);
+    const int steps = stack->count();
+    page->addMeasure();
+    EXPECT_EQ(stack->count(), steps + 1);
+    EXPECT_FALSE(document->project().IsConfirmedByUser());
+    stack->undo();
+    EXPECT_TRUE(document->project().IsConfirmedByUser());
+    EXPECT_EQ(site().MesureImplantee().Count(), 0);
+    stack->redo();
+    EXPECT_FALSE(document->project().IsConfirmedByUser());
+    EXPECT_EQ(site().MesureImplantee().Count(), 1);
+
+    document->setDeclaration(true);
+    const int count = stack->count();
+    cancel = true;
+    page->addMeasure();
+    EXPECT_EQ(stack->count(), count);
+    EXPECT_EQ(stack->index(), count);
+    EXPECT_FALSE(stack->canRedo());
+    EXPECT_TRUE(document->project().IsConfirmedByUser());
+}
+
 TEST_F(MeasuresPageTest, ThresholdBarShowsItsState)
 {
     show(1);
@@ -244,9 +307,14 @@ TEST_F(MeasuresPageTest, ThresholdBarShowsItsState)
     bar->setState(140, QStringLiteral("Seuil atteint"), false);
     EXPECT_EQ(bar->percent(), 100);
     EXPECT_EQ(bar->label(), "Seuil atteint");
-    bar->setState(-3, QString(), true);
+    const QLabel *label = page->findChild<QLabel *>(QStringLiteral("lblSeuil"));
+    const QColor normal = label->palette().color(QPalette::WindowText);
+    bar->setState(-3, QStringLiteral("Seuil non atteint"), true);
     EXPECT_EQ(bar->percent(), 0);
     EXPECT_TRUE(bar->alarm());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0xc6, 0x28, 0x28));
+    bar->setState(100, QStringLiteral("Seuil atteint"), false);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), normal);
 }
 
 // The model alone, under Qt's model tester, through additions, modifications, removals and undo.

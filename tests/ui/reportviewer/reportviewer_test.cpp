@@ -19,9 +19,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -116,7 +118,43 @@ TEST_F(ReportViewerTest, NumbersOfASystemWithoutRegionalSettingsAreGroupedAsFren
         GTEST_SKIP() << "the tests run with LC_ALL=C.UTF-8";
     const QString area = QStringLiteral("5") + QChar(0x00A0) + QStringLiteral("000 m²");
     EXPECT_TRUE(viewer->DocumentHtml().contains(area));
-    EXPECT_TRUE(viewer->View()->document()->toRawText().contains(area));
+    // Shown with its unit held to it.
+    EXPECT_TRUE(viewer->View()->document()->toRawText().contains(QString(area).replace(' ', QChar(0x00A0))));
+}
+
+// The report's tables share one width on screen as on paper, and a value never breaks over two lines
+// ("DEL ≤ 12 000 W" once printed "12" on one line and "000 W" on the next).
+TEST_F(ReportViewerTest, TablesShareOneWidthAndValuesStayWhole)
+{
+    QTextDocument *shown = viewer->View()->document();
+    int tables = 0;
+    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        if (QTextTable *table = cursor.currentTable(); table && !table->parentFrame()->parentFrame()) {
+            ++tables;
+            EXPECT_EQ(table->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+        }
+    }
+    EXPECT_GE(tables, 2);
+
+    QTextDocument narrow;
+    reportprint::LoadReport(narrow,
+                            QStringLiteral("<table><tr><td>Luminaires DEL ≤ 12 000 W, jusqu'à 2 000 W "
+                                           "et 15 % de plus</td></tr></table>"));
+    narrow.setTextWidth(40); // one word a line
+    for (const QString &value :
+         {QStringLiteral("12 000 W"), QStringLiteral("2 000 W"), QStringLiteral("15 %")}) {
+        const QString whole = QString(value).replace(QLatin1Char(' '), QChar(0x00A0));
+        QTextBlock block = narrow.begin();
+        while (block.isValid() && !block.text().contains(whole))
+            block = block.next();
+        ASSERT_TRUE(block.isValid()) << value.toStdString();
+        const QTextLayout *layout = block.layout();
+        const int start = int(block.text().indexOf(whole));
+        EXPECT_EQ(layout->lineForTextPosition(start).lineNumber(),
+                  layout->lineForTextPosition(start + int(whole.size()) - 1).lineNumber())
+            << value.toStdString();
+    }
 }
 
 TEST_F(ReportViewerTest, OnlyTheStyleBlockLosesItsCommentMarkers)

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ajoutmesure/buildingpage.h"
 
+#include "core/app/gxapptav.h"
 #include "core/catalogue/catalogue.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
@@ -46,9 +47,9 @@ TBuildingPage::TBuildingPage(QWidget *parent) : QWidget(parent)
     tvGroupe->verticalHeader()->hide();
     tvGroupe->setWordWrap(false);
     tvGroupe->setTextElideMode(Qt::ElideRight);
+    // Every column as wide as its texts, the vocation whole; the last one takes what is left.
     tvGroupe->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvGroupe->horizontalHeader()->setSectionResizeMode(TBuildingGroupModel::tvcGroupVocation,
-                                                       QHeaderView::Stretch);
+    tvGroupe->horizontalHeader()->setStretchLastSection(true);
 
     m_buildings = new TGroupBuildingsModel(this);
     tvBatiment = new TEmptyTextTableView(QStringLiteral("Aucun groupe de bâtiments sélectionné"), this);
@@ -111,11 +112,17 @@ void TBuildingPage::FillBuildingPage(const TGxTavProject &project)
     FGrpList.clear();
 
     const TGxTavVocationList &vocations = project.Catalogue().Vocations();
+    QStringList unknown;
     for (const auto &site : project.Sites()) {
         cboBatiment->addItem(site->GetNoEtNom(), QVariant::fromValue(static_cast<void *>(site.get())));
         const TGxTavVocationInfo *vocation = vocations.Find(site->VocationID());
-        if (!vocation)
+        if (!vocation) {
+            // Program 1 has no vocation; elsewhere a building the catalogue cannot place is told, not
+            // silently left out of the groups.
+            if (project.GxProg() != 1)
+                unknown << site->GetNoEtNom().trimmed();
             continue;
+        }
         const QString key = TBatimentGroupInfo::GetKey(*vocation, site->Source, site->Nature);
         auto &group = FGrpList[key];
         if (!group)
@@ -129,6 +136,12 @@ void TBuildingPage::FillBuildingPage(const TGxTavProject &project)
             rows.push_back(entry.second.get());
     m_groups->setGroups(rows);
     rbBatimentGroupe->setEnabled(!rows.empty());
+    if (!unknown.isEmpty())
+        if (auto *app = TavApp())
+            app->ShowDialogError(
+                QStringLiteral("La vocation de ces bâtiments est inconnue du catalogue : ils ne font partie "
+                               "d’aucun groupe de bâtiments.\n\n") +
+                unknown.join(QLatin1Char('\n')));
     cboBatiment->setCurrentIndex(-1);
     tvGroupe->setCurrentIndex(QModelIndex());
     modeClicked();

@@ -147,7 +147,6 @@ TGxdxEditNumber *TStandardPage::addQuantity(QGridLayout *grid, Row row, int line
     TGxdxEditNumber *field =
         NewNumberField(QString::fromLatin1(name), QStringLiteral("Quantité"), nullptr, this);
     caption->setBuddy(field);
-    field->SetAssociate(caption);
     SetHelpContext(field, 10365);
     grid->addWidget(caption, line, 3);
     grid->addWidget(field, line, 4);
@@ -265,8 +264,8 @@ void TStandardPage::buildOverrideGroup(QVBoxLayout *page)
                                      QStringLiteral("Horaire annuel"), cgbOverride);
     SetHelpContext(edOverrideNbHeure, topic);
     edOverrideNbHeure->setMaximumWidth(150);
-    edOverrideNbHeure->Button(0)->setToolTip(QStringLiteral("Reprendre l'horaire du catalogue"));
-    edOverrideNbHeure->Button(1)->setToolTip(QStringLiteral("Horaire hors limites"));
+    edOverrideNbHeure->Button(0)->setText(QStringLiteral("Reprendre l'horaire du catalogue"));
+    edOverrideNbHeure->Button(1)->setText(QStringLiteral("Horaire hors limites"));
     edOverrideNbHeure->Button(1)->setVisible(false);
     auto *justCaption = new TGxdxLabel(QStringLiteral("Justificatif"), cgbOverride);
     memOverrideJust = new QPlainTextEdit(cgbOverride);

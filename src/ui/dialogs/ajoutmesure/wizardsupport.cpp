@@ -94,8 +94,9 @@ TGxdxEditNumber *AddNumberRow(QGridLayout *grid, int row, int column, const QStr
     label->setObjectName(name + QStringLiteral("Caption"));
     TGxdxLabel *unit = nullptr;
     TGxdxEditNumber *field = NewNumberField(name, caption, &unit, parent);
+    // The caption names the field (buddy) but is not its associate: an associated caption turns red
+    // while its field is required and empty, also while the field cannot be filled.
     label->setBuddy(field);
-    field->SetAssociate(label);
     grid->addWidget(label, row, column);
     grid->addWidget(field, row, column + 1);
     grid->addWidget(unit, row, column + 2);

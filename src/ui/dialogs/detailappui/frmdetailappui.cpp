@@ -1,6 +1,7 @@
 #include "ui/dialogs/detailappui/frmdetailappui.h"
 
 #include "ui/dialogs/detailappui/bonificationsectionmodel.h"
+#include "ui/help/helpkeyfilter.h"
 
 #include "core/app/gxapptav.h"
 #include "core/catalogue/catalogue.h"
@@ -93,6 +94,8 @@ TfrmDetailAppui::TfrmDetailAppui(QWidget *parent) : QDialog(parent)
     setProperty("helpContext", DialogHelpContext);
     setMinimumSize(800, 650);
     resize(810, 660);
+    // F1 is the dialog's own (an item's topic): the application-wide F1 lets it through.
+    setProperty(OwnsHelpKeyProperty, true);
 
     for (int section = 0; section < 2; ++section) {
         m_models[section] = new BonificationSectionModel(this);

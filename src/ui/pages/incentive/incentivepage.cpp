@@ -71,7 +71,8 @@ QLabel *totalLabel(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
-    label->setAccessibleName(caption);
+    // Read as the total it shows; the caption says which total.
+    label->setAccessibleDescription(caption);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() * 1.4);
     font.setBold(true);
@@ -322,6 +323,40 @@ void IncentivePage::FillSummaryGrid()
 {
     m_summaryModel->fill(m_document ? &m_document->project() : nullptr);
     updateColumns();
+    addBonificationButtons();
+}
+
+void IncentivePage::addBonificationButtons()
+{
+    if (!m_document || !TGxTavProgramColumns::For(m_document->project()).savings)
+        return;
+    // One button per building, in its "Bonification ($/kWh)" cell beside the rate: the grid's own
+    // way to the bonification dialog, reached by the keyboard and named for a screen reader.
+    for (int row = 0; row < m_summaryModel->rowCount(); ++row) {
+        TGxTavSite *site = m_summaryModel->site(row);
+        if (!site)
+            continue;
+        auto *cell = new QWidget;
+        auto *button = new QToolButton(cell);
+        button->setObjectName(QStringLiteral("btnBonificationSite%1").arg(row + 1));
+        button->setText(QStringLiteral("…"));
+        const QString caption = QStringLiteral("Bonification du bâtiment « %1 »").arg(site->GetNoEtNom());
+        button->setAccessibleName(caption);
+        button->setToolTip(caption);
+        button->setAutoRaise(true);
+        auto *layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(1, 1, 1, 1);
+        layout->addWidget(button);
+        layout->addStretch(1);
+        connect(button, &QToolButton::clicked, this, [this, row] {
+            m_summary->selectRow(row);
+            if (canAddBonification())
+                addBonification();
+            else
+                modifyBonification();
+        });
+        m_summary->setIndexWidget(m_summaryModel->index(row, SupportSummaryModel::ColBonification), cell);
+    }
 }
 
 void IncentivePage::updateColumns()

@@ -13,6 +13,7 @@
 #include "document/projectdocument.h"
 #include "ui/dialogs/ajoutmesure/frmajoutmesure.h"
 
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,6 +25,10 @@ namespace
 {
 
 const QString NoWizard = QStringLiteral("L’assistant d’ajout de mesure n’est pas disponible.");
+
+// Room for a cell's margins around its text, and the widest a column grows for its texts.
+constexpr int ContentPadding = 14;
+constexpr int MaxContentWidth = 260;
 
 std::vector<BandHeader::Band> headerBands()
 {
@@ -68,7 +73,22 @@ MeasuresPage::MeasuresPage(QWidget *parent)
         // grew with the square of the buildings (minutes at 16 000).
         m_grid->expandAll();
         spanGroupRows({}, 0, m_model->rowCount() - 1, false);
+        m_contentWidths.assign(MeasureColumnCount, 0);
+        measureContent({}, 0, m_model->rowCount() - 1);
+        applyColumnLayout();
     });
+    // Columns take the width of their texts: only the changed rows are measured again, and a column
+    // only ever widens while the project is shown.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                if (measureContent(parent, first, last))
+                    applyColumnLayout();
+            });
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                if (measureContent(topLeft.parent(), topLeft.row(), bottomRight.row()))
+                    applyColumnLayout();
+            });
     connect(m_model, &QAbstractItemModel::dataChanged, m_grid, &MeasureGrid::updateFooter);
     connect(m_model, &QAbstractItemModel::rowsRemoved, m_grid, &MeasureGrid::updateFooter);
     connect(m_model, &QAbstractItemModel::rowsInserted, m_grid, &MeasureGrid::updateFooter);
@@ -153,10 +173,27 @@ void MeasuresPage::focusMeasure(const TGxTavMesureImplantee *measure)
     m_grid->setCurrentIndex(index);
 }
 
-void MeasuresPage::afterEntry(const TGxTavMesureImplantee *measure)
+// One entry of the person is one undo step: the measure added or modified and the step-3 declaration
+// that it clears come back together. Nothing entered (the wizard closed) leaves no step at all.
+TGxTavMesureImplantee *MeasuresPage::asOneStep(const QString &text,
+                                               const std::function<TGxTavMesureImplantee *()> &entry)
 {
-    m_document->setDeclaration(false);
-    focusMeasure(measure);
+    // Without a declaration there is nothing to clear, and the entry is its own single step.
+    if (!m_document->project().IsConfirmedByUser())
+        return entry();
+    QUndoStack *stack = m_document->undoStack();
+    m_document->beginMacro(text);
+    TGxTavMesureImplantee *entered = entry();
+    if (entered)
+        m_document->setDeclaration(false);
+    m_document->endMacro();
+    const QUndoCommand *macro = stack->index() > 0 ? stack->command(stack->index() - 1) : nullptr;
+    if (macro && macro->childCount() == 0 && macro->text() == text) {
+        // An obsolete command leaves the stack when undone, instead of waiting to be redone.
+        const_cast<QUndoCommand *>(macro)->setObsolete(true);
+        stack->undo();
+    }
+    return entered;
 }
 
 void MeasuresPage::addMeasure()
@@ -164,8 +201,10 @@ void MeasuresPage::addMeasure()
     if (!canAdd())
         return;
     bool multiple = false;
-    if (TGxTavMesureImplantee *added = m_editor.add(*m_document, multiple))
-        afterEntry(added);
+    TGxTavMesureImplantee *added =
+        asOneStep(QStringLiteral("Ajouter une mesure"), [&] { return m_editor.add(*m_document, multiple); });
+    if (added)
+        focusMeasure(added);
 }
 
 void MeasuresPage::modifyMeasure()
@@ -173,8 +212,11 @@ void MeasuresPage::modifyMeasure()
     TGxTavMesureImplantee *measure = currentMeasure();
     if (!m_document || !measure || !m_editor.modify || !measure->Site())
         return;
-    if (m_editor.modify(*m_document, *measure->Site(), *measure))
-        afterEntry(measure);
+    const bool modified = asOneStep(QStringLiteral("Modifier une mesure"), [&] {
+        return m_editor.modify(*m_document, *measure->Site(), *measure) ? measure : nullptr;
+    });
+    if (modified)
+        focusMeasure(measure);
 }
 
 void MeasuresPage::removeMeasure()
@@ -216,6 +258,32 @@ void MeasuresPage::spanGroupRows(const QModelIndex &parent, int first, int last,
             m_grid->expand(index);
         spanGroupRows(index, 0, m_model->rowCount(index) - 1, expand);
     }
+}
+
+bool MeasuresPage::measureContent(const QModelIndex &parent, int first, int last)
+{
+    if (m_contentWidths.size() != size_t(MeasureColumnCount))
+        m_contentWidths.assign(MeasureColumnCount, 0);
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    bool wider = false;
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = m_model->index(row, 0, parent);
+        if (m_model->rowKind(index) != MeasureGridModel::RowKind::Measure) {
+            wider = measureContent(index, 0, m_model->rowCount(index) - 1) || wider;
+            continue;
+        }
+        for (int column = int(MeasureColumn::Nom) + 1; column < MeasureColumnCount; ++column) {
+            const QString text = m_model->index(row, column, parent).data().toString();
+            auto found = m_textWidths.find(text);
+            if (found == m_textWidths.end())
+                found = m_textWidths.insert(text, metrics.horizontalAdvance(text) + ContentPadding);
+            if (found.value() > m_contentWidths[size_t(column)]) {
+                m_contentWidths[size_t(column)] = found.value();
+                wider = true;
+            }
+        }
+    }
+    return wider;
 }
 
 void MeasuresPage::widenToBandCaptions()
@@ -279,6 +347,14 @@ void MeasuresPage::applyColumnLayout()
             lastShown = int(column);
         }
         header->resizeSection(lastShown, header->sectionSize(lastShown) + extra);
+    }
+    // A column is as wide as its widest text, within a limit (the tooltip shows a longer one whole);
+    // the name column takes what is left.
+    for (int section = int(MeasureColumn::Nom) + 1; section < MeasureColumnCount; ++section) {
+        const int content = std::min(
+            section < int(m_contentWidths.size()) ? m_contentWidths[size_t(section)] : 0, MaxContentWidth);
+        if (!m_grid->isColumnHidden(section) && content > header->sectionSize(section))
+            header->resizeSection(section, content);
     }
     widenToBandCaptions();
     m_grid->setFooterVisible(m_document && m_analysisMode);

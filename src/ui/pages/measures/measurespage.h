@@ -2,10 +2,12 @@
 
 #include "document/projectdocument.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace gx
 {
@@ -64,12 +66,16 @@ public:
 private:
     // Shows the columns of the program, the analysis mode and the rows, and sizes the bands.
     void applyColumnLayout();
+    // The widest text of each column among the measure rows from first to last under parent (all of
+    // them below a group row); true when a column got wider.
+    bool measureContent(const QModelIndex &parent, int first, int last);
     // A band is at least as wide as its caption (the information band has its own rule).
     void widenToBandCaptions();
     void spanGroupRows(const QModelIndex &parent, int first, int last, bool expand);
     void focusMeasure(const TGxTavMesureImplantee *measure);
     // After an addition or a modification the step-3 declaration no longer holds.
-    void afterEntry(const TGxTavMesureImplantee *measure);
+    TGxTavMesureImplantee *asOneStep(const QString &text,
+                                     const std::function<TGxTavMesureImplantee *()> &entry);
 
     QPointer<ProjectDocument> m_document;
     MeasureGridModel *m_model;
@@ -77,6 +83,8 @@ private:
     ThresholdBar *m_threshold;
     MeasureEditor m_editor;
     bool m_analysisMode = false;
+    std::vector<int> m_contentWidths;
+    QHash<QString, int> m_textWidths; // each distinct text is measured once
 };
 
 } // namespace gx::ui

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ ThresholdBar::ThresholdBar(QWidget *parent)
     caption->setBuddy(m_bar);
     m_label->setObjectName(QStringLiteral("lblSeuil"));
     m_label->setTextFormat(Qt::PlainText);
+    QFont large = m_label->font();
+    large.setPointSizeF(large.pointSizeF() * 1.15);
+    m_label->setFont(large);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -36,14 +40,18 @@ void ThresholdBar::setState(int percent, const QString &label, bool alarm)
 {
     m_bar->setValue(std::clamp(percent, 0, 100));
     m_label->setText(label);
+    // The label gives the alarm: an empty bar of a new project shows no red fill at all.
     if (alarm != m_alarm) {
         m_alarm = alarm;
-        QPalette palette = m_bar->palette();
-        if (alarm)
-            palette.setColor(QPalette::Highlight, QColor(0xc6, 0x28, 0x28));
-        else
-            palette = QPalette();
-        m_bar->setPalette(palette);
+        const QColor red(0xc6, 0x28, 0x28);
+        QPalette bar;
+        QPalette text;
+        if (alarm) {
+            bar.setColor(QPalette::Highlight, red);
+            text.setColor(QPalette::WindowText, red);
+        }
+        m_bar->setPalette(bar);
+        m_label->setPalette(text);
     }
 }
 

@@ -1,0 +1,123 @@
+#include "ui/controls/checkstyleaccessible.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace gx::ui
+{
+
+namespace
+{
+
+bool hasMenu(const QAbstractButton *button)
+{
+    if (const auto *push = qobject_cast<const QPushButton *>(button))
+        return push->menu() != nullptr;
+    if (const auto *tool = qobject_cast<const QToolButton *>(button))
+        return tool->menu() != nullptr;
+    return false;
+}
+
+// Every button gets this interface: Qt asks for a widget's interface as soon as it is built (its text
+// announced), before a form makes it checkable, and keeps the first answer.
+class ClickingButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ClickingButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (qobject_cast<const QCheckBox *>(button()))
+            return QAccessible::CheckBox;
+        if (qobject_cast<const QRadioButton *>(button()))
+            return QAccessible::RadioButton;
+        return hasMenu(button()) ? QAccessible::ButtonMenu : QAccessible::Button;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        if (const auto *push = qobject_cast<const QPushButton *>(button()))
+            state.defaultButton = push->isDefault();
+        state.hasPopup = hasMenu(button());
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = button()->text().remove(QLatin1Char('&')).simplified();
+        if (t == QAccessible::Description && text.isEmpty())
+            text = button()->toolTip();
+        return text;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            if (hasMenu(button()))
+                names << showMenuAction();
+            else if (button()->isCheckable())
+                names << toggleAction() << pressAction();
+            else
+                names << pressAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (name == showMenuAction()) {
+            if (auto *push = qobject_cast<QPushButton *>(button()))
+                push->showMenu();
+            else if (auto *tool = qobject_cast<QToolButton *>(button()))
+                tool->showMenu();
+            return;
+        }
+        if (name != toggleAction() && name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        // A click: the checked state changes the way the button's own command wants it (an exclusive
+        // group, an action that refuses), and that command runs.
+        button()->click();
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(object()); }
+};
+
+QAccessibleInterface *clickingButtonFactory(const QString &, QObject *object)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        return new ClickingButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
+void installCheckStyleAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(clickingButtonFactory);
+}
+
+} // namespace gx::ui
