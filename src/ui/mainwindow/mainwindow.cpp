@@ -359,6 +359,7 @@ void TfrmTavMain::updateActions()
     actMesureAjout->setEnabled(open && lcTechnicalData->canAdd());
     actMesureModifier->setEnabled(open && lcTechnicalData->canModifyOrRemove());
     actMesureSupprimer->setEnabled(open && lcTechnicalData->canModifyOrRemove());
+    actMesureImporter->setEnabled(open && !sealed && !m_document->project().Sites().empty());
     actGrilleExpandAll->setEnabled(open && lcTechnicalData->hasRows());
     actGrilleCollapseAll->setEnabled(open && lcTechnicalData->hasRows());
     actBonificationAjout->setEnabled(open && lcIncentive->canAddBonification());
