@@ -136,29 +136,45 @@ void InventoryImport(benchmark::State &state)
     state.counters["acceptees"] = accepted;
 }
 
-// The core's load of the project the import made, with a fresh catalogue as Load has.
-void InventoryResultLoad(benchmark::State &state)
+// A project on a catalogue of its own, as a program that has just started holds it.
+struct FreshProject {
+    std::unique_ptr<TGxTavCatalogue> catalogue;
+    std::unique_ptr<TGxTavProjectContext> context;
+    std::unique_ptr<TGxTavProject> project;
+};
+
+FreshProject freshProject()
 {
     Workbench &w = Workbench::Get();
+    const TGxTavProjectContext &shared = w.Context();
+    FreshProject fresh;
+    fresh.catalogue = std::make_unique<TGxTavCatalogue>(w.Reference());
+    fresh.catalogue->Initialize();
+    fresh.context.reset(new TGxTavProjectContext{*fresh.catalogue, shared.dialogs, shared.progExeName,
+                                                 shared.progVersion, shared.dbPassword, shared.edition,
+                                                 shared.locale});
+    fresh.project = std::make_unique<TGxTavProject>(*fresh.context);
+    return fresh;
+}
+
+// The core's load of the project the import made, timed as the Load benchmark times it.
+void InventoryResultLoad(benchmark::State &state)
+{
     if (importedFile.isEmpty()) {
         state.SkipWithError("l'import n'a pas été mesuré");
         return;
     }
-    const TGxTavProjectContext &shared = w.Context();
     for (auto _ : state) {
         state.PauseTiming();
-        auto catalogue = std::make_unique<TGxTavCatalogue>(w.Reference());
-        catalogue->Initialize();
-        const TGxTavProjectContext context{*catalogue,         shared.dialogs,    shared.progExeName,
-                                           shared.progVersion, shared.dbPassword, shared.edition,
-                                           shared.locale};
-        auto project = std::make_unique<TGxTavProject>(context);
+        FreshProject fresh = freshProject();
         state.ResumeTiming();
-        if (!project->LoadFromFile(importedFile))
-            state.SkipWithError("chargement refusé");
+        const bool loaded = fresh.project->LoadFromFile(importedFile);
         state.PauseTiming();
-        project.reset();
-        catalogue.reset();
+        if (!loaded)
+            state.SkipWithError("chargement refusé");
+        fresh.project.reset();
+        fresh.context.reset();
+        fresh.catalogue.reset();
         state.ResumeTiming();
     }
 }

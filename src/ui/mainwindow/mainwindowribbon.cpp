@@ -74,6 +74,8 @@ void TfrmTavMain::createActions()
     actMesureImporter =
         makeAction(QStringLiteral("actMesureImporter"), QStringLiteral("Importer un inventaire"),
                    QStringLiteral("open"), [this] { importInventory(); });
+    // The ribbon's button says "Importer" beside "Ajouter", so that the group fits the smallest window.
+    actMesureImporter->setIconText(QStringLiteral("Importer"));
     actMesureImporter->setToolTip(
         QStringLiteral("Ajouter les mesures d’un inventaire (CSV ou classeur .xlsx)"));
     actBonificationAjout = makeAction(QStringLiteral("actBonificationAjout"), QStringLiteral("Ajouter"),

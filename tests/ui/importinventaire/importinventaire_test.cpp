@@ -73,7 +73,10 @@ TEST_F(ImportInventaire, PreviewsEveryRowAndImportsTheValidOnesAsOneStep)
     auto *grid = dialog.findChild<QTableView *>(QStringLiteral("grdApercu"));
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 3);
-    EXPECT_EQ(grid->model()->index(1, ui::TInventoryPreviewModel::colResultat).data().toString(),
+    // Numbers are grouped by the locale's (non-breaking) space.
+    QString refusal = grid->model()->index(1, ui::TInventoryPreviewModel::colResultat).data().toString();
+    refusal.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_EQ(refusal,
               QStringLiteral("Refusée, colonne « Puissance (W) » : 5 000 dépasse le maximum de 2 000."));
     auto *totals = dialog.findChild<QLabel *>(QStringLiteral("lblTotaux"));
     EXPECT_TRUE(totals->text().startsWith(QStringLiteral("2 ligne(s) acceptée(s), 1 refusée(s).")));

@@ -11,6 +11,7 @@
 #include "ui/dialogs/importinventaire/inventorypreviewmodel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -51,7 +53,7 @@ TfrmImportInventaire::TfrmImportInventaire(ProjectDocument &document, QWidget *p
     setObjectName(QStringLiteral("TfrmImportInventaire"));
     setWindowTitle(QStringLiteral("Importer un inventaire"));
     setModal(true);
-    resize(900, 620);
+    resize(960, 620);
 
     auto *layout = new QVBoxLayout(this);
     auto *fileRow = new QHBoxLayout;
@@ -102,10 +104,10 @@ TfrmImportInventaire::TfrmImportInventaire(ProjectDocument &document, QWidget *p
     grdApercu->verticalHeader()->setVisible(false);
     grdApercu->horizontalHeader()->setStretchLastSection(true);
     grdApercu->setWordWrap(false);
-    grdApercu->setColumnWidth(TInventoryPreviewModel::colLigne, 55);
-    grdApercu->setColumnWidth(TInventoryPreviewModel::colBatiment, 150);
-    grdApercu->setColumnWidth(TInventoryPreviewModel::colMesure, 260);
-    grdApercu->setColumnWidth(TInventoryPreviewModel::colEconomies, 170);
+    grdApercu->setColumnWidth(TInventoryPreviewModel::colLigne, 50);
+    grdApercu->setColumnWidth(TInventoryPreviewModel::colBatiment, 120);
+    grdApercu->setColumnWidth(TInventoryPreviewModel::colMesure, 170);
+    grdApercu->setColumnWidth(TInventoryPreviewModel::colEconomies, 200);
     previewLayout->addWidget(grdApercu, 1);
     lblTotaux = new QLabel(previewBox);
     lblTotaux->setObjectName(QStringLiteral("lblTotaux"));
