@@ -99,6 +99,8 @@ std::unique_ptr<TGxTavProject> emptyProject()
     Workbench &w = Workbench::Get();
     auto project = std::make_unique<TGxTavProject>(w.Context());
     project->LoadFromFile(w.SavedFile(Buildings));
+    // The generated file is sealed; a project receiving an inventory is still being prepared.
+    project->RestoreSealedState(false);
     for (const auto &site : project->Sites())
         for (const TGxTavMesureImplantee *m : site->MesureImplantee().Values())
             site->MesureImplantee().Supprimer(m->ID());
@@ -124,6 +126,12 @@ void InventoryImport(benchmark::State &state)
                 BuildImplementedMeasure(*project, *entry.first, entry.second));
         state.PauseTiming();
         accepted = check.accepted;
+        // The first refusal, so that a generator and a checker that part ways show why.
+        for (const auto &row : check.rows)
+            if (!row.accepted) {
+                state.SetLabel(row.message().toStdString());
+                break;
+            }
         rows = int(check.rows.size());
         if (importedFile.isEmpty()) {
             importedFile = Workbench::Get().Scratch(QStringLiteral("inventaire-importe.gxorn"));
