@@ -125,15 +125,17 @@ int runInventory(const CliContext &ctx)
     if (!ctx.args.dryRun) {
         if (!addAccepted(ctx, *project, check))
             return ExitFailure;
+        QString failure;
         try {
-            if (!project->SaveToFile(ctx.outputPath))
-                return ExitFailure;
+            written = project->SaveToFile(ctx.outputPath);
         } catch (const std::exception &e) {
-            ctx.error(QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
-                          .arg(ctx.outputPath, QString::fromUtf8(e.what())));
-            return ExitFailure;
+            failure = QString::fromUtf8(e.what());
         }
-        written = true;
+        if (!failure.isEmpty())
+            ctx.error(
+                QStringLiteral("Impossible d'enregistrer le fichier %1 : %2").arg(ctx.outputPath, failure));
+        if (!written)
+            return ExitFailure;
     }
     const QByteArray report = ctx.args.json ? jsonReport(check, ctx.args.files.at(1), ctx.args.sheet, written)
                                             : textReport(check, ctx.projectContext.locale);

@@ -184,21 +184,7 @@ TInventoryTable readSheet(const QByteArray &bytes, const QStringList &strings)
     int rowNumber = 0;
     QStringList cells;
     const auto endRow = [&] {
-        bool empty = true;
-        for (const QString &c : cells)
-            empty = empty && c.trimmed().isEmpty();
-        if (!empty) {
-            if (table.header.isEmpty()) {
-                table.header = cells;
-                table.headerLine = rowNumber;
-            } else {
-                if (int(table.rows.size()) >= inventory::MaxRows)
-                    throw TInventoryReadError(
-                        QStringLiteral("La feuille compte plus de %1 lignes ; divisez l'inventaire.")
-                            .arg(inventory::MaxRows));
-                table.rows.push_back({rowNumber, cells});
-            }
-        }
+        inventory::AddReadRow(table, rowNumber, cells);
         cells.clear();
     };
     while (!xml.atEnd()) {

@@ -161,21 +161,7 @@ TInventoryTable ParseCsvText(const QString &text, QChar separator)
     const auto endRow = [&] {
         cells << cell;
         cell.clear();
-        bool empty = true;
-        for (const QString &c : cells)
-            empty = empty && c.trimmed().isEmpty();
-        if (!empty) {
-            if (table.header.isEmpty()) {
-                table.header = cells;
-                table.headerLine = rowLine;
-            } else {
-                if (int(table.rows.size()) >= MaxRows)
-                    throw TInventoryReadError(
-                        QStringLiteral("Le fichier compte plus de %1 lignes ; divisez l'inventaire.")
-                            .arg(MaxRows));
-                table.rows.push_back({rowLine, cells});
-            }
-        }
+        AddReadRow(table, rowLine, cells);
         cells.clear();
         wasQuoted = false;
     };

@@ -39,4 +39,8 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+// Adds a row as a reader found it at `line`: skipped when every cell is blank, the header when none is
+// yet, else a data row. Throws TInventoryReadError past MaxRows.
+void AddReadRow(TInventoryTable &table, int line, const QStringList &cells);
+
 } // namespace gx::inventory
