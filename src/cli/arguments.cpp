@@ -21,10 +21,15 @@ struct CommandRule {
 };
 
 const CommandRule Commands[] = {
-    {"info", 0, 0, false, false, false, false},  {"compute", 1, 1, true, false, false, false},
-    {"import", 1, 1, true, true, false, false},  {"export", 1, 1, true, false, false, false},
-    {"check", 1, -1, false, false, false, true}, {"report", 1, 1, true, true, true, false},
+    {"info", 0, 0, false, false, false, false},
+    {"compute", 1, 1, true, false, false, false},
+    {"import", 1, 1, true, true, false, false},
+    {"export", 1, 1, true, false, false, false},
+    {"check", 1, -1, false, false, false, true},
+    {"report", 1, 1, true, true, true, false},
     {"help", 0, 1, false, false, false, false},
+    {"inventory", 2, 2, true, false, false, true},
+    {"inventory-template", 0, 0, true, true, false, false},
 };
 
 const CommandRule *findCommand(const QString &name)
@@ -104,6 +109,9 @@ void checkCommand(const CliArguments &a, const CommandRule &rule)
         throw UsageError(QStringLiteral("l'option --json est propre à la commande check"));
     if (a.command == QLatin1String("import"))
         checkProjectOutput(a);
+    if ((!a.sheet.isEmpty() || a.dryRun) && a.command != QLatin1String("inventory"))
+        throw UsageError(
+            QStringLiteral("les options --sheet et --dry-run sont propres à la commande inventory"));
     if (!rule.reportOptions)
         return;
     if (a.kind != QLatin1String("saisie") && a.kind != QLatin1String("synthese"))
@@ -178,6 +186,10 @@ void parseInto(const QStringList &arguments, CliArguments &a)
             a.analyse = true;
         } else if (rule && name == QLatin1String("--json") && equals < 0) {
             a.json = true;
+        } else if (rule && name == QLatin1String("--sheet")) {
+            a.sheet = optionValue(arguments, i, name, inlineValue);
+        } else if (rule && name == QLatin1String("--dry-run") && equals < 0) {
+            a.dryRun = true;
         } else {
             throw UsageError(QStringLiteral("option inconnue ou mal placée : %1").arg(arg));
         }

@@ -42,6 +42,8 @@ struct CliArguments {
     QString kind;      // report: "saisie" or "synthese"
     bool analyse = false;
     bool json = false;
+    QString sheet;        // inventory: the workbook's sheet
+    bool dryRun = false;  // inventory: check only, write nothing
     bool help = false;    // -h, --help: the help of the command given, or the general help
     bool version = false; // --version
 

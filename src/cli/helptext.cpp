@@ -70,6 +70,26 @@ const CommandHelp Commands[] = {
      "      --analyse               rapport du mode analyse : économies admissibles de\n"
      "                              chaque bâtiment dans le tableau récapitulatif\n"
      "  -o, --output=SORTIE         fichier écrit, .html ou .pdf (obligatoire)\n"},
+    {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json]",
+     "ajoute au projet les lignes valides d'un inventaire (CSV ou .xlsx)",
+     "Lit l'inventaire INVENTAIRE (CSV séparé par des virgules, des points-virgules ou des\n"
+     "tabulations, ou classeur .xlsx), vérifie chaque ligne comme l'assistant d'ajout de\n"
+     "mesure (bâtiment, mesure offerte, valeurs et limites) et écrit un résultat par ligne :\n"
+     "la mesure et ses économies, ou la ligne, la colonne et la raison du refus. Le fichier\n"
+     "projet PROJET, avec les lignes acceptées, est enregistré dans SORTIE. Le code de\n"
+     "sortie est 1 quand une ligne est refusée. « gx-orn-cli inventory-template » écrit le\n"
+     "modèle d'inventaire.\n"
+     "\n"
+     "  -o, --output=SORTIE       fichier projet écrit (obligatoire sans --dry-run)\n"
+     "      --sheet=FEUILLE       feuille du classeur à lire (par défaut, la première)\n"
+     "      --dry-run             vérifie les lignes sans rien écrire\n"
+     "      --json                écrit les résultats en JSON\n"},
+    {"inventory-template", "-o MODÈLE.csv|MODÈLE.xlsx", "écrit le modèle d'inventaire",
+     "Écrit le modèle d'inventaire : l'en-tête et une ligne d'exemple par type de saisie du\n"
+     "catalogue. En .xlsx, une seconde feuille « Colonnes » explique chaque colonne ; en CSV,\n"
+     "l'explication est écrite à côté, dans MODÈLE-colonnes.csv.\n"
+     "\n"
+     "  -o, --output=MODÈLE       fichier écrit, .csv ou .xlsx (obligatoire)\n"},
     {"help", "[COMMANDE]", "affiche l'aide générale ou celle d'une commande",
      "Affiche l'aide générale, ou celle de COMMANDE ; « gx-orn-cli COMMANDE --help » fait\n"
      "de même.\n"},
@@ -121,7 +141,7 @@ QString generalHelp()
     text += QStringLiteral("\nCommandes :\n");
     for (const CommandHelp &command : Commands)
         text += QStringLiteral("  %1%2\n")
-                    .arg(QLatin1String(command.name), -10)
+                    .arg(QLatin1String(command.name), -19)
                     .arg(QString::fromUtf8(command.summary));
     text +=
         QStringLiteral("\n« %1 help COMMANDE » ou « %1 COMMANDE --help » détaille une\n"

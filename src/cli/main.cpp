@@ -9,6 +9,7 @@
 #include "cli/helptext.h"
 #include "cli/importcommand.h"
 #include "cli/infocommand.h"
+#include "cli/inventorycommand.h"
 #include "cli/messagelog.h"
 #include "cli/reportcommand.h"
 
@@ -112,6 +113,10 @@ int dispatch(const CliContext &ctx)
         return runExport(ctx);
     if (command == QLatin1String("check"))
         return runCheck(ctx);
+    if (command == QLatin1String("inventory"))
+        return runInventory(ctx);
+    if (command == QLatin1String("inventory-template"))
+        return runInventoryTemplate(ctx);
     return runReport(ctx);
 }
 

@@ -374,6 +374,7 @@ void TfrmTavMain::updateActions()
     actMesureAjout->setEnabled(writable && lcTechnicalData->canAdd());
     actMesureModifier->setEnabled(writable && lcTechnicalData->canModifyOrRemove());
     actMesureSupprimer->setEnabled(writable && lcTechnicalData->canModifyOrRemove());
+    actMesureImporter->setEnabled(writable && !sealed && !m_document->project().Sites().empty());
     actGrilleExpandAll->setEnabled(open && lcTechnicalData->hasRows());
     actGrilleCollapseAll->setEnabled(open && lcTechnicalData->hasRows());
     actBonificationAjout->setEnabled(writable && lcIncentive->canAddBonification());

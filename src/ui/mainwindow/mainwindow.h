@@ -157,6 +157,7 @@ private:
     void actEtape1Execute();
     void actEtape2Execute();
     void actEtape3Execute();
+    void importInventory(); // mainwindowinventory.cpp
     void checkStep(QAction *step);
     void showSiteField(TGxTavSite *site, const QString &fieldObjectName);
 
@@ -218,6 +219,7 @@ private:
     QAction *actMesureAjout = nullptr;
     QAction *actMesureSupprimer = nullptr;
     QAction *actMesureModifier = nullptr;
+    QAction *actMesureImporter = nullptr;
     QAction *actBonificationAjout = nullptr;
     QAction *actBonificationSupprimer = nullptr;
     QAction *actBonificationModifier = nullptr;

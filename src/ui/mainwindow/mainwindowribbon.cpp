@@ -71,6 +71,13 @@ void TfrmTavMain::createActions()
                                     QStringLiteral("remove"), [this] { lcTechnicalData->removeMeasure(); });
     actMesureModifier = makeAction(QStringLiteral("actMesureModifier"), QStringLiteral("Modifier"),
                                    QStringLiteral("modify"), [this] { lcTechnicalData->modifyMeasure(); });
+    actMesureImporter =
+        makeAction(QStringLiteral("actMesureImporter"), QStringLiteral("Importer un inventaire"),
+                   QStringLiteral("open"), [this] { importInventory(); });
+    // The ribbon's button says "Importer" beside "Ajouter", so that the group fits the smallest window.
+    actMesureImporter->setIconText(QStringLiteral("Importer"));
+    actMesureImporter->setToolTip(
+        QStringLiteral("Ajouter les mesures d’un inventaire (CSV ou classeur .xlsx)"));
     actBonificationAjout = makeAction(QStringLiteral("actBonificationAjout"), QStringLiteral("Ajouter"),
                                       QStringLiteral("add"), [this] { lcIncentive->addBonification(); });
     actBonificationSupprimer =
@@ -159,7 +166,7 @@ void TfrmTavMain::buildRibbon()
     for (QAction *step : {actEtape1, actEtape2, actEtape3})
         m_grpEtape->addLargeAction(step, 48);
     m_grpMesures = m_ribbon->addGroup(QStringLiteral("grpMesures"), QStringLiteral("Mesures"));
-    for (QAction *a : {actMesureAjout, actMesureSupprimer, actMesureModifier})
+    for (QAction *a : {actMesureAjout, actMesureSupprimer, actMesureModifier, actMesureImporter})
         m_grpMesures->addLargeAction(a);
     m_grpBonification = m_ribbon->addGroup(QStringLiteral("grpBonification"),
                                            QStringLiteral("Bonification du montant unitaire"));

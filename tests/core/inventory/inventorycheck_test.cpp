@@ -1,0 +1,167 @@
+#include "core/inventory/csvtable.h"
+#include "core/inventory/inventorycheck.h"
+#include "core/inventory/inventorytemplate.h"
+#include "core/project/mesureimplantee.h"
+#include "core/project/site.h"
+
+#include "../project/projectfixture.h"
+
+namespace gx::inventory
+{
+namespace
+{
+
+using test::ProjectFixture;
+
+class InventoryCheckTest : public ProjectFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        usine = &addSite(1, TGxTavNature::tavnBatimentExistant, TGxTavSource::tavsElectrique, 1000);
+        usine->Name = QStringLiteral("Usine Nord");
+        entrepot = &addSite(1, TGxTavNature::tavnBatimentExistant, TGxTavSource::tavsElectrique, 300, 7);
+        entrepot->Name = QStringLiteral("Entrepôt");
+    }
+
+    TInventoryCheck check(const QByteArray &csv)
+    {
+        const TInventoryTable table = ReadCsv(csv);
+        return CheckInventory(*project, table, MatchColumns(table.header));
+    }
+
+    TGxTavSite *usine = nullptr;
+    TGxTavSite *entrepot = nullptr;
+};
+
+// Header names in French or English, with or without accents, case or units.
+TEST(InventoryColumns, MatchHeadersWithoutRegardToCaseAccentsOrUnits)
+{
+    using C = TInventoryColumn;
+    const QStringList header{QStringLiteral("BATIMENT"), QStringLiteral(" Code de mesure "),
+                             QStringLiteral("Qté"),      QStringLiteral("Power (W)"),
+                             QStringLiteral("Notes"),    QStringLiteral("Contrôle"),
+                             QStringLiteral("quantite"), QStringLiteral("Horaire annuel [h/an]")};
+    const TInventoryMapping mapping = MatchColumns(header);
+    const TInventoryMapping expected{C::Batiment,  C::Mesure,     C::Quantite,  C::Puissance,
+                                     std::nullopt, C::Regulation, std::nullopt, C::Heures};
+    EXPECT_EQ(mapping, expected);
+    EXPECT_EQ(MatchHeader(QStringLiteral("%")), C::Pourcentage);
+    EXPECT_EQ(MatchHeader(QStringLiteral("(W)")), std::nullopt);
+}
+
+// Each row refused names its column and its reason; each accepted row holds the inputs the wizard
+// would have stored, and the measure's savings.
+TEST_F(InventoryCheckTest, ChecksEachRowAsTheWizardDoes)
+{
+    const TInventoryCheck result =
+        check("Bâtiment;Mesure;Quantité;Puissance (W);Choix;Type de régulation;Type d'espace;Horaire annuel;"
+              "Justificatif;Superficie;Description;Électricité (kWh)\r\n"
+              "1;101;120;32;;Détecteur de présence;;;;;;\r\n"                         // 2 accepted
+              "Entrepôt;101;10;1 999,6;;minuterie;0 à 10 °C;3 000;Deux quarts;;;\r\n" // 3 accepted, rounded
+              "3;101;1;32;;Minuterie;;;;;;\r\n"                                       // 4 unknown building
+              "1;999;1;32;;Minuterie;;;;;;\r\n"                                       // 5 unknown measure
+              "1;101;1;2 001;;Minuterie;;;;;;\r\n"           // 6 above the field's limit
+              "1;101;0;32;;Minuterie;;;;;;\r\n"              // 7 quantity 0
+              "1;101;1;32;;;;;;;;\r\n"                       // 8 control missing
+              "1;101;1;32;;Minuterie;;9000;x;;;\r\n"         // 9 hours out of range
+              "1;101;1;32;;Minuterie;;2000;;;;\r\n"          // 10 no justification
+              "1;103;4;;100 W remplacée par 60 W;;;;;;;\r\n" // 11 accepted choice
+              "1;103;4;;150 W;;;;;;;\r\n"                    // 12 unknown choice
+              "1;104;;;;Minuterie;;;;12 000;;\r\n"           // 13 area above the field
+              "1;104;;;;Minuterie;;;;800;;\r\n"              // 14 accepted area
+              "1;108;;;;;;;;;Récupération;12 000\r\n"        // 15 accepted "Autre"
+              "1;108;;;;;;;;;;12 000\r\n"                    // 16 "Autre" without name
+              "1;104;3;;;Minuterie;;;;800;;\r\n"             // 17 value it does not take
+              "1;101;1;abc;;Minuterie;;;;;;\r\n");           // 18 not a number
+    ASSERT_EQ(result.rows.size(), 17u);
+    struct Expect {
+        int line;
+        const char *column; // nullptr: accepted
+        const char *reason;
+    } expected[] = {
+        {2, nullptr, ""},
+        {3, nullptr, ""},
+        {4, "Bâtiment", "inconnu du projet"},
+        {5, "Mesure", "inconnue du catalogue"},
+        {6, "Puissance (W)", "dépasse le maximum de 2"},
+        {7, "Quantité", "supérieure à 0"},
+        {8, "Type de régulation", "obligatoire"},
+        {9, "Horaire annuel", "entre 1 et 8"},
+        {10, "Justificatif", "justificatif"},
+        {11, nullptr, ""},
+        {12, "Choix", "n'est pas un choix"},
+        {13, "Superficie", "dépasse le maximum de 10"},
+        {14, nullptr, ""},
+        {15, nullptr, ""},
+        {16, "Description", "obligatoire"},
+        {17, "Quantité", "ne prend pas cette valeur"},
+        {18, "Puissance (W)", "n'est pas un nombre"},
+    };
+    for (size_t i = 0; i < result.rows.size(); ++i) {
+        const TInventoryRowResult &row = result.rows[i];
+        const Expect &e = expected[i];
+        EXPECT_EQ(row.line, e.line);
+        EXPECT_EQ(row.accepted, e.column == nullptr) << row.message().toStdString();
+        if (e.column) {
+            EXPECT_EQ(row.column, QString::fromUtf8(e.column)) << row.message().toStdString();
+            EXPECT_TRUE(row.reason.contains(QString::fromUtf8(e.reason))) << row.message().toStdString();
+            EXPECT_TRUE(row.message().startsWith(QStringLiteral("Ligne %1, colonne « ").arg(e.line)));
+        }
+    }
+    EXPECT_EQ(result.accepted, 5);
+    EXPECT_EQ(result.refused, 12);
+
+    const TInventoryRowResult &led = result.rows[1];
+    EXPECT_EQ(led.site, entrepot);
+    EXPECT_EQ(led.inputs.SaisiValeur, 2000);
+    EXPECT_EQ(led.inputs.Quantite, 10);
+    EXPECT_EQ(led.inputs.ModeControlID, 2);
+    EXPECT_EQ(led.inputs.TypeEspace, TGxTavTypeEspace::EspaceRefrigereMoyenneTemperature);
+    EXPECT_TRUE(led.inputs.HoraireOverride);
+    EXPECT_EQ(led.inputs.HoraireAnnuelOverride, 3000);
+    EXPECT_EQ(led.inputs.HoraireJust, QStringLiteral("Deux quarts"));
+    EXPECT_EQ(result.rows[9].inputs.SaisiChoixID, 1);
+    EXPECT_EQ(result.rows[12].inputs.SaisiValeur, 800);
+    EXPECT_EQ(result.rows[13].inputs.DescModele, QStringLiteral("Récupération"));
+    EXPECT_EQ(result.rows[13].inputs.Consommation[0][int(TGxTavTypeEnergieUnit::tavteukWh)], 12000);
+
+    // The savings are those of the measure the project would hold, and nothing was added.
+    auto built = BuildImplementedMeasure(*project, *usine, result.rows[0].inputs);
+    usine->MesureImplantee().Ajouter(std::move(built));
+    const TGxTavMesureImplantee *added = usine->MesureImplantee().Values().front();
+    EXPECT_EQ(result.rows[0].savingsAdmissible, added->GetEconomie(TGxTavTypeEconomie::tavteAdmissible));
+    EXPECT_GT(result.rows[0].savingsAdmissible, 0);
+    EXPECT_EQ(entrepot->MesureImplantee().Count(), 0);
+}
+
+TEST_F(InventoryCheckTest, RefusesAHeaderWithoutTheColumnsItNeeds)
+{
+    const auto messageOf = [this](const QByteArray &csv) {
+        try {
+            check(csv);
+        } catch (const TInventoryReadError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_TRUE(messageOf("Produit;Prix\r\nx;1\r\n")
+                    .startsWith(QStringLiteral("Aucune colonne de l'en-tête (ligne 1)")));
+    EXPECT_TRUE(messageOf("Bâtiment;Quantité\r\n1;1\r\n").contains(QStringLiteral("« Mesure »")));
+    EXPECT_TRUE(messageOf("Mesure;Quantité\r\n101;1\r\n").contains(QStringLiteral("« Bâtiment »")));
+}
+
+TEST_F(InventoryCheckTest, TheTemplateExamplesAreAccepted)
+{
+    const TInventoryTemplate model = BuildInventoryTemplate(project->Catalogue(), 1);
+    ASSERT_FALSE(model.examples.empty());
+    const QByteArray csv = WriteCsv(model.header, model.examples);
+    const TInventoryCheck result = check(csv);
+    for (const TInventoryRowResult &row : result.rows)
+        EXPECT_TRUE(row.accepted) << row.message().toStdString();
+    EXPECT_EQ(model.explanations.size(), size_t(InventoryColumnCount));
+}
+
+} // namespace
+} // namespace gx::inventory
