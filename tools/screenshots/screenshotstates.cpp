@@ -148,38 +148,40 @@ void ReadOnlyProject(ShotContext &context)
     window.updateActions();
     context.Save(window, QStringLiteral("lecture-seule"));
     window.CloseFile(false, false);
-    // The file view's two pages (the new-project page with its building count), then the first project
-    // without its measures on step 2, below the threshold: its label gives the alarm.
-    void MainWindowNewProject(ShotContext & context)
-    {
-        ui::TfrmTavMain window(context.App());
-        window.resize(1276, 862);
-        window.show();
-        if (auto *files = window.findChild<QToolButton *>(QStringLiteral("btnFichier")))
-            files->click();
-        if (auto *view = window.findChild<ui::FileView *>()) {
-            view->showNewProjectPage();
-            if (auto *count = window.findChild<ui::TGxdxEditNumber *>(QStringLiteral("edNewNumberOfSites")))
-                count->SetValue(12);
-            context.Save(window, QStringLiteral("fenetre-nouveau-projet"));
-            view->showInfoPage();
-            context.Save(window, QStringLiteral("fenetre-info"));
-        }
-        window.close();
-        ui::TfrmTavMain shown(context.App());
-        shown.resize(1276, 862);
-        if (context.Examples().isEmpty() || !shown.OpenProjectFile(context.Examples().constFirst()))
-            return;
-        ProjectDocument &document = *shown.document();
-        for (const auto &site : document.project().Sites())
-            while (!site->MesureImplantee().Values().empty())
-                document.removeMeasure(*site->MesureImplantee().Values().front());
-        shown.updateActions();
-        if (auto *step = shown.findChild<QAction *>(QStringLiteral("actEtape2")))
-            step->trigger();
-        context.Save(shown, QStringLiteral("fenetre-seuil-non-atteint"));
-        shown.CloseFile(false, false);
+}
+
+// The file view's two pages (the new-project page with its building count), then the first project
+// without its measures on step 2, below the threshold: its label gives the alarm.
+void MainWindowNewProject(ShotContext &context)
+{
+    ui::TfrmTavMain window(context.App());
+    window.resize(1276, 862);
+    window.show();
+    if (auto *files = window.findChild<QToolButton *>(QStringLiteral("btnFichier")))
+        files->click();
+    if (auto *view = window.findChild<ui::FileView *>()) {
+        view->showNewProjectPage();
+        if (auto *count = window.findChild<ui::TGxdxEditNumber *>(QStringLiteral("edNewNumberOfSites")))
+            count->SetValue(12);
+        context.Save(window, QStringLiteral("fenetre-nouveau-projet"));
+        view->showInfoPage();
+        context.Save(window, QStringLiteral("fenetre-info"));
     }
+    window.close();
+    ui::TfrmTavMain shown(context.App());
+    shown.resize(1276, 862);
+    if (context.Examples().isEmpty() || !shown.OpenProjectFile(context.Examples().constFirst()))
+        return;
+    ProjectDocument &document = *shown.document();
+    for (const auto &site : document.project().Sites())
+        while (!site->MesureImplantee().Values().empty())
+            document.removeMeasure(*site->MesureImplantee().Values().front());
+    shown.updateActions();
+    if (auto *step = shown.findChild<QAction *>(QStringLiteral("actEtape2")))
+        step->trigger();
+    context.Save(shown, QStringLiteral("fenetre-seuil-non-atteint"));
+    shown.CloseFile(false, false);
+}
 
 } // namespace
 
