@@ -193,7 +193,7 @@ TEST_F(RecoveryTest, LockedProjectOpensReadOnlyOrNotAtAll)
     // The other program's file cannot be written over from here.
     saveAnswer = path;
     trigger("SaveAsProjectACT");
-    ASSERT_EQ(dialogs().requests.size(), 1);
+    ASSERT_EQ(dialogs().requests.size(), 1) << dialogs().messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(dialogs().requests[0].message.contains(QStringLiteral("ne peut pas être remplacé")));
     EXPECT_EQ(document().fileName(), dir.filePath("copie.gxorn"));
 }

@@ -398,7 +398,7 @@ bool SitesPage::filling() const
 
 bool SitesPage::canEdit() const
 {
-    return !filling() && m_document && FCurrentSite;
+    return !filling() && m_document && !m_document->isReadOnly() && FCurrentSite;
 }
 
 void SitesPage::setEditable(bool on)
