@@ -328,7 +328,11 @@ void IncentivePage::FillSummaryGrid()
 
 void IncentivePage::addBonificationButtons()
 {
-    if (!m_document || !TGxTavProgramColumns::For(m_document->project()).savings)
+    // A widget per row costs the view dearly at thousands of buildings (each one is laid out and
+    // repainted on its own); there, the ribbon's bonification commands on the selected row remain.
+    constexpr int MaxRowButtons = 1000;
+    if (!m_document || !TGxTavProgramColumns::For(m_document->project()).savings ||
+        m_summaryModel->rowCount() > MaxRowButtons)
         return;
     // One button per building, in its "Bonification ($/kWh)" cell beside the rate: the grid's own
     // way to the bonification dialog, reached by the keyboard and named for a screen reader.
