@@ -74,7 +74,9 @@ MeasuresPage::MeasuresPage(QWidget *parent)
         m_grid->expandAll();
         spanGroupRows({}, 0, m_model->rowCount() - 1, false);
         m_contentWidths.assign(MeasureColumnCount, 0);
+        m_rowsLeftToMeasure = 500;
         measureContent({}, 0, m_model->rowCount() - 1);
+        m_rowsLeftToMeasure = -1;
         applyColumnLayout();
     });
     // Columns take the width of their texts: only the changed rows are measured again, and a column
@@ -266,12 +268,14 @@ bool MeasuresPage::measureContent(const QModelIndex &parent, int first, int last
         m_contentWidths.assign(MeasureColumnCount, 0);
     const QFontMetrics metrics = m_grid->fontMetrics();
     bool wider = false;
-    for (int row = first; row <= last; ++row) {
+    for (int row = first; row <= last && m_rowsLeftToMeasure != 0; ++row) {
         const QModelIndex index = m_model->index(row, 0, parent);
         if (m_model->rowKind(index) != MeasureGridModel::RowKind::Measure) {
             wider = measureContent(index, 0, m_model->rowCount(index) - 1) || wider;
             continue;
         }
+        if (m_rowsLeftToMeasure > 0)
+            --m_rowsLeftToMeasure;
         for (int column = int(MeasureColumn::Nom) + 1; column < MeasureColumnCount; ++column) {
             const QString text = m_model->index(row, column, parent).data().toString();
             auto found = m_textWidths.find(text);

@@ -69,6 +69,10 @@ private:
     // The widest text of each column among the measure rows from first to last under parent (all of
     // them below a group row); true when a column got wider.
     bool measureContent(const QModelIndex &parent, int first, int last);
+    // Measure rows read for the widths after a reset: reading every cell of a large project would
+    // double the grid's fill; a longer text further down widens its column when its row changes, and
+    // its tooltip holds it whole. -1: no limit (rows inserted or changed).
+    int m_rowsLeftToMeasure = -1;
     // A band is at least as wide as its caption (the information band has its own rule).
     void widenToBandCaptions();
     void spanGroupRows(const QModelIndex &parent, int first, int last, bool expand);
