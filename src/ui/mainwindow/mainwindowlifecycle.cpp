@@ -1,4 +1,5 @@
 // A project's life in the window: new, open, save, close, and the end of the window.
+#include "ui/app/usersettings.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include "ui/app/gatheringdialogservice.h"
@@ -32,8 +33,7 @@ const TfrmTavMain::FileDialogs &TfrmTavMain::fileDialogs()
 {
     if (!m_fileDialogs.open || !m_fileDialogs.save)
         m_fileDialogs = systemProjectFileDialogs(
-            this, [this] { return m_app.Edition(); },
-            std::make_shared<QSettings>(QStringLiteral("Nordavel"), QStringLiteral("Tav")));
+            this, [this] { return m_app.Edition(); }, std::shared_ptr<QSettings>(OpenUserSettings()));
     return m_fileDialogs;
 }
 

@@ -1,5 +1,6 @@
 // Nothing lost, never two writers: the recovery copy of the open project, a restored copy opened
 // again, and the lock that keeps a project file to one program at a time.
+#include "ui/app/usersettings.h"
 #include "ui/mainwindow/mainwindow.h"
 
 #include "ui/mainwindow/recoverykeeper.h"
@@ -41,8 +42,7 @@ void TfrmTavMain::setUpRecovery()
     m_recovery = new RecoveryKeeper(
         std::make_unique<TGxRecoveryStore>(TGxRecoveryStore::DefaultFolder(), m_app.Edition().extension),
         this);
-    m_recovery->setTiming(
-        RecoveryKeeper::Timing::fromSettings(QSettings(QStringLiteral("Nordavel"), QStringLiteral("Tav"))));
+    m_recovery->setTiming(RecoveryKeeper::Timing::fromSettings(*OpenUserSettings()));
     // Told once in the status bar, never in a dialog at every attempt.
     connect(m_recovery, &RecoveryKeeper::failed, this, &TfrmTavMain::UpdateStatusBar);
 }

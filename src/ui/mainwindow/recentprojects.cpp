@@ -1,4 +1,5 @@
 #include "ui/mainwindow/recentprojects.h"
+#include "ui/app/usersettings.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -20,10 +21,7 @@ QString canonical(const QString &file)
 
 } // namespace
 
-RecentProjects::RecentProjects()
-    : RecentProjects(std::make_unique<QSettings>(QStringLiteral("Nordavel"), QStringLiteral("Tav")))
-{
-}
+RecentProjects::RecentProjects() : RecentProjects(OpenUserSettings()) {}
 
 RecentProjects::RecentProjects(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings)) {}
 

@@ -1,4 +1,5 @@
 #include "ui/mainwindow/superuser.h"
+#include "ui/app/usersettings.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -67,10 +68,7 @@ QString MachineUnlockCode()
     return MachineUnlockCode(QSysInfo::machineHostName());
 }
 
-SuperUserSwitch::SuperUserSwitch()
-    : SuperUserSwitch(std::make_unique<QSettings>(QStringLiteral("Nordavel"), QStringLiteral("Tav")))
-{
-}
+SuperUserSwitch::SuperUserSwitch() : SuperUserSwitch(OpenUserSettings()) {}
 
 SuperUserSwitch::SuperUserSwitch(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings)) {}
 
