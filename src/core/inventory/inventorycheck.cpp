@@ -21,9 +21,6 @@ using C = TInventoryColumn;
 using T = TGxTavTypeSaisieMesure;
 
 constexpr double NoMinimum = -1.7e308;
-constexpr int ModelLength = 200;       // the wizard's model number field
-constexpr int DescriptionLength = 250; // the "Autre" page's name field
-constexpr int JustificationLength = 1000;
 
 const TWizardFieldLimit &limit(const char *field)
 {
@@ -273,9 +270,9 @@ private:
             if (cells.text(C::Description).isEmpty())
                 throw Refusal{C::Description,
                               QStringLiteral("le nom de la mesure « Autre » est obligatoire.")};
-            if (cells.text(C::Description).size() > DescriptionLength)
+            if (cells.text(C::Description).size() > MaxDescriptionLength)
                 throw Refusal{C::Description,
-                              QStringLiteral("le nom dépasse %1 caractères.").arg(DescriptionLength)};
+                              QStringLiteral("le nom dépasse %1 caractères.").arg(MaxDescriptionLength)};
             inputs.DescModele = cells.text(C::Description);
             inputs.ModeSaisiConsBrut = false;
             refuseOthers(cells, {C::Description, C::Electricite, C::GazNaturel, C::Propane, C::Mazout}, nom);
@@ -342,9 +339,10 @@ private:
             if (model.isEmpty())
                 throw Refusal{C::Modele,
                               QStringLiteral("le numéro de modèle est obligatoire pour cette mesure.")};
-            if (model.size() > ModelLength)
-                throw Refusal{C::Modele,
-                              QStringLiteral("le numéro de modèle dépasse %1 caractères.").arg(ModelLength)};
+            if (model.size() > MaxModelLength)
+                throw Refusal{
+                    C::Modele,
+                    QStringLiteral("le numéro de modèle dépasse %1 caractères.").arg(MaxModelLength)};
             inputs.DescModele = model;
             used.push_back(C::Modele);
         }
@@ -447,9 +445,10 @@ private:
         const QString why = cells.text(C::Justificatif);
         if (why.isEmpty())
             throw Refusal{C::Justificatif, QStringLiteral("un horaire particulier demande un justificatif.")};
-        if (why.size() > JustificationLength)
-            throw Refusal{C::Justificatif,
-                          QStringLiteral("le justificatif dépasse %1 caractères.").arg(JustificationLength)};
+        if (why.size() > MaxJustificationLength)
+            throw Refusal{
+                C::Justificatif,
+                QStringLiteral("le justificatif dépasse %1 caractères.").arg(MaxJustificationLength)};
         inputs.HoraireOverride = true;
         inputs.HoraireAnnuelOverride = int(whole);
         inputs.HoraireJust = why;

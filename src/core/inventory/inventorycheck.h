@@ -25,8 +25,6 @@ struct TWizardFieldLimit {
     double maximum;
 };
 const std::vector<TWizardFieldLimit> &WizardFieldLimits();
-// The most hours a year holds (the wizard's hours override).
-inline constexpr int MaxHoursPerYear = 8760;
 
 // What became of one row of an inventory.
 struct TInventoryRowResult {

@@ -7,6 +7,12 @@
 namespace gx
 {
 
+// What the measure wizard lets a person enter, and the inventory import checks alike.
+inline constexpr int MaxHoursPerYear = 8760;        // an annual schedule beyond the catalogue's
+inline constexpr int MaxModelLength = 200;          // the model number
+inline constexpr int MaxDescriptionLength = 250;    // the name of an "Autre" measure
+inline constexpr int MaxJustificationLength = 1000; // the justification of a schedule
+
 // What a person types for a measure besides the catalogue objects it names. An implemented measure
 // holds it as it is, and so do the inputs that rebuild one (`TGxTavMeasureInputs`): copying from one to
 // the other is one assignment, and a field added here travels through the project file, the JSON

@@ -53,7 +53,7 @@ TAutrePage::TAutrePage(QWidget *parent) : TMeasureDataPage(parent)
     edAutreNom = new TGxdxEdit(this);
     edAutreNom->setObjectName(QStringLiteral("edAutreNom"));
     edAutreNom->setAccessibleName(QStringLiteral("Nom de la mesure"));
-    edAutreNom->setMaxLength(250);
+    edAutreNom->setMaxLength(MaxDescriptionLength);
     SetHelpContext(edAutreNom, 10376);
     nameCaption->setBuddy(edAutreNom);
     nameRow->addWidget(nameCaption);

@@ -2,6 +2,7 @@
 
 #include "core/app/gxapptav.h"
 #include "core/catalogue/catalogue.h"
+#include "core/project/measureentry.h"
 #include "core/project/measureinputs.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
@@ -33,9 +34,6 @@ namespace gx::ui
 
 namespace
 {
-
-constexpr int MaxHoursPerYear = 8760;
-constexpr int JustificationLength = 1000;
 
 const QString LuminaireInformation =
     QStringLiteral("La catégorie «Luminaire DLC Premium» permet d’identifier les luminaires les plus "
@@ -210,7 +208,7 @@ void TStandardPage::buildModelRow(QGridLayout *grid)
 {
     edDescModele = new TGxdxEdit(this);
     edDescModele->setObjectName(QStringLiteral("edDescModele"));
-    edDescModele->setMaxLength(200);
+    edDescModele->setMaxLength(MaxModelLength);
     addCaptioned(grid, rowDescModele, 7, QStringLiteral("Numéro de modèle"), edDescModele, 10369);
     grid->addWidget(edDescModele, 7, 1, 1, 4);
 }
@@ -322,9 +320,9 @@ void TStandardPage::connectEntries()
     for (QButtonGroup *group : {m_espaceButtons, m_zoneButtons})
         connect(group, &QButtonGroup::buttonToggled, this, &TStandardPage::entriesChanged);
     connect(memOverrideJust, &QPlainTextEdit::textChanged, this, [this] {
-        if (memOverrideJust->toPlainText().size() > JustificationLength) {
+        if (memOverrideJust->toPlainText().size() > MaxJustificationLength) {
             QSignalBlocker quiet(memOverrideJust);
-            memOverrideJust->setPlainText(memOverrideJust->toPlainText().left(JustificationLength));
+            memOverrideJust->setPlainText(memOverrideJust->toPlainText().left(MaxJustificationLength));
             memOverrideJust->moveCursor(QTextCursor::End);
         }
         emit entriesChanged();
