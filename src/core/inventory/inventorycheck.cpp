@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/format/textcompare.h"
 #include "core/inventory/csvtable.h"
+#include "core/project/measurefieldlimits.h"
 #include "core/project/mesureimplantee.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
@@ -20,13 +21,10 @@ namespace
 using C = TInventoryColumn;
 using T = TGxTavTypeSaisieMesure;
 
-constexpr double NoMinimum = -1.7e308;
-
-const TWizardFieldLimit &limit(const char *field)
+const TMeasureFieldLimit &limit(const char *field)
 {
-    for (const TWizardFieldLimit &l : WizardFieldLimits())
-        if (qstrcmp(l.field, field) == 0)
-            return l;
+    if (const TMeasureFieldLimit *bounds = FindMeasureFieldLimit(field))
+        return *bounds;
     throw std::out_of_range(field);
 }
 
@@ -93,7 +91,7 @@ public:
     // wizard requires above zero is refused at zero.
     double number(C column, const char *field, bool required, double maximum = 0) const
     {
-        const TWizardFieldLimit &bounds = limit(field);
+        const TMeasureFieldLimit &bounds = limit(field);
         const double top = maximum > 0 ? maximum : bounds.maximum;
         if (!has(column)) {
             if (required)
@@ -490,29 +488,6 @@ private:
 };
 
 } // namespace
-
-const std::vector<TWizardFieldLimit> &WizardFieldLimits()
-{
-    static const std::vector<TWizardFieldLimit> limits = {
-        {"edMesureDetailPourcentage", NoMinimum, 100},
-        {"edMesureDetailSuperficie", NoMinimum, 10000},
-        {"edMesureDetailRefrigQte", 0, 1000},
-        {"edMesureDetailRefrig", 0, 1000},
-        {"edChoixQte", 0, 1000},
-        {"edPuissance", 0, 2000},
-        {"edPuissanceQte", 0, 10000},
-        {"edLongueur", 0, 2000},
-        {"edAutreConsElectrickWh", -50000000, 500000000},
-        {"edAutreConsGazNaturelkWh", -50000000, 500000000},
-        {"edAutreConsPropanekWh", -50000000, 500000000},
-        {"edAutreConsMazoutkWh", -50000000, 500000000},
-        {"edViramEletric", -1000000000, 100000000},
-        {"edViramGazNaturel", -100000000, 100000000},
-        {"edViramPropane", -100000000, 100000000},
-        {"edViramMazout", -100000000, 100000000},
-    };
-    return limits;
-}
 
 QString TInventoryRowResult::message() const
 {

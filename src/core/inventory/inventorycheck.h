@@ -17,15 +17,6 @@ class TGxTavSite;
 namespace gx::inventory
 {
 
-// The bounds of one of the measure wizard's numeric fields, by the field's name. Each row of an
-// inventory is held to the bounds of the field its value would be typed in.
-struct TWizardFieldLimit {
-    const char *field;
-    double minimum;
-    double maximum;
-};
-const std::vector<TWizardFieldLimit> &WizardFieldLimits();
-
 // What became of one row of an inventory.
 struct TInventoryRowResult {
     int line = 0;

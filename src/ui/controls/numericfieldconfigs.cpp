@@ -1,5 +1,6 @@
 #include "ui/controls/numericfieldconfigs.h"
 
+#include "core/project/measurefieldlimits.h"
 #include "ui/controls/gxdxeditnumber.h"
 
 #include <QApplication>
@@ -51,17 +52,28 @@ std::vector<TGxNumericFieldConfig> buildConfigs()
     sites.alignment = Qt::AlignRight;
     sites.applicationEvents = {};
 
+    // The measure wizard's fields take their bounds from the core's table, which the inventory import
+    // holds its rows to as well; a minimum of zero is a field that refuses the minus sign.
+    const auto addMeasure = [&add](const char *name, const char *unit) -> TGxNumericFieldConfig & {
+        const TMeasureFieldLimit *bounds = FindMeasureFieldLimit(name);
+        if (!bounds)
+            qFatal("numeric field %s has no bounds in the measure field table", name);
+        const bool positive = bounds->minimum == 0;
+        return add(MeasureWizard, name, unit, bounds->maximum, positive ? NoMinimum : bounds->minimum,
+                   positive);
+    };
+
     // The measure wizard's standard page.
-    add(MeasureWizard, "edMesureDetailPourcentage", "%", 100, NoMinimum, false);
-    add(MeasureWizard, "edMesureDetailSuperficie", "m²", 10000, NoMinimum, false);
-    add(MeasureWizard, "edMesureDetailRefrigQte", "", 1000, NoMinimum, true).autoSave = false;
-    add(MeasureWizard, "edMesureDetailRefrig", "TR", 1000, NoMinimum, true).alignment = Qt::AlignRight;
-    auto &choix = add(MeasureWizard, "edChoixQte", "", 1000, NoMinimum, true);
+    addMeasure("edMesureDetailPourcentage", "%");
+    addMeasure("edMesureDetailSuperficie", "m²");
+    addMeasure("edMesureDetailRefrigQte", "").autoSave = false;
+    addMeasure("edMesureDetailRefrig", "TR").alignment = Qt::AlignRight;
+    auto &choix = addMeasure("edChoixQte", "");
     choix.alignment = Qt::AlignRight;
     choix.autoSave = false;
-    add(MeasureWizard, "edPuissance", "W", 2000, NoMinimum, true).alignment = Qt::AlignRight;
-    add(MeasureWizard, "edPuissanceQte", "", 10000, NoMinimum, true).alignment = Qt::AlignRight;
-    add(MeasureWizard, "edLongueur", "pi", 2000, NoMinimum, true).alignment = Qt::AlignRight;
+    addMeasure("edPuissance", "W").alignment = Qt::AlignRight;
+    addMeasure("edPuissanceQte", "").alignment = Qt::AlignRight;
+    addMeasure("edLongueur", "pi").alignment = Qt::AlignRight;
     auto &hours = add(MeasureWizard, "edOverrideNbHeure", "", 1.7e307, NoMinimum, true);
     hours.defaultValue = 34;
     hours.buttons = {TGxEditGlyph::egReset, TGxEditGlyph::egWarning};
@@ -72,14 +84,14 @@ std::vector<TGxNumericFieldConfig> buildConfigs()
     add(MeasureWizard, "edAutreConsGazNaturel", "m³", 50000000, -50000000, false).required = true;
     add(MeasureWizard, "edAutreConsPropane", "litre", 50000000, -50000000, false).required = true;
     add(MeasureWizard, "edAutreConsMazout", "litre", 50000000, -50000000, false).required = true;
-    add(MeasureWizard, "edAutreConsElectrickWh", "kWh", 500000000, -50000000, false).required = true;
+    addMeasure("edAutreConsElectrickWh", "kWh").required = true;
     for (const char *name : {"edAutreConsGazNaturelkWh", "edAutreConsPropanekWh", "edAutreConsMazoutkWh"})
-        add(MeasureWizard, name, "kWh (équivalent)", 500000000, -50000000, false).required = true;
+        addMeasure(name, "kWh (équivalent)").required = true;
 
     // The "Viram" page: savings established with the simulation tool, all in kWh.
-    add(MeasureWizard, "edViramEletric", "kWh", 100000000, -1000000000, false).required = true;
+    addMeasure("edViramEletric", "kWh").required = true;
     for (const char *name : {"edViramGazNaturel", "edViramPropane", "edViramMazout"})
-        add(MeasureWizard, name, "kWh (équivalent)", 100000000, -100000000, false).required = true;
+        addMeasure(name, "kWh (équivalent)").required = true;
     return t;
 }
 

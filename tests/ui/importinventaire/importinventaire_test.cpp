@@ -4,6 +4,7 @@
 
 #include "core/inventory/csvtable.h"
 #include "core/inventory/inventorycheck.h"
+#include "core/project/measurefieldlimits.h"
 #include "core/project/mesureimplanteelist.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
@@ -143,7 +144,7 @@ TEST_F(ImportInventaire, AFileThatCannotBeReadIsToldAndLeavesNothingToImport)
 // The import holds each value to the bounds of the wizard's field it would be typed in.
 TEST(ImportInventaireLimits, AreTheWizardFieldsOwn)
 {
-    for (const inventory::TWizardFieldLimit &limit : inventory::WizardFieldLimits()) {
+    for (const TMeasureFieldLimit &limit : MeasureFieldLimits()) {
         const ui::TGxNumericFieldConfig *config = ui::FindNumericFieldConfig(QLatin1String(limit.field));
         ASSERT_NE(config, nullptr) << limit.field;
         EXPECT_EQ(config->maxValue, limit.maximum) << limit.field;
