@@ -34,12 +34,11 @@ namespace
 using bench::elapsedMs;
 using bench::median;
 
-double timeCoreLoad(const TGxTavProjectContext &context, const QString &file)
+template <class Work> double timed(Work &&work)
 {
-    TGxTavProject project(context);
     QElapsedTimer timer;
     timer.start();
-    project.LoadFromFile(file);
+    work();
     return elapsedMs(timer);
 }
 
@@ -131,7 +130,8 @@ int main(int argc, char **argv)
         timeReport(window, c.action);
     std::vector<double> loads;
     for (int i = 0; i < Runs; ++i) {
-        loads.push_back(timeCoreLoad(app.ProjectContext(), file));
+        TGxTavProject project(app.ProjectContext());
+        loads.push_back(timed([&] { project.LoadFromFile(file); }));
         for (ReportCase &c : cases) {
             const ViewerTimes times = timeReport(window, c.action);
             if (times.firstPage < 0 || times.laidOut < 0) {

@@ -141,8 +141,10 @@ TEST_F(ReportStreamTest, TheViewerShowsTheFirstPageThenTheRestWhileTheWindowAnsw
     TfrmHTMLReportView viewer;
     QSignalSpy firstPage(&viewer, &TfrmHTMLReportView::firstPageShown);
     QSignalSpy laidOut(&viewer, &TfrmHTMLReportView::layoutFinished);
+    const Qt::CursorShape viewCursor = viewer.View()->viewport()->cursor().shape();
     viewer.LoadReport(lines);
     ASSERT_FALSE(viewer.IsLaidOut()) << "a report of 80 buildings is more than a page";
+    EXPECT_EQ(viewer.View()->viewport()->cursor().shape(), Qt::BusyCursor);
     EXPECT_TRUE(
         viewer.View()->document()->toPlainText().contains(QStringLiteral("Informations sur le projet")));
     auto *bar = viewer.findChild<QProgressBar *>(QStringLiteral("Pgb_Layout"));
@@ -168,7 +170,7 @@ TEST_F(ReportStreamTest, TheViewerShowsTheFirstPageThenTheRestWhileTheWindowAnsw
     EXPECT_GE(turnsBeforeTheEnd, 2) << "the event loop turned while the rest was laid out";
     EXPECT_TRUE(barShownWhileLayingOut);
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_EQ(viewer.View()->viewport()->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(viewer.View()->viewport()->cursor().shape(), viewCursor);
 
     QTextDocument whole;
     reportprint::LoadReport(whole, joined(lines));

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -190,7 +191,10 @@ void TfrmHTMLReportView::LoadReport(const QStringList &documentLines)
     FStream = std::make_unique<reportprint::ReportStream>(DocumentHtml());
     QTextDocument &document = *WB_Preview->document();
     FStream->Start(document);
-    // The first page, filled: the view's height is its dialog's until the dialog is first shown.
+    // The first page, filled: the view's size is its dialog's until the dialog is first shown, and
+    // its width then takes the view's own.
+    if (document.pageSize().width() <= 0)
+        document.setTextWidth(width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const qreal wanted = FirstPages * std::max(WB_Preview->viewport()->height(), height());
     while (!FStream->AtEnd() && document.documentLayout()->documentSize().height() < wanted)
         FStream->AppendNext(document);
@@ -203,8 +207,11 @@ void TfrmHTMLReportView::LoadReport(const QStringList &documentLines)
         return;
     }
     // The rest while the viewer is shown: a view that nobody sees need not be filled.
-    Pgb_Layout->show();
-    WB_Preview->viewport()->setCursor(Qt::BusyCursor);
+    if (Pgb_Layout->isHidden()) {
+        FViewCursor = WB_Preview->viewport()->cursor();
+        WB_Preview->viewport()->setCursor(Qt::BusyCursor);
+        Pgb_Layout->show();
+    }
     if (isVisible())
         FSlices->start();
 }
@@ -241,8 +248,10 @@ void TfrmHTMLReportView::AppendSlice()
 void TfrmHTMLReportView::EndSlices()
 {
     FSlices->stop();
-    Pgb_Layout->hide();
-    WB_Preview->viewport()->unsetCursor();
+    if (!Pgb_Layout->isHidden()) {
+        Pgb_Layout->hide();
+        WB_Preview->viewport()->setCursor(FViewCursor);
+    }
     // The parts and the text they were cut from go; the view holds the report now.
     FStream.reset();
     emit layoutFinished();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QDialog>
 #include <QStringList>
 
@@ -118,6 +119,7 @@ private:
     QStringList FLines;
     std::unique_ptr<reportprint::ReportStream> FStream; // the report being put in the view
     QTimer *FSlices = nullptr;
+    QCursor FViewCursor; // the view's own, while it shows the busy one
     bool FFirstPagePending = false;
     bool FWaitCursor = false;
     PrinterChooser FChoosePrinter;
