@@ -9,7 +9,11 @@
 #include <QPalette>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
 
 namespace gx
 {
@@ -85,7 +89,10 @@ QString RenderableHtml(const QStringList &lines)
     return RenderableHtml(lines.join(QLatin1Char('\n')));
 }
 
-void LoadReport(QTextDocument &document, const QString &html)
+namespace
+{
+
+void SetReportLook(QTextDocument &document)
 {
     // The styles name the family; the size of text outside a styled cell is fixed here so that it
     // does not follow the desktop's font settings on screen only.
@@ -94,7 +101,110 @@ void LoadReport(QTextDocument &document, const QString &html)
     font.setPointSizeF(9);
     document.setDefaultFont(font);
     document.setDocumentMargin(4);
+}
+
+// The layout of a document that is only read, never shown nor printed: a part of a report is read
+// into one and copied into the report, and Qt's own layout would lay it out for nothing.
+class UnlaidLayout final : public QAbstractTextDocumentLayout
+{
+public:
+    explicit UnlaidLayout(QTextDocument *document) : QAbstractTextDocumentLayout(document) {}
+    void draw(QPainter *, const PaintContext &) override {}
+    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 0; }
+    QSizeF documentSize() const override { return QSizeF(); }
+    QRectF frameBoundingRect(QTextFrame *) const override { return QRectF(); }
+    QRectF blockBoundingRect(const QTextBlock &) const override { return QRectF(); }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
+} // namespace
+
+void LoadReport(QTextDocument &document, const QString &html)
+{
+    SetReportLook(document);
     document.setHtml(RenderableHtml(html));
+}
+
+ReportStream::ReportStream(const QString &html)
+{
+    static const QRegularExpression bodyStart(QStringLiteral("<body\\b[^>]*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tableTag(QStringLiteral("<(/?)table\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch body = bodyStart.match(html);
+    if (!body.hasMatch()) {
+        FParts << html;
+        return;
+    }
+    const qsizetype begin = body.capturedEnd();
+    qsizetype end = html.lastIndexOf(QStringLiteral("</body"), -1, Qt::CaseInsensitive);
+    if (end < begin)
+        end = html.size();
+    FHead = RenderableHtml(html.left(begin));
+    FTail = html.mid(end);
+    // A part runs from one top-level table to the next: what follows a table (a line break) stays
+    // with it, what precedes the first goes with the first. A cut never falls inside a tag, a table
+    // or a style element.
+    qsizetype from = begin;
+    int depth = 0;
+    bool tableBefore = false;
+    auto it = tableTag.globalMatch(html, begin);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch tag = it.next();
+        if (tag.capturedStart() >= end)
+            break;
+        if (tag.capturedLength(1) > 0) {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        if (depth++ == 0) {
+            if (tableBefore) {
+                FParts << html.mid(from, tag.capturedStart() - from);
+                from = tag.capturedStart();
+            }
+            tableBefore = true;
+        }
+    }
+    FParts << html.mid(from, end - from);
+}
+
+QString ReportStream::Renderable(int from, int count) const
+{
+    QString body;
+    for (int i = from; i < from + count && i < PartCount(); ++i)
+        body += FParts[i];
+    // The head is renderable already.
+    return FHead + RenderableHtml(body) + FTail;
+}
+
+void ReportStream::Start(QTextDocument &document, int parts)
+{
+    FLoaded = std::clamp(parts, 1, PartCount());
+    SetReportLook(document);
+    // A report is read, not edited: what is appended keeps no undo history.
+    document.setUndoRedoEnabled(false);
+    document.setHtml(Renderable(0, FLoaded));
+}
+
+void ReportStream::AppendNext(QTextDocument &document)
+{
+    if (AtEnd())
+        return;
+    // Each part is read with the report's head, so that its styles apply as in the whole document,
+    // and into a document of its own: Qt reads HTML into a document and into a fragment a little
+    // differently (a rule inside a table cell, for one), and the report must come out as one read.
+    QTextDocument part;
+    part.setDocumentLayout(new UnlaidLayout(&part));
+    SetReportLook(part);
+    part.setUndoRedoEnabled(false);
+    part.setHtml(Renderable(FLoaded, 1));
+    QTextCursor end(&document);
+    end.movePosition(QTextCursor::End);
+    end.insertFragment(QTextDocumentFragment(&part));
+    ++FLoaded;
 }
 
 QPageLayout ReportPageLayout()
@@ -127,12 +237,11 @@ void DrawPage(QPainter &painter, const QTextDocument &document, int index, qreal
     painter.restore();
 }
 
-} // namespace
-
-bool PrintReport(const QString &html, QPagedPaintDevice &device)
+// Prints a report whose stream has started on the document (its head and first part in it). The rest
+// is appended a part at a time once the document is laid out on the device's pages, so that each
+// part is laid out once and the whole report is never read in one piece.
+bool PrintStream(QTextDocument &document, ReportStream &stream, QPagedPaintDevice &device)
 {
-    QTextDocument document;
-    LoadReport(document, html);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -142,6 +251,8 @@ bool PrintReport(const QString &html, QPagedPaintDevice &device)
     document.documentLayout()->setPaintDevice(&device);
     const qreal footerHeight = QFontMetricsF(document.defaultFont(), &device).height() * 1.5;
     document.setPageSize(QSizeF(device.width(), device.height() - footerHeight));
+    while (!stream.AtEnd())
+        stream.AppendNext(document);
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !device.newPage())
@@ -151,10 +262,21 @@ bool PrintReport(const QString &html, QPagedPaintDevice &device)
     return painter.end();
 }
 
+} // namespace
+
+bool PrintReport(const QString &html, QPagedPaintDevice &device)
+{
+    ReportStream stream(html);
+    QTextDocument document;
+    stream.Start(document);
+    return PrintStream(document, stream, device);
+}
+
 QString WriteReportPdf(const QString &html, QIODevice &out, const QString &creator)
 {
+    ReportStream stream(html);
     QTextDocument document;
-    LoadReport(document, html);
+    stream.Start(document); // the head, for the title
     const qint64 start = out.pos();
     bool printed = false;
     {
@@ -162,7 +284,7 @@ QString WriteReportPdf(const QString &html, QIODevice &out, const QString &creat
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         writer.setCreator(creator);
         writer.setPageLayout(ReportPageLayout());
-        printed = PrintReport(html, writer);
+        printed = PrintStream(document, stream, writer);
     } // the writer ends the PDF when it goes
     if (!printed || out.pos() <= start)
         return QStringLiteral("Impossible de produire le PDF du rapport.");

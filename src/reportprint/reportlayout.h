@@ -27,6 +27,38 @@ QString KeepValuesWhole(const QString &html);
 // the same styles wherever it is shown, so that the screen, the printout and the PDF look alike.
 void LoadReport(QTextDocument &document, const QString &html);
 
+// A report loaded a part at a time. A report's body is a row of top-level tables (the project, the
+// summary, then each building); Qt's HTML reader holds the whole parsed tree of what it reads, many
+// times the document it builds, so a large report read in one piece takes more memory than the
+// document it makes and keeps the reader busy for seconds. Cut where each top-level table begins,
+// the report reads a part at a time: the first parts make the document (and can be shown at once),
+// each next part is appended at its end. The document made this way is the one LoadReport makes,
+// block for block and format for format.
+class ReportStream
+{
+public:
+    explicit ReportStream(const QString &html);
+
+    // The parts of the body (one for a document without a body or without tables).
+    int PartCount() const { return int(FParts.size()); }
+    // The parts in the document so far.
+    int Loaded() const { return FLoaded; }
+    bool AtEnd() const { return FLoaded >= PartCount(); }
+    // Fills the document with the report's head and its first `parts` parts (at least one), with
+    // LoadReport's font and margin; what it held before goes.
+    void Start(QTextDocument &document, int parts = 1);
+    // Appends the next part at the document's end; nothing once at the end.
+    void AppendNext(QTextDocument &document);
+
+private:
+    QString Renderable(int from, int count) const;
+
+    QString FHead; // up to the body's start tag, made renderable once
+    QStringList FParts;
+    QString FTail; // from the body's end tag
+    int FLoaded = 0;
+};
+
 // Letter, portrait, 15 mm margins: the page of every printed report.
 QPageLayout ReportPageLayout();
 

@@ -3,7 +3,10 @@
 #include "core/app/gxapptav.h"
 #include "reportprint/reportlayout.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,10 +16,15 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gx
 {
@@ -27,6 +35,32 @@ namespace
 {
 
 const char *const HtmlFilter = "Fichier HTML (*.html)";
+
+// How long one slice of the report's rest may keep the window from answering, and how much of the
+// report is put in the view at once: enough to fill its first page twice over, so that the scroll
+// bar is there from the start and the first scrolling finds text.
+constexpr qint64 SliceMs = 40;
+constexpr qreal FirstPages = 2;
+
+// The view, which says when it has painted.
+class ReportBrowser final : public QTextBrowser
+{
+public:
+    ReportBrowser(QWidget *parent, std::function<void()> painted)
+        : QTextBrowser(parent), FPainted(std::move(painted))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTextBrowser::paintEvent(event);
+        FPainted();
+    }
+
+private:
+    std::function<void()> FPainted;
+};
 const char *const PdfFilter = "Fichier PDF (*.pdf)";
 
 bool ExecPrintDialog(QPrinter &printer, QWidget *parent)
@@ -85,7 +119,15 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     Btn_SavePdf = AddButton(top, "Btn_SavePdf", QStringLiteral("Enregistrer en PDF"));
     top->addStretch();
 
-    WB_Preview = new QTextBrowser(this);
+    Pgb_Layout = new QProgressBar(Pnl_Top);
+    Pgb_Layout->setObjectName(QStringLiteral("Pgb_Layout"));
+    Pgb_Layout->setAccessibleName(QStringLiteral("Mise en page du rapport"));
+    Pgb_Layout->setFormat(QStringLiteral("Mise en page : %p %"));
+    Pgb_Layout->setFixedWidth(220);
+    Pgb_Layout->hide();
+    top->addWidget(Pgb_Layout);
+
+    WB_Preview = new ReportBrowser(this, [this] { ViewPainted(); });
     WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
     WB_Preview->setOpenLinks(false);
     WB_Preview->setFrameShape(QFrame::NoFrame);
@@ -106,6 +148,10 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     layout->addWidget(Pnl_Top);
     layout->addWidget(WB_Preview, 1);
 
+    FSlices = new QTimer(this);
+    FSlices->setInterval(0);
+    connect(FSlices, &QTimer::timeout, this, &TfrmHTMLReportView::AppendSlice);
+
     connect(Btn_Print, &QPushButton::clicked, this, &TfrmHTMLReportView::Btn_PrintClick);
     connect(Btn_Preview, &QPushButton::clicked, this, &TfrmHTMLReportView::PreviewClick);
     connect(Btn_SavePdf, &QPushButton::clicked, this, &TfrmHTMLReportView::SavePdfClick);
@@ -119,19 +165,126 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     });
 }
 
+TfrmHTMLReportView::~TfrmHTMLReportView()
+{
+    RestoreCursor();
+}
+
 void TfrmHTMLReportView::ShowReport(const QString &caption, const QStringList &documentLines)
 {
     setWindowTitle(caption);
     WB_Preview->setAccessibleName(caption);
+    // Waiting until the first page shows; the rest is told by the bar.
+    if (!FWaitCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        FWaitCursor = true;
+    }
     LoadReport(documentLines);
     exec();
+    RestoreCursor();
 }
 
 void TfrmHTMLReportView::LoadReport(const QStringList &documentLines)
 {
+    FSlices->stop();
     FLines = documentLines;
-    reportprint::LoadReport(*WB_Preview->document(), DocumentHtml());
+    FStream = std::make_unique<reportprint::ReportStream>(DocumentHtml());
+    QTextDocument &document = *WB_Preview->document();
+    FStream->Start(document);
+    // The first page, filled: the view's size is its dialog's until the dialog is first shown, and
+    // its width then takes the view's own.
+    if (document.pageSize().width() <= 0)
+        document.setTextWidth(width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const qreal wanted = FirstPages * std::max(WB_Preview->viewport()->height(), height());
+    while (!FStream->AtEnd() && document.documentLayout()->documentSize().height() < wanted)
+        FStream->AppendNext(document);
     WB_Preview->moveCursor(QTextCursor::Start);
+    FFirstPagePending = !FLines.isEmpty();
+    Pgb_Layout->setRange(0, FStream->PartCount());
+    Pgb_Layout->setValue(FStream->Loaded());
+    if (FStream->AtEnd()) {
+        EndSlices();
+        return;
+    }
+    // The rest while the viewer is shown: a view that nobody sees need not be filled.
+    if (Pgb_Layout->isHidden()) {
+        FViewCursor = WB_Preview->viewport()->cursor();
+        WB_Preview->viewport()->setCursor(Qt::BusyCursor);
+        Pgb_Layout->show();
+    }
+    if (isVisible())
+        FSlices->start();
+}
+
+bool TfrmHTMLReportView::IsLaidOut() const
+{
+    return !FStream || FStream->AtEnd();
+}
+
+void TfrmHTMLReportView::FinishLayout()
+{
+    if (IsLaidOut())
+        return;
+    while (!FStream->AtEnd())
+        FStream->AppendNext(*WB_Preview->document());
+    EndSlices();
+}
+
+void TfrmHTMLReportView::AppendSlice()
+{
+    if (IsLaidOut())
+        return EndSlices();
+    // At least one part, then as many as fit in the slice.
+    QElapsedTimer slice;
+    slice.start();
+    do
+        FStream->AppendNext(*WB_Preview->document());
+    while (!FStream->AtEnd() && slice.elapsed() < SliceMs);
+    Pgb_Layout->setValue(FStream->Loaded());
+    if (FStream->AtEnd())
+        EndSlices();
+}
+
+void TfrmHTMLReportView::EndSlices()
+{
+    FSlices->stop();
+    if (!Pgb_Layout->isHidden()) {
+        Pgb_Layout->hide();
+        WB_Preview->viewport()->setCursor(FViewCursor);
+    }
+    // The parts and the text they were cut from go; the view holds the report now.
+    FStream.reset();
+    emit layoutFinished();
+}
+
+void TfrmHTMLReportView::ViewPainted()
+{
+    if (!FFirstPagePending)
+        return;
+    FFirstPagePending = false;
+    RestoreCursor();
+    emit firstPageShown();
+}
+
+void TfrmHTMLReportView::RestoreCursor()
+{
+    if (FWaitCursor) {
+        FWaitCursor = false;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TfrmHTMLReportView::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!IsLaidOut())
+        FSlices->start();
+}
+
+void TfrmHTMLReportView::hideEvent(QHideEvent *event)
+{
+    FSlices->stop();
+    QDialog::hideEvent(event);
 }
 
 QString TfrmHTMLReportView::DocumentHtml() const
