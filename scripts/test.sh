@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, checks the layout of the C++ files, builds and runs every test: the main build's tests, the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/, core only), and a short run of every
+# Sets up, checks the layout of the C++ files, builds and runs every test: the main build's tests, the
+# core, document and window tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and a short run of every
 # fuzz target (build-fuzz/, clang), which first replays the seeds and the inputs of bugs once found.
 # Longer fuzz runs: scripts/fuzz.sh. Benchmarks: scripts/bench.sh.
 set -euo pipefail
@@ -17,31 +17,41 @@ if grep -rnE '#include "(ui|cli)/' src/core src/document; then
   exit 1
 fi
 
-bash scripts/build.sh
+# Each test program is built once. The sanitized build below (clang, which compiles this code in half
+# the time g++ takes with the sanitizers) holds the core, document and window tests; the main build
+# holds what must be measured or shipped optimised: the programs, the command line and its tests, the
+# package test and the timing tests (gx-timing-tests: durations compared with the optimised core).
+# Building the core, document and window tests a second time in Release would add about six minutes
+# on a fresh two-core machine, past the twenty the whole command must keep to.
+bash scripts/build.sh -DGX_TEST_PROGRAMS=release
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
 
-echo "== Tests du noyau avec AddressSanitizer et UndefinedBehaviorSanitizer"
-# Built with clang, which compiles this code in half the time g++ takes with the sanitizers; -O1
-# with line tables keeps the reports readable.
+echo "== Tests du noyau, du document et des fenêtres avec AddressSanitizer et UndefinedBehaviorSanitizer"
+# -O1 with line tables keeps the reports readable. The window tests run offscreen.
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize \
-  "-DCMAKE_CXX_FLAGS_SANITIZE=-O1 -gline-tables-only" -DGX_SANITIZE=ON -DGX_BUILD_UI=OFF >/dev/null
-cmake --build build-asan --parallel "$(nproc)" --target gx-core-tests >/dev/null
-# One process per half of the tests (the suites' catalogues are built once per process, which under
-# the sanitizers costs more than the tests). Any report stops its process, and the run fails.
+  "-DCMAKE_CXX_FLAGS_SANITIZE=-O1 -gline-tables-only" -DGX_SANITIZE=ON -DGX_TEST_PROGRAMS=sanitized >/dev/null
+cmake --build build-asan --parallel "$(nproc)" --target gx-core-tests gx-document-tests gx-ui-tests >/dev/null
+# Any report stops its process, and the run fails. Leaks are looked for except in the libraries the
+# windows load (fonts, the platform plugin), listed in tests/lsan.supp.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+# One process per half of each program's tests (the suites' catalogues are built once per process,
+# which under the sanitizers costs more than the tests), two at a time.
 shard() {
-  LC_ALL=C.UTF-8 GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$1 build-asan/bin/gx-core-tests --gtest_brief=1 \
-    >"build-asan/core-tests-$1.log" 2>&1
+  LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$2 \
+    "build-asan/bin/$1" --gtest_brief=1 >"build-asan/$1-$2.log" 2>&1
 }
-shard 0 & first=$!
-shard 1 & second=$!
 asan_status=0
-wait $first || asan_status=1
-wait $second || asan_status=1
-cat build-asan/core-tests-0.log build-asan/core-tests-1.log | grep -E '^\[  (PASSED|FAILED) |ERROR: |runtime error' || true
+for program in gx-core-tests gx-document-tests gx-ui-tests; do
+  shard $program 0 & first=$!
+  shard $program 1 & second=$!
+  wait $first || asan_status=1
+  wait $second || asan_status=1
+  cat "build-asan/$program-0.log" "build-asan/$program-1.log" | grep -E '^\[  (PASSED|FAILED) |ERROR: |runtime error' || true
+done
 if [ $asan_status -ne 0 ]; then
-  echo "Tests du noyau sous sanitizers : ÉCHEC (build-asan/core-tests-*.log)" >&2
+  echo "Tests sous sanitizers : ÉCHEC (build-asan/gx-*-tests-*.log)" >&2
   exit 1
 fi
 

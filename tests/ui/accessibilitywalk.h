@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
 #include <QStringList>
+#include <QTextDocumentFragment>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,6 +59,32 @@ inline QStringList unnamedElements(QWidget *root)
 {
     QStringList out;
     collectUnnamed(QAccessible::queryAccessibleInterface(root), out);
+    return out;
+}
+
+// Every shown text of a label below `root` that a screen reader is not given: the label's accessible
+// name, value or description must hold what it shows (a panel read as a fixed caption hides its value).
+inline QStringList unexposedTexts(QWidget *root)
+{
+    QStringList out;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QString shown =
+            (Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                : label->text())
+                .remove(QLatin1Char('&'))
+                .simplified();
+        if (shown.isEmpty())
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        const auto holds = [&](QAccessible::Text kind) {
+            return iface && iface->text(kind).remove(QLatin1Char('&')).simplified().contains(shown);
+        };
+        if (!holds(QAccessible::Name) && !holds(QAccessible::Value) && !holds(QAccessible::Description))
+            out << describe(iface) + QStringLiteral(" shows \"") + shown + QStringLiteral("\" but reads \"") +
+                       (iface ? iface->text(QAccessible::Name) : QString()) + QLatin1Char('"');
+    }
     return out;
 }
 

@@ -16,12 +16,6 @@
 #include <memory>
 #include <ostream>
 
-// Failures show texts, not their bytes.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace gx::test
 {
 

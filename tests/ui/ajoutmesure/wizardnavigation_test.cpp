@@ -8,6 +8,7 @@
 #include "ui/dialogs/ajoutmesure/selectionpage.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -68,6 +69,9 @@ TEST_F(WizardNavigation, TwoAlikeBuildingsOfThreeMakeOneGroup)
     addSite(2, 2000);
     addSite(2, 3000, 7);
     afficher([&] {
+        QAbstractItemModelTester groupRows(groups(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester buildingRows(find<QTableView>("tvBatiment")->model(),
+                                              QAbstractItemModelTester::FailureReportingMode::Fatal);
         EXPECT_EQ(wizard->ActivePageIndex(), TfrmAjoutMesure::tsSelBatiment);
         EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Assistant - sélection d’un bâtiment"));
         ASSERT_EQ(groups()->rowCount(), 1);

@@ -84,7 +84,7 @@ TEST_F(DetailAppuiTest, NothingTickedStoresZeroAndEveryItemFalse)
 {
     QString label, footer, maximum, caption;
     onNextModal([&](QWidget *) {
-        QAbstractItemModelTester tester(model(2), QAbstractItemModelTester::FailureReportingMode::Warning);
+        QAbstractItemModelTester tester(model(2), QAbstractItemModelTester::FailureReportingMode::Fatal);
         label = text("lcilvlBonificationFinale");
         footer = text("lblLevel2Total");
         maximum = text("lblLevel2Maximum");

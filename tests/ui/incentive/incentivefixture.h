@@ -20,11 +20,6 @@ class QAbstractItemView;
 class QModelIndex;
 class QWidget;
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace gx::ui::test
 {
 

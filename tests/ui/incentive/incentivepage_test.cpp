@@ -1,5 +1,7 @@
 #include "incentivefixture.h"
 
+#include "../modelsignals.h"
+
 #include "ui/dialogs/detailappui/frmdetailappui.h"
 #include "ui/pages/incentive/incentivepage.h"
 #include "ui/pages/incentive/supportsummarymodel.h"
@@ -66,7 +68,7 @@ TEST_F(IncentivePageTest, BlankNumberAloneMakesTheProjectInvalidAndHidesTheTotal
     auto document = makeCustomProject();
     document->setNoDossier(QStringLiteral("  -  "));
     open(*document);
-    QAbstractItemModelTester tester(tree()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(tree()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(paths(), (QStringList{"Données obligatoires", "Données obligatoires › Numéro de dossier"}));
     EXPECT_FALSE(document->project().IsValid());
 
@@ -187,13 +189,24 @@ TEST_F(IncentivePageTest, BonificationCommandsFollowTheSelectedRow)
 {
     auto document = makeCustomProject(2);
     open(*document);
+    QAbstractItemModelTester rows(summary()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester problems(tree()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_FALSE(page.canAddBonification());
     selectRow(1);
     TGxTavSite &site = *document->project().Sites()[1];
     EXPECT_TRUE(page.canAddBonification());
     EXPECT_FALSE(page.canModifyOrRemoveBonification());
 
+    // The building's whole row is repainted (its rate, its support, its total), on undo and redo too.
+    QSignalSpy changed(summary()->model(), &QAbstractItemModel::dataChanged);
     document->setBonification(site, BonificationState{{{201, true}}, 0.01});
+    EXPECT_EQ(gx::test::unannouncedColumns(changed, summary()->model()->index(1, 0)), QList<int>());
+    for (const bool undo : {true, false}) {
+        changed.clear();
+        undo ? document->undoStack()->undo() : document->undoStack()->redo();
+        EXPECT_EQ(gx::test::unannouncedColumns(changed, summary()->model()->index(1, 0)), QList<int>())
+            << undo;
+    }
     EXPECT_FALSE(page.canAddBonification());
     EXPECT_TRUE(page.canModifyOrRemoveBonification());
     const QModelIndex bonis = summary()->model()->index(1, SupportSummaryModel::ColBonification);

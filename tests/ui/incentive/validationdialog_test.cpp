@@ -9,6 +9,7 @@
 #include "core/validation/validationproblems.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableView>
@@ -48,6 +49,7 @@ TEST_F(ValidationDialogTest, MeasureOverItsLimitIsListedWithItsValueAndLimit)
     BuildValidationProblems(document->project());
     ASSERT_EQ(site.ValidList().Count(), 1);
 
+    QAbstractItemModelTester tester(grid()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     dialog.fill(*site.ValidList().Values().front());
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Validation des mesures du bâtiment : ") + site.Name);
     EXPECT_EQ(header(0), QStringLiteral("Liste des mesures problématiques"));
@@ -60,6 +62,12 @@ TEST_F(ValidationDialogTest, MeasureOverItsLimitIsListedWithItsValueAndLimit)
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblProbleme"))->text(),
               QString::fromUtf8("Superficie saisie supérieure à la superficie du bâtiment"));
     EXPECT_FALSE(dialog.findChild<QGroupBox *>(QStringLiteral("grpSolution"))->isVisibleTo(&dialog));
+
+    // What a screen reader finds in the dialog: every element named, every shown text read.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(gx::test::unnamedElements(&dialog), QStringList());
+    EXPECT_EQ(gx::test::unexposedTexts(&dialog), QStringList());
 }
 
 TEST_F(ValidationDialogTest, ProjectRuleWithoutDetailOpensFromTheTreeAsNotApplicable)

@@ -36,7 +36,8 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    // What a screen reader cannot name in the state reached, with that state's name.
+    // What a screen reader cannot name, or cannot read of a shown text, in the state reached, with that
+    // state's name.
     void walk(const QString &state, QWidget *root = nullptr)
     {
         QWidget *top = root ? root : window.get();
@@ -44,6 +45,8 @@ protected:
         EXPECT_GT(gx::test::interactiveCount(iface), 0) << state.toStdString();
         for (const QString &element : unnamedElements(top))
             unnamed << state + QStringLiteral(": ") + element;
+        for (const QString &text : gx::test::unexposedTexts(top))
+            unnamed << state + QStringLiteral(": ") + text;
     }
     // Runs `script` inside the next modal dialog, then closes what it leaves open.
     static void onNextModal(const std::function<void(QWidget *)> &script)

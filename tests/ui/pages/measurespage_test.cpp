@@ -1,5 +1,7 @@
 #include "pagesfixture.h"
 
+#include "../modelsignals.h"
+
 #include "core/project/mesureimplantee.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
@@ -13,7 +15,11 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QUndoStack>
+
+#include <algorithm>
+#include <vector>
 
 using namespace gx;
 using namespace gx::ui;
@@ -320,6 +326,20 @@ TEST_F(MeasuresPageTest, ThresholdBarShowsItsState)
 // The model alone, under Qt's model tester, through additions, modifications, removals and undo.
 class MeasureGridModelTest : public PagesFixture
 {
+protected:
+    // A new project of one building, followed by the model under the tester; its building.
+    TGxTavSite &follow(TGxProgramme programme)
+    {
+        project = newProject(programme, 1);
+        tester = std::make_unique<QAbstractItemModelTester>(
+            &grid, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        grid.setDocument(project.get());
+        return *project->project().Sites()[0];
+    }
+
+    std::unique_ptr<ProjectDocument> project;
+    MeasureGridModel grid;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 TEST_F(MeasureGridModelTest, RowsAndTextsFollowTheDocument)
@@ -424,6 +444,67 @@ TEST_F(MeasureGridModelTest, MeasuresOfACategorySortByName)
             previous = name;
         }
     }
+}
+
+// What a view is told, not only what data() answers: a modification repaints every cell of its row,
+// a removal announces the one row that goes (a measure that is not the last of its category, whose
+// group's removal would hide a missing announcement), and undo and redo announce the same rows back.
+TEST_F(MeasureGridModelTest, ViewsAreToldOfEveryChangedCellAndEveryRowThatComesOrGoes)
+{
+    TGxTavSite &site = follow(2);
+    ProjectDocument *document = project.get();
+    MeasureGridModel &model = grid;
+    TGxTavMesureImplantee *first = addMeasureOfType(*document, site, Type::Longueur, 1500);
+    TGxTavMesureImplantee *second = addMeasureOfType(*document, site, Type::Longueur, 700);
+    ASSERT_TRUE(first && second);
+    const QPersistentModelIndex category = model.indexOf(first).parent();
+    ASSERT_EQ(model.indexOf(second).parent(), QModelIndex(category));
+    ASSERT_EQ(model.rowCount(category), 2);
+
+    // Every column of the modified measure's row is in some announced range.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    TGxTavMeasureInputs inputs = ReadMeasureInputs(*second);
+    inputs.SaisiValeur = 200;
+    ASSERT_TRUE(document->modifyMeasure(*second, inputs));
+    EXPECT_EQ(unannouncedColumns(changed, model.indexOf(second)), QList<int>())
+        << "columns of the modified row that are not repainted";
+
+    // The removed measure's row, alone, then back on undo and gone again on redo.
+    struct Announced {
+        QModelIndex parent;
+        int first;
+        int last;
+        bool operator==(const Announced &o) const
+        {
+            return parent == o.parent && first == o.first && last == o.last;
+        }
+    };
+    const auto announced = [](const QSignalSpy &spy) {
+        std::vector<Announced> out;
+        for (const QList<QVariant> &args : spy)
+            out.push_back({args.at(0).value<QModelIndex>(), args.at(1).toInt(), args.at(2).toInt()});
+        return out;
+    };
+    const int place = model.indexOf(first).row();
+    const std::vector<Announced> oneRow{{category, place, place}};
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    ASSERT_TRUE(document->removeMeasure(*first));
+    EXPECT_TRUE(announced(removed) == oneRow);
+    EXPECT_TRUE(inserted.isEmpty());
+    EXPECT_EQ(model.rowCount(category), 1);
+
+    removed.clear();
+    document->undoStack()->undo();
+    EXPECT_TRUE(announced(inserted) == oneRow);
+    EXPECT_TRUE(removed.isEmpty());
+    EXPECT_EQ(model.indexOf(first).row(), place);
+
+    inserted.clear();
+    document->undoStack()->redo();
+    EXPECT_TRUE(announced(removed) == oneRow);
+    EXPECT_TRUE(inserted.isEmpty());
+    EXPECT_EQ(model.rowCount(category), 1);
 }
 
 } // namespace
