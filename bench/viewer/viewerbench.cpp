@@ -10,6 +10,8 @@
 
 #include "core/app/gxapptav.h"
 #include "core/project/project.h"
+#include "core/report/report.h"
+#include "core/validation/validationproblems.h"
 #include "projectgenerator.h"
 #include "timingsupport.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
@@ -96,7 +98,8 @@ ViewerTimes timeReport(ui::TfrmTavMain &window, const char *action)
 struct ReportCase {
     const char *title;
     const char *action;
-    std::vector<double> firstPages, laidOut, pauses;
+    ReportKind kind;
+    std::vector<double> firstPages, laidOut, pauses, builds;
 };
 
 } // namespace
@@ -123,8 +126,9 @@ int main(int argc, char **argv)
         return 2;
     QCoreApplication::processEvents();
 
-    std::vector<ReportCase> cases{{"rapport de saisie", "ActRappSaisie", {}, {}, {}},
-                                  {"rapport synthèse", "ActRappSynthese", {}, {}, {}}};
+    std::vector<ReportCase> cases{
+        {"rapport de saisie", "ActRappSaisie", ReportKind::Saisie, {}, {}, {}, {}},
+        {"rapport synthèse", "ActRappSynthese", ReportKind::Synthese, {}, {}, {}, {}}};
     // The first run of each makes the viewer and warms the caches of both.
     for (const ReportCase &c : cases)
         timeReport(window, c.action);
@@ -141,6 +145,12 @@ int main(int argc, char **argv)
             c.firstPages.push_back(times.firstPage);
             c.laidOut.push_back(times.laidOut);
             c.pauses.push_back(times.longestPause);
+            // The core's share of the command: the validation and the report's lines, as the
+            // window's command builds them before the viewer has them.
+            c.builds.push_back(timed([&] {
+                BuildValidationProblems(project);
+                BuildReport(project, c.kind, false);
+            }));
         }
     }
     const double load = median(loads);
@@ -153,6 +163,8 @@ int main(int argc, char **argv)
                     Runs);
         std::printf("  %-50s %9.2f ms\n", "LoadFromFile (noyau)", load);
         std::printf("  %-50s %9.2f ms\n", "commande, première page affichée", first);
+        std::printf("  %-50s %9.2f ms  (pour information)\n", "dont validation et lignes du rapport (noyau)",
+                    median(c.builds));
         std::printf("  %-50s %9.2f ms  (pour information)\n", "commande, rapport entier mis en page",
                     median(c.laidOut));
         std::printf("  %-50s %9.2f ms  (pour information)\n", "plus longue attente de la fenêtre ensuite",
