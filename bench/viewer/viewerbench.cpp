@@ -2,10 +2,11 @@
 // in the window's report viewer, beside loading the same file with the core, in one run. Each report
 // is timed from its command (the ribbon's action) to the viewer's first page painted, and to the end
 // of the layout of the whole report, which goes on afterwards while the window keeps answering; the
-// longest time the window then went without answering is shown as well. Target: the first page
-// within 2 × the core's LoadFromFile, for each report. Runs alternate between the load and the two
-// reports so that a load from elsewhere on the machine spreads over all of them; medians of 7.
-// Exit status 1 when a target is missed.
+// longest time the window then went without answering is shown as well, and the core's share of
+// the command (the validation and the report's lines, built before the viewer has them). Target:
+// the first page within 2 × the core's LoadFromFile, for each report. Runs alternate between the
+// load and the two reports so that a load from elsewhere on the machine spreads over all of them;
+// medians of 7. Exit status 1 when a target is missed.
 // GX_BENCH_KEEP_DIR names a folder where the project is copied, for the command line's timings.
 
 #include "core/app/gxapptav.h"

@@ -127,6 +127,9 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
     WB_Preview->setOpenLinks(false);
     WB_Preview->setFrameShape(QFrame::NoFrame);
+    // A scroll bar that came with the text would narrow the view and have the report laid out
+    // again; a report is nearly always longer than its window.
+    WB_Preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Our menu replaces the view's own (copy, select all), by mouse and by the menu key alike.
     WB_Preview->setContextMenuPolicy(Qt::CustomContextMenu);
 
