@@ -2,14 +2,17 @@
 // in the window's report viewer, beside loading the same file with the core, in one run. Each report
 // is timed from its command (the ribbon's action) to the viewer's first page painted, and to the end
 // of the layout of the whole report, which goes on afterwards while the window keeps answering; the
-// longest time the window then went without answering is shown as well. Target: the first page
-// within 2 × the core's LoadFromFile, for each report. Runs alternate between the load and the two
-// reports so that a load from elsewhere on the machine spreads over all of them; medians of 7.
-// Exit status 1 when a target is missed.
+// longest time the window then went without answering is shown as well, and the core's share of
+// the command (the validation and the report's lines, built before the viewer has them). Target:
+// the first page within 2 × the core's LoadFromFile, for each report. Runs alternate between the
+// load and the two reports so that a load from elsewhere on the machine spreads over all of them;
+// medians of 7. Exit status 1 when a target is missed.
 // GX_BENCH_KEEP_DIR names a folder where the project is copied, for the command line's timings.
 
 #include "core/app/gxapptav.h"
 #include "core/project/project.h"
+#include "core/report/report.h"
+#include "core/validation/validationproblems.h"
 #include "projectgenerator.h"
 #include "timingsupport.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
@@ -96,7 +99,8 @@ ViewerTimes timeReport(ui::TfrmTavMain &window, const char *action)
 struct ReportCase {
     const char *title;
     const char *action;
-    std::vector<double> firstPages, laidOut, pauses;
+    ReportKind kind;
+    std::vector<double> firstPages, laidOut, pauses, builds;
 };
 
 } // namespace
@@ -123,8 +127,9 @@ int main(int argc, char **argv)
         return 2;
     QCoreApplication::processEvents();
 
-    std::vector<ReportCase> cases{{"rapport de saisie", "ActRappSaisie", {}, {}, {}},
-                                  {"rapport synthèse", "ActRappSynthese", {}, {}, {}}};
+    std::vector<ReportCase> cases{
+        {"rapport de saisie", "ActRappSaisie", ReportKind::Saisie, {}, {}, {}, {}},
+        {"rapport synthèse", "ActRappSynthese", ReportKind::Synthese, {}, {}, {}, {}}};
     // The first run of each makes the viewer and warms the caches of both.
     for (const ReportCase &c : cases)
         timeReport(window, c.action);
@@ -141,6 +146,12 @@ int main(int argc, char **argv)
             c.firstPages.push_back(times.firstPage);
             c.laidOut.push_back(times.laidOut);
             c.pauses.push_back(times.longestPause);
+            // The core's share of the command: the validation and the report's lines, as the
+            // window's command builds them before the viewer has them.
+            c.builds.push_back(timed([&] {
+                BuildValidationProblems(project);
+                BuildReport(project, c.kind, false);
+            }));
         }
     }
     const double load = median(loads);
@@ -153,6 +164,8 @@ int main(int argc, char **argv)
                     Runs);
         std::printf("  %-50s %9.2f ms\n", "LoadFromFile (noyau)", load);
         std::printf("  %-50s %9.2f ms\n", "commande, première page affichée", first);
+        std::printf("  %-50s %9.2f ms  (pour information)\n", "dont validation et lignes du rapport (noyau)",
+                    median(c.builds));
         std::printf("  %-50s %9.2f ms  (pour information)\n", "commande, rapport entier mis en page",
                     median(c.laidOut));
         std::printf("  %-50s %9.2f ms  (pour information)\n", "plus longue attente de la fenêtre ensuite",

@@ -180,6 +180,14 @@ QString ReportStream::Renderable(int from, int count) const
     return FHead + RenderableHtml(body) + FTail;
 }
 
+int ReportStream::PartsFor(qsizetype characters) const
+{
+    int parts = 0;
+    for (qsizetype held = 0; parts < PartCount() && held < characters; ++parts)
+        held += FParts[parts].size();
+    return std::max(parts, 1);
+}
+
 void ReportStream::Start(QTextDocument &document, int parts)
 {
     FLoaded = std::clamp(parts, 1, PartCount());

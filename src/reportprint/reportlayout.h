@@ -44,6 +44,9 @@ public:
     // The parts in the document so far.
     int Loaded() const { return FLoaded; }
     bool AtEnd() const { return FLoaded >= PartCount(); }
+    // How many first parts it takes to hold `characters` of the report's text and tags (all of
+    // them for a shorter report): a cheap measure of how much fills a page, taken before any layout.
+    int PartsFor(qsizetype characters) const;
     // Fills the document with the report's head and its first `parts` parts (at least one), with
     // LoadReport's font and margin; what it held before goes.
     void Start(QTextDocument &document, int parts = 1);

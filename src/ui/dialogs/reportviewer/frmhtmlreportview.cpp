@@ -3,7 +3,6 @@
 #include "core/app/gxapptav.h"
 #include "reportprint/reportlayout.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,12 +18,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace gx
 {
@@ -37,10 +33,10 @@ namespace
 const char *const HtmlFilter = "Fichier HTML (*.html)";
 
 // How long one slice of the report's rest may keep the window from answering, and how much of the
-// report is put in the view at once: enough to fill its first page twice over, so that the scroll
-// bar is there from the start and the first scrolling finds text.
+// report is put in the view at once: about two pages of measures (a row takes some 400 characters),
+// so that the first page is full and the scroll bar is there from the start.
 constexpr qint64 SliceMs = 40;
-constexpr qreal FirstPages = 2;
+constexpr qsizetype FirstCharacters = 24000;
 
 // The view, which says when it has painted.
 class ReportBrowser final : public QTextBrowser
@@ -131,6 +127,9 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
     WB_Preview->setOpenLinks(false);
     WB_Preview->setFrameShape(QFrame::NoFrame);
+    // A scroll bar that came with the text would narrow the view and have the report laid out
+    // again; a report is nearly always longer than its window.
+    WB_Preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Our menu replaces the view's own (copy, select all), by mouse and by the menu key alike.
     WB_Preview->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -190,14 +189,9 @@ void TfrmHTMLReportView::LoadReport(const QStringList &documentLines)
     FLines = documentLines;
     FStream = std::make_unique<reportprint::ReportStream>(DocumentHtml());
     QTextDocument &document = *WB_Preview->document();
-    FStream->Start(document);
-    // The first page, filled: the view's size is its dialog's until the dialog is first shown, and
-    // its width then takes the view's own.
-    if (document.pageSize().width() <= 0)
-        document.setTextWidth(width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    const qreal wanted = FirstPages * std::max(WB_Preview->viewport()->height(), height());
-    while (!FStream->AtEnd() && document.documentLayout()->documentSize().height() < wanted)
-        FStream->AppendNext(document);
+    // The first parts in one reading, laid out by the view itself when it shows, as far as it shows:
+    // a layout before that would be done again at the view's own width.
+    FStream->Start(document, FStream->PartsFor(FirstCharacters));
     WB_Preview->moveCursor(QTextCursor::Start);
     FFirstPagePending = !FLines.isEmpty();
     Pgb_Layout->setRange(0, FStream->PartCount());
