@@ -146,7 +146,9 @@ QStringList groupIdenticalDescriptions(const QStringList &descriptions)
             previous = current;
             counter = 0;
         }
-        if (current.compare(previous, Qt::CaseInsensitive) == 0) {
+        // Alike descriptions are mostly the same text: compared exactly first, since folding the
+        // case of every character of two long paths cost a quarter of the document.
+        if (current == previous || current.compare(previous, Qt::CaseInsensitive) == 0) {
             ++counter;
             if (last)
                 writeGroup(previous, counter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/format/numberformat.h"
 #include "core/project/programcolumns.h"
 #include "core/report/report.h"
 
@@ -34,6 +35,8 @@ struct ReportWriter {
     bool analysisMode;
     QLocale locale;
     bool firstMeasureWritten = false;
+    // The locale's separators, asked once per document rather than once per number.
+    NumberFormatter numbers{locale};
 
     bool isSaisie() const { return kind == ReportKind::Saisie; }
     int programme() const;

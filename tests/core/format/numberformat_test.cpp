@@ -48,12 +48,16 @@ TEST(NumberFormat, PatternsWithTheSeparatorsOfTheLocale)
 {
     for (const QLocale &locale :
          {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::Canada)}) {
+        // One formatter for every case, as a document uses it: what it keeps of the locale must
+        // serve every pattern and sign.
+        const NumberFormatter formatter(locale);
         for (const FormatCase &c : Cases) {
             SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value) + " " +
                          locale.name().toStdString());
             QString expected = expand(c.expected, locale);
             expected.replace(QLatin1Char('.'), locale.decimalPoint());
             EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.pattern), locale), expected);
+            EXPECT_EQ(formatter.format(c.value, QLatin1StringView(c.pattern)), expected);
         }
     }
 }
