@@ -141,12 +141,20 @@ template <typename View> QString NumberFormatter::formatWith(double value, View 
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
     const Pattern p = parsePattern(pattern);
-    std::string digits;
-    int pointPos = 0;
-    decimalDigits(value, digits, pointPos);
     std::string integer;
     std::string fraction;
-    roundDigits(digits, pointPos, p.maxDecimals, integer, fraction);
+    if (p.maxDecimals == 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        // A whole number shown without decimals (most numbers of a document): its 15 significant
+        // digits are the number itself and nothing rounds, so its digits are written directly.
+        const auto whole = static_cast<unsigned long long>(std::fabs(value));
+        if (whole != 0)
+            integer = std::to_string(whole);
+    } else {
+        std::string digits;
+        int pointPos = 0;
+        decimalDigits(value, digits, pointPos);
+        roundDigits(digits, pointPos, p.maxDecimals, integer, fraction);
+    }
     while (static_cast<int>(fraction.size()) > p.minDecimals && !fraction.empty() && fraction.back() == '0')
         fraction.pop_back();
     if (static_cast<int>(integer.size()) < p.minIntegerDigits)

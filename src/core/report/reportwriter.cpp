@@ -38,6 +38,10 @@ QString escape(const QString &text)
     // copied once, where toHtmlEscaped appends character by character.
     qsizetype extra = 0;
     for (const QChar c : text) {
+        // Letters and most accented ones come after '>': only the few characters below it are
+        // looked at.
+        if (c.unicode() > u'>')
+            continue;
         const QStringView entity = entityOf(c);
         if (!entity.isEmpty())
             extra += entity.size() - 1;
@@ -47,7 +51,7 @@ QString escape(const QString &text)
     QString html(text.size() + extra, Qt::Uninitialized);
     QChar *out = html.data();
     for (const QChar c : text) {
-        const QStringView entity = entityOf(c);
+        const QStringView entity = c.unicode() > u'>' ? QStringView() : entityOf(c);
         if (entity.isEmpty())
             *out++ = c;
         else
