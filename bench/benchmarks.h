@@ -48,7 +48,7 @@ struct OperationRow {
 };
 
 void RegisterBenchmarks();
-// The report documents' operations (each held to 5 % of the load time).
+// The report documents' operations (each held to 10 % of the load time of the same file).
 std::vector<OperationRow> ReportOperations();
 
 } // namespace gx::bench

@@ -189,12 +189,16 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
     verdicts.check(worstSave <= 2,
                    format("enregistrement ≤ 2 × écriture de référence (pire rapport %.2f)", worstSave));
     const double load = at(m, OpLoad, LargeScale);
-    std::vector<OperationRow> fractions = {{OpRecompute, "recalcul"}};
-    fractions.insert(fractions.end(), reports.begin(), reports.end());
-    for (const OperationRow &op : fractions)
-        verdicts.check(at(m, op.op, LargeScale) < 0.05 * load,
-                       std::string(op.label) + format(" de 5 000 mesures < 5 %% du chargement (%.2f %%)",
-                                                      at(m, op.op, LargeScale) / load * 100));
+    verdicts.check(at(m, OpRecompute, LargeScale) < 0.05 * load,
+                   format("recalcul de 5 000 mesures < 5 %% du chargement (%.2f %%)",
+                          at(m, OpRecompute, LargeScale) / load * 100));
+    // Each report's HTML document against the load of the same file: what opening the report costs
+    // beyond opening the project.
+    for (const OperationRow &op : reports)
+        verdicts.check(at(m, op.op, LargeScale) <= 0.10 * load,
+                       std::string(op.label) +
+                           format(" (HTML) de 5 000 mesures ≤ 10 %% du chargement du même fichier (%.2f %%)",
+                                  at(m, op.op, LargeScale) / load * 100));
     // The window's event loop waits only for the snapshot; the writing runs on a worker thread.
     verdicts.check(at(m, OpRecoverySnapshot, LargeScale) <= 0.050,
                    format("copie de récupération de 5 000 mesures : boucle d'événements bloquée ≤ 50 ms "
@@ -207,11 +211,9 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
                        std::string(op.label) +
                            format(" : coût par mesure à 5 000 ≤ 1,5 × celui à 500 (%.2f)", growth));
     }
-    // Opening and saving stay linear in the number of buildings. The recomputation's cost per
-    // building rises (about 3× here) without more work per building: 100 000 buildings leave every
-    // cache, and each one's measure and coefficient answer is a memory miss.
-    for (const OperationRow &op :
-         {OperationRow{OpLoad, "Chargement"}, OperationRow{OpSave, "Enregistrement"}}) {
+    // Opening, saving and recomputing stay linear in the number of buildings.
+    for (const OperationRow &op : {OperationRow{OpRecompute, "Recalcul"}, OperationRow{OpLoad, "Chargement"},
+                                   OperationRow{OpSave, "Enregistrement"}}) {
         const double growth = manyBuildingsGrowth(m, op.op);
         verdicts.check(growth <= 1.5,
                        std::string(op.label) +

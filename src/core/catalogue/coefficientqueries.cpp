@@ -2,8 +2,12 @@
 
 #include "core/db/database.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 
 namespace gx
 {
@@ -11,7 +15,9 @@ namespace gx
 namespace
 {
 
-constexpr std::size_t MaxKeptAnswers = 20000;
+// Far more selector combinations than the catalogue holds: a bound all the same, since the keys
+// come from the project.
+constexpr std::size_t MaxKeptSelectors = 20000;
 
 const char *tableName(TGxTavCoefficientQueries::Table table)
 {
@@ -36,17 +42,32 @@ int tableIndex(TGxTavCoefficientQueries::Table table)
 
 // The selector conditions; only the envelope's savings text spells the nature's NULL test with the
 // column's own capitals.
-QString queryText(TGxTavCoefficientQueries::Table table, const QString &identifierColumn, bool natureCapitals)
+QString selectorConditions(bool natureCapitals)
 {
     const QString natureNull =
         natureCapitals ? QStringLiteral("NatureID is null") : QStringLiteral("natureid is null");
     return QStringLiteral(
-               "SELECT %1Calc_EcoAdm_m, Calc_EcoAdm_b, Calc_EcoGx_m, Calc_EcoGx_b  FROM %2  WHERE "
-               "(MesureID = :pMesureID) and ((NatureID = :pNatureID) or (NatureID = 0) or (%3)) and  "
+               "(MesureID = :pMesureID) and ((NatureID = :pNatureID) or (NatureID = 0) or (%1)) and  "
                "((SourceID = :pSourceID) or (SourceID = 0) or (SourceID is null)) and  ((VocationID = "
-               ":pVocationID) or (VocationID = 0) or (VocationID is null)) and    (SuperficieMax >= "
-               ":pArea)  ORDER BY SuperficieMax   ")
-        .arg(identifierColumn, QString::fromLatin1(tableName(table)), natureNull);
+               ":pVocationID) or (VocationID = 0) or (VocationID is null))")
+        .arg(natureNull);
+}
+
+QString queryText(TGxTavCoefficientQueries::Table table, const QString &identifierColumn, bool natureCapitals)
+{
+    return QStringLiteral(
+               "SELECT %1Calc_EcoAdm_m, Calc_EcoAdm_b, Calc_EcoGx_m, Calc_EcoGx_b  FROM %2  WHERE %3 "
+               "and    (SuperficieMax >= :pArea)  ORDER BY SuperficieMax   ")
+        .arg(identifierColumn, QString::fromLatin1(tableName(table)), selectorConditions(natureCapitals));
+}
+
+std::size_t combined(std::initializer_list<std::uint64_t> fields)
+{
+    // Boost's hash_combine.
+    std::size_t seed = 0;
+    for (std::uint64_t v : fields)
+        seed ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    return seed;
 }
 
 } // namespace
@@ -87,40 +108,113 @@ db::Statement &TGxTavCoefficientQueries::activity(Table table)
     return *statement;
 }
 
-void TGxTavCoefficientQueries::bindKey(db::Statement &statement, const Key &key)
+QString TGxTavCoefficientQueries::BracketsQueryText(Table table)
+{
+    // "Plain": a finite number, which compares with an area as a C++ double does.
+    return QStringLiteral(
+               "SELECT DISTINCT SuperficieMax, CASE WHEN typeof(SuperficieMax) IN ('real', 'integer') "
+               "THEN SuperficieMax > -9e999 AND SuperficieMax < 9e999 ELSE 0 END AS Plain FROM %1 "
+               "WHERE %2 ORDER BY SuperficieMax")
+        .arg(QString::fromLatin1(tableName(table)), selectorConditions(false));
+}
+
+db::Statement &TGxTavCoefficientQueries::brackets(Table table)
+{
+    std::optional<db::Statement> &statement = m_brackets[tableIndex(table)];
+    if (!statement)
+        statement.emplace(m_db.prepare(BracketsQueryText(table)));
+    return *statement;
+}
+
+void TGxTavCoefficientQueries::bindSelectors(db::Statement &statement, const Key &key)
 {
     statement.bind(":pMesureID", key.mesureId)
         .bind(":pNatureID", key.natureId)
         .bind(":pSourceID", key.sourceId)
-        .bind(":pVocationID", key.vocationId)
-        .bind(":pArea", key.area);
+        .bind(":pVocationID", key.vocationId);
 }
 
-std::size_t TGxTavCoefficientQueries::CacheKeyHash::operator()(const CacheKey &key) const
+void TGxTavCoefficientQueries::bindKey(db::Statement &statement, const Key &key)
 {
-    // Boost's hash_combine over the six fields.
-    std::size_t seed = 0;
-    const auto combine = [&seed](std::uint64_t v) {
-        seed ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-    };
-    std::apply([&combine](auto... field) { (combine(static_cast<std::uint64_t>(field)), ...); }, key);
-    return seed;
+    bindSelectors(statement, key);
+    statement.bind(":pArea", key.area);
+}
+
+std::size_t TGxTavCoefficientQueries::SelectorKeyHash::operator()(const SelectorKey &key) const
+{
+    const auto [table, mesure, nature, source, vocation] = key;
+    return combined({std::uint64_t(table), std::uint64_t(mesure), std::uint64_t(nature),
+                     std::uint64_t(source), std::uint64_t(vocation)});
+}
+
+TGxTavCoefficientQueries::Brackets &TGxTavCoefficientQueries::bracketsFor(Table table, const Key &key)
+{
+    const SelectorKey selectors{tableIndex(table), key.mesureId, key.natureId, key.sourceId, key.vocationId};
+    const auto known = m_kept.find(selectors);
+    if (known != m_kept.end())
+        return known->second;
+
+    Brackets read;
+    db::Statement &statement = brackets(table);
+    statement.reset();
+    bindSelectors(statement, key);
+    try {
+        while (statement.step()) {
+            if (!statement.boolValue(QStringLiteral("Plain"))) {
+                read.plain = false;
+                read.maxima.clear();
+                break;
+            }
+            read.maxima.push_back(statement.doubleValue(QStringLiteral("SuperficieMax")));
+        }
+    } catch (...) {
+        statement.reset();
+        throw;
+    }
+    statement.reset();
+    read.answers.resize(read.maxima.size());
+    if (m_kept.size() >= MaxKeptSelectors)
+        m_kept.clear();
+    return m_kept.emplace(selectors, std::move(read)).first->second;
+}
+
+std::size_t TGxTavCoefficientQueries::bracketOf(const Brackets &brackets, double area)
+{
+    // The rows taken part are those whose SuperficieMax >= area: the first bracket not below it.
+    return std::size_t(std::lower_bound(brackets.maxima.begin(), brackets.maxima.end(), area) -
+                       brackets.maxima.begin());
 }
 
 std::optional<TGxTavCoefficientQueries::Row> TGxTavCoefficientQueries::Lookup(Table table, const Key &key)
 {
-    std::uint64_t areaBits = 0;
-    static_assert(sizeof areaBits == sizeof key.area);
-    std::memcpy(&areaBits, &key.area, sizeof areaBits);
-    const CacheKey cacheKey{tableIndex(table), key.mesureId,   key.natureId,
-                            key.sourceId,      key.vocationId, areaBits};
-    const auto known = m_answers.find(cacheKey);
-    if (known != m_answers.end())
-        return known->second;
-    // Far more keys than any project holds: start afresh rather than grow without bound.
-    if (m_answers.size() >= MaxKeptAnswers)
-        m_answers.clear();
+    // A NaN area is bound as NULL and matches no row; the query says so itself.
+    if (std::isnan(key.area))
+        return querySavings(table, key);
+    Brackets &kept = bracketsFor(table, key);
+    if (!kept.plain)
+        return querySavings(table, key);
+    const std::size_t bracket = bracketOf(kept, key.area);
+    if (bracket == kept.maxima.size())
+        return std::nullopt; // above every bracket: no row reaches the area
+    std::optional<std::optional<Row>> &answer = kept.answers[bracket];
+    if (!answer)
+        answer = querySavings(table, key);
+    return *answer;
+}
 
+bool TGxTavCoefficientQueries::Exists(Table table, const Key &key)
+{
+    if (std::isnan(key.area))
+        return queryActivity(table, key);
+    const Brackets &kept = bracketsFor(table, key);
+    if (!kept.plain)
+        return queryActivity(table, key);
+    return bracketOf(kept, key.area) < kept.maxima.size();
+}
+
+std::optional<TGxTavCoefficientQueries::Row> TGxTavCoefficientQueries::querySavings(Table table,
+                                                                                    const Key &key)
+{
     db::Statement &statement = savings(table);
     statement.reset();
     bindKey(statement, key);
@@ -137,11 +231,10 @@ std::optional<TGxTavCoefficientQueries::Row> TGxTavCoefficientQueries::Lookup(Ta
         throw;
     }
     statement.reset();
-    m_answers.emplace(cacheKey, row);
     return row;
 }
 
-bool TGxTavCoefficientQueries::Exists(Table table, const Key &key)
+bool TGxTavCoefficientQueries::queryActivity(Table table, const Key &key)
 {
     db::Statement &statement = activity(table);
     statement.reset();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace gx
@@ -36,7 +37,9 @@ public:
     double Param() const { return FParam; }
 
     bool CheckForSite(TGxTavProject &xProj, TGxTavSite &xSite) const;
-    bool CheckForProjet(TGxTavProject &xProj) const;
+    // A project-scope rule fires when a measure of the project refers to it: referencedNos holds
+    // the rule numbers that the project's measures name, gathered in one walk for every rule.
+    bool CheckForProjet(TGxTavProject &xProj, const std::set<int> &referencedNos) const;
 };
 
 // The catalogue's rules by ID, in catalogue order.

@@ -1,5 +1,6 @@
 #include "core/format/numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,19 +20,24 @@ struct Pattern {
     int maxDecimals = 0;
 };
 
-Pattern parsePattern(const QString &pattern)
+// The integer part is what comes before the first point, the decimal part what follows it.
+template <typename View> Pattern parsePattern(View pattern)
 {
     Pattern p;
-    const int point = pattern.indexOf(QLatin1Char('.'));
-    const QString integerPart = point < 0 ? pattern : pattern.left(point);
-    const QString decimalPart = point < 0 ? QString() : pattern.mid(point + 1);
-    p.grouping = integerPart.contains(QLatin1Char(','));
-    p.minIntegerDigits = integerPart.count(QLatin1Char('0'));
-    for (const QChar c : decimalPart) {
-        if (c == QLatin1Char('0')) {
+    bool decimals = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const char16_t c = QChar(pattern[i]).unicode();
+        if (!decimals) {
+            if (c == u'.')
+                decimals = true;
+            else if (c == u',')
+                p.grouping = true;
+            else if (c == u'0')
+                ++p.minIntegerDigits;
+        } else if (c == u'0') {
             ++p.maxDecimals;
             p.minDecimals = p.maxDecimals;
-        } else if (c == QLatin1Char('#')) {
+        } else if (c == u'#') {
             ++p.maxDecimals;
         }
     }
@@ -84,21 +90,50 @@ void roundDigits(std::string digits, int pointPos, int decimals, std::string &in
     integer = firstNonZero == std::string::npos ? std::string() : integer.substr(firstNonZero);
 }
 
-QString groupDigits(const QString &integer, const QString &separator)
+void append(QChar *&out, const QString &text)
 {
-    QString out;
-    const int n = integer.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += separator;
-        out += integer.at(i);
-    }
-    return out;
+    out = std::copy(text.cbegin(), text.cend(), out);
 }
 
 } // namespace
 
 QString formatNumber(double value, const QString &pattern, const QLocale &locale)
+{
+    return NumberFormatter(locale).format(value, QStringView(pattern));
+}
+
+QString NumberFormatter::format(double value, QStringView pattern) const
+{
+    return formatWith(value, pattern);
+}
+
+QString NumberFormatter::format(double value, QLatin1StringView pattern) const
+{
+    return formatWith(value, pattern);
+}
+
+const QString &NumberFormatter::groupSeparator() const
+{
+    if (m_group.isNull())
+        m_group = m_locale.groupSeparator();
+    return m_group;
+}
+
+const QString &NumberFormatter::decimalPoint() const
+{
+    if (m_decimal.isNull())
+        m_decimal = m_locale.decimalPoint();
+    return m_decimal;
+}
+
+const QString &NumberFormatter::negativeSign() const
+{
+    if (m_negative.isNull())
+        m_negative = m_locale.negativeSign();
+    return m_negative;
+}
+
+template <typename View> QString NumberFormatter::formatWith(double value, View pattern) const
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");
@@ -106,28 +141,48 @@ QString formatNumber(double value, const QString &pattern, const QLocale &locale
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
     const Pattern p = parsePattern(pattern);
-    std::string digits;
-    int pointPos = 0;
-    decimalDigits(value, digits, pointPos);
     std::string integer;
     std::string fraction;
-    roundDigits(digits, pointPos, p.maxDecimals, integer, fraction);
+    if (p.maxDecimals == 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        // A whole number shown without decimals (most numbers of a document): its 15 significant
+        // digits are the number itself and nothing rounds, so its digits are written directly.
+        const auto whole = static_cast<unsigned long long>(std::fabs(value));
+        if (whole != 0)
+            integer = std::to_string(whole);
+    } else {
+        std::string digits;
+        int pointPos = 0;
+        decimalDigits(value, digits, pointPos);
+        roundDigits(digits, pointPos, p.maxDecimals, integer, fraction);
+    }
     while (static_cast<int>(fraction.size()) > p.minDecimals && !fraction.empty() && fraction.back() == '0')
         fraction.pop_back();
     if (static_cast<int>(integer.size()) < p.minIntegerDigits)
         integer.insert(0, static_cast<std::size_t>(p.minIntegerDigits) - integer.size(), '0');
 
-    QString text = QString::fromStdString(integer);
-    if (p.grouping)
-        text = groupDigits(text, locale.groupSeparator());
-    if (!fraction.empty())
-        text += locale.decimalPoint() + QString::fromStdString(fraction);
-
     // A value that rounds to zero shows without a sign.
     const bool isZero = integer.find_first_not_of('0') == std::string::npos &&
                         fraction.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !isZero)
-        text.prepend(locale.negativeSign());
+    const QString none;
+    const QString &sign = value < 0 && !isZero ? negativeSign() : none;
+    const qsizetype n = static_cast<qsizetype>(integer.size());
+    const qsizetype groups = p.grouping && n > 0 ? (n - 1) / 3 : 0;
+    const QString &separator = groups > 0 ? groupSeparator() : none;
+    const QString &point = fraction.empty() ? none : decimalPoint();
+
+    QString text(sign.size() + n + groups * separator.size() + point.size() +
+                     static_cast<qsizetype>(fraction.size()),
+                 Qt::Uninitialized);
+    QChar *out = text.data();
+    append(out, sign);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && groups > 0 && (n - i) % 3 == 0)
+            append(out, separator);
+        *out++ = QLatin1Char(integer[static_cast<std::size_t>(i)]);
+    }
+    append(out, point);
+    for (const char digit : fraction)
+        *out++ = QLatin1Char(digit);
     return text;
 }
 

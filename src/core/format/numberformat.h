@@ -14,4 +14,26 @@ namespace gx
 // its 15-significant-digit decimal form (so 1.005 shows as 1.01, as the user typed it).
 QString formatNumber(double value, const QString &pattern, const QLocale &locale);
 
+// formatNumber for many numbers in one locale (a document's thousands of cells): the locale's
+// separators are asked once, when first needed, and the text is written in one piece.
+class NumberFormatter
+{
+public:
+    explicit NumberFormatter(const QLocale &locale) : m_locale(locale) {}
+
+    QString format(double value, QStringView pattern) const;
+    QString format(double value, QLatin1StringView pattern) const;
+
+private:
+    template <typename Pattern> QString formatWith(double value, Pattern pattern) const;
+    const QString &groupSeparator() const;
+    const QString &decimalPoint() const;
+    const QString &negativeSign() const;
+
+    QLocale m_locale;
+    mutable QString m_group;
+    mutable QString m_decimal;
+    mutable QString m_negative;
+};
+
 } // namespace gx

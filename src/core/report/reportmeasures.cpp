@@ -110,6 +110,17 @@ QString measureDescription(const TGxTavMesureImplantee &measure)
     return info.GetCategorieFullDesc() + QStringLiteral(" >> ") + (autre ? measure.DescModele : info.Nom);
 }
 
+QString escapedDescription(ReportWriter &w, const TGxTavMesureImplantee &measure)
+{
+    // A measure of type Autre is described by its own model text, never kept.
+    if (measure.MesureInfo->SaisiInfo.TypeSaisie() == Saisie::Autre)
+        return escape(measureDescription(measure));
+    QString &kept = w.descriptions[measure.MesureInfo];
+    if (kept.isNull())
+        kept = escape(measureDescription(measure));
+    return kept;
+}
+
 QString measureValueText(const ReportWriter &w, const TGxTavMesureImplantee &measure)
 {
     if (isEnergyEntry(measure))
@@ -125,7 +136,7 @@ void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site)
         if (w.firstMeasureWritten)
             w.add(row(cell(QStringLiteral("<hr />"), QString(), 2)));
         w.firstMeasureWritten = true;
-        w.add(row(cell(escape(measureDescription(*m))) +
+        w.add(row(cell(escapedDescription(w, *m)) +
                   cell(measureValueText(w, *m), QStringLiteral("GrilleDetailDroite"))));
         addParticulars(w, *m);
     }
@@ -146,7 +157,9 @@ QStringList groupIdenticalDescriptions(const QStringList &descriptions)
             previous = current;
             counter = 0;
         }
-        if (current.compare(previous, Qt::CaseInsensitive) == 0) {
+        // Alike descriptions are mostly the same text: compared exactly first, since folding the
+        // case of every character of two long paths cost a quarter of the document.
+        if (current == previous || current.compare(previous, Qt::CaseInsensitive) == 0) {
             ++counter;
             if (last)
                 writeGroup(previous, counter);

@@ -16,6 +16,9 @@ struct ReportWriter;
 
 // "category path >> name" (the model text for a measure of type Autre), as plain text.
 QString measureDescription(const TGxTavMesureImplantee &measure);
+// measureDescription escaped for the document, the same text for every measure of one catalogue measure
+// kept by the writer (an Autre measure's own text is made each time).
+QString escapedDescription(ReportWriter &w, const TGxTavMesureImplantee &measure);
 // What the user entered, by input type, as markup (texts escaped, spaces made non-breaking).
 QString measureValueText(const ReportWriter &w, const TGxTavMesureImplantee &measure);
 

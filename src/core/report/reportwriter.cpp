@@ -1,37 +1,101 @@
 #include "core/report/reportwriter.h"
 
-#include "core/format/numberformat.h"
 #include "core/project/project.h"
+
+#include <algorithm>
 
 namespace gx
 {
 namespace report
 {
 
+namespace
+{
+
+// What QString::toHtmlEscaped writes for a character; empty when it is kept.
+QStringView entityOf(QChar c)
+{
+    switch (c.unicode()) {
+    case u'<':
+        return u"&lt;";
+    case u'>':
+        return u"&gt;";
+    case u'&':
+        return u"&amp;";
+    case u'"':
+        return u"&quot;";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 QString escape(const QString &text)
 {
-    // Most texts hold nothing to escape: they are shared as they are rather than copied.
-    for (const QChar c : text)
-        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"'))
-            return text.toHtmlEscaped();
-    return text;
+    // The text of QString::toHtmlEscaped, written in one piece: most texts hold nothing to escape and
+    // are shared as they are; the others (every measure's "path >> name") are measured first, then
+    // copied once, where toHtmlEscaped appends character by character.
+    qsizetype extra = 0;
+    for (const QChar c : text) {
+        // Letters and most accented ones come after '>': only the few characters below it are
+        // looked at.
+        if (c.unicode() > u'>')
+            continue;
+        const QStringView entity = entityOf(c);
+        if (!entity.isEmpty())
+            extra += entity.size() - 1;
+    }
+    if (extra == 0)
+        return text;
+    QString html(text.size() + extra, Qt::Uninitialized);
+    QChar *out = html.data();
+    for (const QChar c : text) {
+        const QStringView entity = c.unicode() > u'>' ? QStringView() : entityOf(c);
+        if (entity.isEmpty())
+            *out++ = c;
+        else
+            out = std::copy(entity.begin(), entity.end(), out);
+    }
+    return html;
 }
 
 QString cell(const QString &html, const QString &cssClass, int span)
 {
-    QString open = QStringLiteral("<td");
-    if (span > 1)
-        open += QStringLiteral(" colspan=\"%1\"").arg(span);
-    if (!cssClass.isEmpty())
-        open += QStringLiteral(" class=\"%1\"").arg(cssClass);
-    return open + QLatin1Char('>') + html + QStringLiteral("</td>");
+    // Sized once: a document writes tens of thousands of cells.
+    QString text;
+    text.reserve(html.size() + cssClass.size() + 40);
+    text += u"<td";
+    if (span > 1) {
+        text += u" colspan=\"";
+        text += QString::number(span);
+        text += u'"';
+    }
+    if (!cssClass.isEmpty()) {
+        text += u" class=\"";
+        text += cssClass;
+        text += u'"';
+    }
+    text += u'>';
+    text += html;
+    text += u"</td>";
+    return text;
 }
 
 QString row(const QString &cells, const QString &cssClass)
 {
-    if (cssClass.isEmpty())
-        return QStringLiteral("<tr>") + cells + QStringLiteral("</tr>");
-    return QStringLiteral("<tr class=\"%1\">").arg(cssClass) + cells + QStringLiteral("</tr>");
+    QString text;
+    text.reserve(cells.size() + cssClass.size() + 20);
+    if (cssClass.isEmpty()) {
+        text += u"<tr>";
+    } else {
+        text += u"<tr class=\"";
+        text += cssClass;
+        text += u"\">";
+    }
+    text += cells;
+    text += u"</tr>";
+    return text;
 }
 
 int ReportWriter::programme() const
@@ -41,7 +105,7 @@ int ReportWriter::programme() const
 
 QString ReportWriter::number(double value, const char *pattern) const
 {
-    return formatNumber(value, QString::fromLatin1(pattern), locale);
+    return numbers.format(value, QLatin1StringView(pattern));
 }
 
 void ReportWriter::addValueRow(const QString &caption, const QString &value)

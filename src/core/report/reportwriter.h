@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/format/numberformat.h"
 #include "core/project/programcolumns.h"
 #include "core/report/report.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,7 @@
 namespace gx
 {
 
+class TGxTavMesureInfo;
 class TGxTavProject;
 
 namespace report
@@ -34,6 +37,11 @@ struct ReportWriter {
     bool analysisMode;
     QLocale locale;
     bool firstMeasureWritten = false;
+    // The locale's separators, asked once per document rather than once per number.
+    NumberFormatter numbers{locale};
+    // Each catalogue measure's description as markup, made once per document: thousands of measures
+    // share a few hundred descriptions (see escapedDescription).
+    QHash<const TGxTavMesureInfo *, QString> descriptions{};
 
     bool isSaisie() const { return kind == ReportKind::Saisie; }
     int programme() const;

@@ -112,15 +112,12 @@ bool TGxTavValidationInfo::CheckForSite(TGxTavProject &xProj, TGxTavSite &xSite)
     return !xSite.ValidList().Contains(No());
 }
 
-bool TGxTavValidationInfo::CheckForProjet(TGxTavProject &xProj) const
+bool TGxTavValidationInfo::CheckForProjet(TGxTavProject &xProj, const std::set<int> &referencedNos) const
 {
-    for (const auto &site : xProj.Sites())
-        for (const auto *m : site->MesureImplantee().Values())
-            if (m->MesureInfo->SaisiInfo.GetValidation(TGxTavTypeValidationMesure::tvmProjet) == No()) {
-                xProj.ValidList().Add(ID(), std::make_unique<TGxTavValidationInfoWithInfo>(this, nullptr));
-                return false;
-            }
-    return true;
+    if (referencedNos.count(No()) == 0)
+        return true;
+    xProj.ValidList().Add(ID(), std::make_unique<TGxTavValidationInfoWithInfo>(this, nullptr));
+    return false;
 }
 
 } // namespace gx

@@ -3,6 +3,9 @@
 #include "core/catalogue/catalogue.h"
 #include "core/project/project.h"
 
+#include <set>
+#include <vector>
+
 namespace gx
 {
 
@@ -18,14 +21,23 @@ void RunValidationRules(TGxTavProject &project)
     for (const auto &site : project.Sites())
         site->ValidList().Clear();
 
-    for (const TGxTavValidationInfo *rule : project.Catalogue().ListeValidation().GetEnumerator()) {
-        if (rule->FPortee == PorteeBatiment) {
-            for (const auto &site : project.Sites())
+    const std::vector<const TGxTavValidationInfo *> rules =
+        project.Catalogue().ListeValidation().GetEnumerator();
+    // Building by building, every building rule, then what the building's measures name for the
+    // project's rules: the building's measures are read from memory once and serve every rule from
+    // the cache. Rule by rule, a large project was read again from memory for each rule.
+    std::set<int> referencedNos;
+    for (const auto &site : project.Sites()) {
+        for (const TGxTavValidationInfo *rule : rules)
+            if (rule->FPortee == PorteeBatiment)
                 rule->CheckForSite(project, *site);
-        } else if (rule->FPortee == PorteeProjet) {
-            rule->CheckForProjet(project);
-        }
+        for (const TGxTavMesureImplantee *m : site->MesureImplantee().Values())
+            referencedNos.insert(
+                m->MesureInfo->SaisiInfo.GetValidation(TGxTavTypeValidationMesure::tvmProjet));
     }
+    for (const TGxTavValidationInfo *rule : rules)
+        if (rule->FPortee == PorteeProjet)
+            rule->CheckForProjet(project, referencedNos);
 }
 
 } // namespace gx

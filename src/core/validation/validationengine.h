@@ -6,9 +6,9 @@ namespace gx
 class TGxTavProject;
 
 // Runs every rule of the catalogue over the project: the project's and the buildings' result lists
-// are cleared, then building-scope rules run once per building in building order and project-scope
-// rules once, in ascending rule number so that results do not depend on dictionary order. An
-// unsupported rule code stops the run with its error.
+// are cleared, then each building in building order has its building-scope rules run, and the
+// project-scope rules run once, each in ascending rule number so that results do not depend on
+// dictionary order. An unsupported rule code stops the run with its error.
 void RunValidationRules(TGxTavProject &project);
 
 } // namespace gx

@@ -33,6 +33,10 @@ const FormatCase Cases[] = {
     {1234, "#,#0", "1_234"},
     {12, "#,#0", "12"},
     {1234567, "#0", "1234567"}, // no grouping
+    {-0.0, "#,##0", "0"},
+    {999999999999999, "#,##0", "999_999_999_999_999"}, // the largest whole number written directly
+    {1e15, "#,##0", "1_000_000_000_000_000"},
+    {123456789012345678.0, "#0", "123456789012346000"}, // 15 significant digits
     {0, "#0", "0"},
     {0.125, "#,0.000", "0.125"},
     {1234.5675, "#,0.000", "1_234.568"},
@@ -48,12 +52,16 @@ TEST(NumberFormat, PatternsWithTheSeparatorsOfTheLocale)
 {
     for (const QLocale &locale :
          {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::Canada)}) {
+        // One formatter for every case, as a document uses it: what it keeps of the locale must
+        // serve every pattern and sign.
+        const NumberFormatter formatter(locale);
         for (const FormatCase &c : Cases) {
             SCOPED_TRACE(std::string(c.pattern) + " " + std::to_string(c.value) + " " +
                          locale.name().toStdString());
             QString expected = expand(c.expected, locale);
             expected.replace(QLatin1Char('.'), locale.decimalPoint());
             EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.pattern), locale), expected);
+            EXPECT_EQ(formatter.format(c.value, QLatin1StringView(c.pattern)), expected);
         }
     }
 }

@@ -154,6 +154,27 @@ TEST_F(ReportFixture, SummaryGroupsIdenticalMeasuresOfABuilding)
         doc.contains(QStringLiteral("Mesures saisies en énergie &gt;&gt; Ma &lt;mesure&gt;</td></tr>")));
 }
 
+// The input report makes each catalogue measure's description once per document: measures of one
+// catalogue measure in two buildings share it, while each "Autre" measure keeps its own model text.
+TEST_F(ReportFixture, InputReportDescribesEveryMeasureWithItsOwnText)
+{
+    for (const char *model : {"Pompe <A>", "Pompe B"}) {
+        TGxTavSite &site = addSite(1);
+        addMeasure(site, 100001, [&](TGxTavMesureImplantee &m) { m.SaisiChoix = choix(m, 101); });
+        addMeasure(site, 500002, [&](TGxTavMesureImplantee &m) { m.DescModele = QString::fromUtf8(model); });
+    }
+    const ReportDocument doc = report(ReportKind::Saisie);
+    const QString lamp =
+        QStringLiteral("<tr><td>Éclairage &gt;&gt; Intérieur &amp; extérieur &gt;&gt; Luminaire "
+                       "à DEL remplaçant un luminaire aux halogénures</td>");
+    EXPECT_EQ(doc.count(lamp), 2);
+    for (const char *model : {"Pompe &lt;A&gt;", "Pompe B"})
+        EXPECT_EQ(doc.count(QStringLiteral("<tr><td>Mesures saisies en énergie &gt;&gt; ") +
+                            QString::fromUtf8(model) + QStringLiteral("</td>")),
+                  1)
+            << model;
+}
+
 TEST_F(ReportFixture, DocumentIsUtf8AndEveryUserOrCatalogueTextStaysText)
 {
     project->SetNoDossier(QStringLiteral("A<1>&B"));
