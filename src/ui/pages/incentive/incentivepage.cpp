@@ -1,6 +1,7 @@
 #include "ui/pages/incentive/incentivepage.h"
 
 #include "ui/pages/incentive/bandedheaderview.h"
+#include "ui/pages/incentive/bonificationdelegate.h"
 #include "ui/pages/incentive/supportsummarymodel.h"
 #include "ui/pages/incentive/validationpictures.h"
 #include "ui/pages/incentive/validationtreemodel.h"
@@ -159,6 +160,19 @@ IncentivePage::IncentivePage(QWidget *parent)
     }
     m_summary->setItemDelegateForColumn(SupportSummaryModel::ColTotalPicture,
                                         new CentredPictureDelegate(m_summary));
+    // Each building's button in its "Bonification ($/kWh)" cell, beside the rate: the grid's own way
+    // to the bonification dialog (the ribbon's commands act on the selected row as well).
+    auto *bonification = new BonificationButtonDelegate(m_summary);
+    m_summary->setItemDelegateForColumn(SupportSummaryModel::ColBonification, bonification);
+    connect(bonification, &BonificationButtonDelegate::buttonActivated, this,
+            [this](const QModelIndex &index) {
+                m_summary->setCurrentIndex(index);
+                m_summary->selectRow(index.row());
+                if (canAddBonification())
+                    addBonification();
+                else
+                    modifyBonification();
+            });
 
     m_declarationPicture = pictureLabel(QStringLiteral("imgDeclaration"), this);
     m_declaration = new QCheckBox(this);
@@ -236,9 +250,9 @@ void IncentivePage::setDocument(ProjectDocument *document)
     }
     FillSummaryGrid();
     showDeclaration(m_document && m_document->project().IsConfirmedByUser());
-    // A project being displayed gets its tree and validity at once.
-    if (m_document)
-        BuildValidationTree(Qt::NoModifier);
+    // The validation tree waits for the step to be entered (enterStep builds it each time): running
+    // every rule on every building at each opening would cost as much again as reading a large
+    // project. The reports run the validation themselves.
     RefreshSupportSummary();
 }
 
@@ -323,44 +337,6 @@ void IncentivePage::FillSummaryGrid()
 {
     m_summaryModel->fill(m_document ? &m_document->project() : nullptr);
     updateColumns();
-    addBonificationButtons();
-}
-
-void IncentivePage::addBonificationButtons()
-{
-    // A widget per row costs the view dearly at thousands of buildings (each one is laid out and
-    // repainted on its own); there, the ribbon's bonification commands on the selected row remain.
-    constexpr int MaxRowButtons = 1000;
-    if (!m_document || !TGxTavProgramColumns::For(m_document->project()).savings ||
-        m_summaryModel->rowCount() > MaxRowButtons)
-        return;
-    // One button per building, in its "Bonification ($/kWh)" cell beside the rate: the grid's own
-    // way to the bonification dialog, reached by the keyboard and named for a screen reader.
-    for (int row = 0; row < m_summaryModel->rowCount(); ++row) {
-        TGxTavSite *site = m_summaryModel->site(row);
-        if (!site)
-            continue;
-        auto *cell = new QWidget;
-        auto *button = new QToolButton(cell);
-        button->setObjectName(QStringLiteral("btnBonificationSite%1").arg(row + 1));
-        button->setText(QStringLiteral("…"));
-        const QString caption = QStringLiteral("Bonification du bâtiment « %1 »").arg(site->GetNoEtNom());
-        button->setAccessibleName(caption);
-        button->setToolTip(caption);
-        button->setAutoRaise(true);
-        auto *layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(1, 1, 1, 1);
-        layout->addWidget(button);
-        layout->addStretch(1);
-        connect(button, &QToolButton::clicked, this, [this, row] {
-            m_summary->selectRow(row);
-            if (canAddBonification())
-                addBonification();
-            else
-                modifyBonification();
-        });
-        m_summary->setIndexWidget(m_summaryModel->index(row, SupportSummaryModel::ColBonification), cell);
-    }
 }
 
 void IncentivePage::updateColumns()
