@@ -7,6 +7,7 @@
 #include "ui/pages/incentive/validationobjectpointer.h"
 
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -263,6 +264,26 @@ TEST_F(IncentivePageTest, EachSummaryRowHasItsBonificationButton)
               QStringLiteral("Bonification du bâtiment « %1 »").arg(building(1).GetNoEtNom()));
     EXPECT_TRUE(read->text(QAccessible::Description).contains(cell(1).data().toString()))
         << read->text(QAccessible::Description).toStdString();
+}
+
+// Savings whose project total no longer fits the project's sums (as a hundred thousand buildings
+// reach): the page and the threshold say so and show no total, and the window stays up.
+TEST_F(IncentivePageTest, ATotalBeyondTheProjectSumsIsToldNotThrown)
+{
+    ProjectSpec spec;
+    spec.buildings = 2;
+    auto document = makeProject(spec);
+    for (int building = 0; building < 2; ++building)
+        ASSERT_NE(addEnteredSavings(*document, *document->project().Sites()[building], 500004, 1.5e9),
+                  nullptr);
+    EXPECT_THROW(document->project().EconomiesAdmissiblesTotal(), TGxRefusal);
+    EXPECT_NO_THROW(open(*document));
+    EXPECT_FALSE(page.totalsShown());
+    EXPECT_TRUE(shown("btnAppuiTotalInfo"));
+    const ThresholdState state = IncentivePage::thresholdState(document->project());
+    EXPECT_TRUE(state.alarm);
+    EXPECT_TRUE(state.label.startsWith(QStringLiteral("Dépassement de capacité")))
+        << state.label.toStdString();
 }
 
 TEST_F(IncentivePageTest, ProgramsOtherThanTheCustomPartHaveNoBonificationOrUnitColumns)

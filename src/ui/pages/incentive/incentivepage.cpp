@@ -14,6 +14,7 @@
 #include "core/format/numberformat.h"
 #include "core/project/programcolumns.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 #include "core/validation/validationwithinfo.h"
 #include "document/projectdocument.h"
 
@@ -311,14 +312,26 @@ void IncentivePage::RefreshSupportSummary()
             // admissible until the catalogue is corrected.
             admissible = false;
         }
-        ready = admissible && project.IsValid();
         declared = project.IsConfirmedByUser();
         const QLocale locale;
-        m_appuiTotal->setText(formatNumber(project.GetAppuiTotal(), QStringLiteral("#,##0"), locale) +
-                              QStringLiteral(" $"));
-        m_economiesTotal->setText(
-            formatNumber(project.EconomiesAdmissiblesTotal(), QStringLiteral("#,##0"), locale) +
-            QStringLiteral(" kWh"));
+        try {
+            m_appuiTotal->setText(formatNumber(project.GetAppuiTotal(), QStringLiteral("#,##0"), locale) +
+                                  QStringLiteral(" $"));
+            m_economiesTotal->setText(
+                formatNumber(project.EconomiesAdmissiblesTotal(), QStringLiteral("#,##0"), locale) +
+                QStringLiteral(" kWh"));
+            m_appuiInfo->setToolTip(supportHiddenMessage());
+            m_economiesInfo->setToolTip(supportHiddenMessage());
+        } catch (const TGxRefusal &refusal) {
+            // Totals beyond what the project's sums hold (a hundred thousand buildings): not shown,
+            // and the refusal is the information button's text; the page, and the window, stay up.
+            admissible = false;
+            m_appuiTotal->clear();
+            m_economiesTotal->clear();
+            m_appuiInfo->setToolTip(refusal.message());
+            m_economiesInfo->setToolTip(refusal.message());
+        }
+        ready = admissible && project.IsValid();
     }
     m_totalsShown = ready && declared;
     m_appuiTotal->setVisible(m_totalsShown);
