@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace gx::bench
@@ -87,5 +88,37 @@ inline double elapsedMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
 }
+
+// The processor time of this thread, in milliseconds. The window's work (offscreen painting
+// included) and the core's load both run on it; unlike the clock, it does not count the time a
+// shared machine gives to other programs, and on a quiet machine the two agree.
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// One timing on both clocks.
+struct Timing {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+class Stopwatch
+{
+public:
+    Stopwatch() { restart(); }
+    void restart()
+    {
+        m_cpuStart = threadCpuMs();
+        m_wall.start();
+    }
+    Timing elapsed() const { return {elapsedMs(m_wall), threadCpuMs() - m_cpuStart}; }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpuStart = 0;
+};
 
 } // namespace gx::bench

@@ -17,9 +17,12 @@
 set -euo pipefail
 runs=${1:-21}
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)" --target gx-orn gx-bench-bare-window
+# scripts/bench.sh builds every program first and sets GX_BENCH_BUILT=1.
+if [ "${GX_BENCH_BUILT:-}" != 1 ]; then
+  bash scripts/setup.sh
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build --parallel "$(nproc)" --target gx-orn gx-bench-bare-window
+fi
 
 export GX_QUIT_AFTER_MS=0 GX_REPORT_SHOWN=1 GX_DIALOGS=console
 
@@ -54,7 +57,8 @@ for name, values in times.items():
 ratio = med["gx-orn"][0] / med["fenêtre Qt nue"][0]
 met = ratio <= 1.3
 verdict = ("atteint" if met else "MANQUÉ ") if judged else "pour information"
-print(f"  rapport {ratio:.2f}  [{verdict}] ≤ 1,3")
+print(f"  [{verdict}] démarrage de gx-orn jusqu'à sa page d'accueil affichée ≤ 1,3 × celui d'une fenêtre Qt nue"
+      f" (plateforme {os.environ['QT_QPA_PLATFORM']}, charge {os.getloadavg()[0]:.1f}) : {ratio:.2f}")
 sys.exit(0 if met or not judged else 1)
 PY
 }

@@ -28,12 +28,14 @@ namespace
 using bench::elapsedMs;
 using bench::median;
 
-bool report(const char *label, double ms, double loadMs, double target)
+// One verdict line, readable on its own in a summary of every benchmark.
+bool report(const char *label, int measures, double ms, double loadMs, double target)
 {
     const double share = 100 * ms / loadMs;
     const bool met = share < target;
-    std::printf("  %-42s %9.2f ms  %6.2f %% du chargement  [%s] < %.0f %%\n", label, ms, share,
-                met ? "atteint" : "MANQUÉ ", target);
+    std::printf("  [%s] grille des mesures de l'étape 2, %s (projet de %d mesures) < %.0f %% du "
+                "LoadFromFile du noyau : %.2f %% (%.2f ms)\n",
+                met ? "atteint" : "MANQUÉ ", label, measures, target, share, ms);
     return met;
 }
 
@@ -103,8 +105,8 @@ int main(int argc, char **argv)
 
     std::printf("== Grille des mesures, projet de %d mesures ==\n", measures);
     std::printf("  %-42s %9.2f ms\n", "LoadFromFile (noyau)", load);
-    bool met = report("remplissage de la grille", median(fills), load, 50);
-    met = report("rafraîchissement après une modification", median(refreshes), load, 5) && met;
+    bool met = report("remplissage", measures, median(fills), load, 50);
+    met = report("rafraîchissement après une modification", measures, median(refreshes), load, 5) && met;
     std::printf("  %-42s %9.2f ms  (pour information)\n", "dessin complet de la zone visible",
                 median(paints));
     return met ? 0 : 1;

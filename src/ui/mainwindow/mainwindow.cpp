@@ -149,6 +149,8 @@ void TfrmTavMain::ensureStepPages()
     lcSites = new SitesPage(m_pages);
     lcTechnicalData = new MeasuresPage(m_pages);
     lcIncentive = new IncentivePage(m_pages);
+    // Step 2's grid is built when the step is first shown: an opening shows step 1.
+    lcTechnicalData->setFillWhenShown(true);
     for (QWidget *page : {static_cast<QWidget *>(lcSites), static_cast<QWidget *>(lcTechnicalData),
                           static_cast<QWidget *>(lcIncentive)})
         m_pages->addWidget(page);

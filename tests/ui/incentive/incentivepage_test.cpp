@@ -3,13 +3,16 @@
 #include "../modelsignals.h"
 
 #include "ui/dialogs/detailappui/frmdetailappui.h"
+#include "ui/pages/incentive/bonificationdelegate.h"
 #include "ui/pages/incentive/incentivepage.h"
 #include "ui/pages/incentive/supportsummarymodel.h"
 #include "ui/pages/incentive/validationobjectpointer.h"
 
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -225,22 +228,75 @@ TEST_F(IncentivePageTest, BonificationCommandsFollowTheSelectedRow)
 }
 
 // The guide tells the person to click the button of a building's row: it opens that building's grid.
+// The button is painted in the row's "Bonification" cell: a click on it, or Space on the cell, opens
+// the dialog for that row's building, and a screen reader reads the cell as the command.
 TEST_F(IncentivePageTest, EachSummaryRowHasItsBonificationButton)
 {
-    auto document = makeCustomProject(2);
+    auto document = makeCustomProject(3);
     TfrmDetailAppui dialog;
     page.setBonificationDialog(&dialog);
     open(*document);
-    auto *button = summary()->findChild<QToolButton *>(QStringLiteral("btnBonificationSite2"));
-    ASSERT_NE(button, nullptr);
-    const TGxTavSite &second = *document->project().Sites()[1];
-    EXPECT_EQ(button->accessibleName(),
-              QStringLiteral("Bonification du bâtiment « %1 »").arg(second.GetNoEtNom()));
+    page.resize(1100, 720);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QTableView *grid = summary();
+    EXPECT_TRUE(grid->findChildren<QToolButton *>().isEmpty()) << "no widget per row";
+    const auto cell = [grid](int row) {
+        return grid->model()->index(row, SupportSummaryModel::ColBonification);
+    };
+    const auto building = [&](int row) -> const TGxTavSite & { return *document->project().Sites()[row]; };
     QString title;
     onNextModal([&](QWidget *modal) { title = modal->windowTitle(); });
-    button->click();
-    EXPECT_TRUE(title.endsWith(second.Name)) << title.toStdString();
-    EXPECT_EQ(summary()->selectionModel()->selectedRows().value(0).row(), 1);
+
+    // A click on the button of the second row.
+    const QRect second = grid->visualRect(cell(1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      BonificationButtonDelegate::buttonRect(second).center());
+    EXPECT_TRUE(title.endsWith(building(1).Name)) << title.toStdString();
+    EXPECT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 1);
+
+    // A click beside the button only selects the row.
+    title.clear();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second.topRight() + QPoint(-4, 4));
+    EXPECT_TRUE(title.isEmpty()) << title.toStdString();
+
+    // Space on the third row's cell, as on a button.
+    onNextModal([&](QWidget *modal) { title = modal->windowTitle(); });
+    grid->setFocus();
+    grid->setCurrentIndex(cell(2));
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_TRUE(title.endsWith(building(2).Name)) << title.toStdString();
+    EXPECT_EQ(grid->selectionModel()->selectedRows().value(0).row(), 2);
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface *read = table->tableInterface()->cellAt(1, SupportSummaryModel::ColBonification);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name),
+              QStringLiteral("Bonification du bâtiment « %1 »").arg(building(1).GetNoEtNom()));
+    EXPECT_TRUE(read->text(QAccessible::Description).contains(cell(1).data().toString()))
+        << read->text(QAccessible::Description).toStdString();
+}
+
+// Savings whose project total no longer fits the project's sums (as a hundred thousand buildings
+// reach): the page and the threshold say so and show no total, and the window stays up.
+TEST_F(IncentivePageTest, ATotalBeyondTheProjectSumsIsToldNotThrown)
+{
+    ProjectSpec spec;
+    spec.buildings = 2;
+    auto document = makeProject(spec);
+    for (int building = 0; building < 2; ++building)
+        ASSERT_NE(addEnteredSavings(*document, *document->project().Sites()[building], 500004, 1.5e9),
+                  nullptr);
+    EXPECT_THROW(document->project().EconomiesAdmissiblesTotal(), TGxRefusal);
+    EXPECT_NO_THROW(open(*document));
+    EXPECT_FALSE(page.totalsShown());
+    EXPECT_TRUE(shown("btnAppuiTotalInfo"));
+    const ThresholdState state = IncentivePage::thresholdState(document->project());
+    EXPECT_TRUE(state.alarm);
+    EXPECT_TRUE(state.label.startsWith(QStringLiteral("Dépassement de capacité")))
+        << state.label.toStdString();
 }
 
 TEST_F(IncentivePageTest, ProgramsOtherThanTheCustomPartHaveNoBonificationOrUnitColumns)

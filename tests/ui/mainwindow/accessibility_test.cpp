@@ -6,6 +6,7 @@
 #include "../accessibilitywalk.h"
 #include "ui/controls/gxdxeditnumber.h"
 #include "ui/mainwindow/fileview.h"
+#include "ui/pages/incentive/supportsummarymodel.h"
 
 #include "core/project/project.h"
 #include "core/project/site.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -111,9 +113,12 @@ TEST_F(AccessibilityTest, EveryInteractiveElementOfEveryWindowStateHasAName)
         bonification = true;
         walk(QStringLiteral("bonification"), modal);
     });
-    auto *row = window->findChild<QToolButton *>(QStringLiteral("btnBonificationSite1"));
-    ASSERT_NE(row, nullptr);
-    row->click();
+    // The first row's bonification button, by the keyboard: Space on its cell.
+    auto *summary = window->findChild<QTableView *>(QStringLiteral("tvSommaireAppui"));
+    ASSERT_NE(summary, nullptr);
+    summary->setFocus();
+    summary->setCurrentIndex(summary->model()->index(0, ui::SupportSummaryModel::ColBonification));
+    QTest::keyClick(summary, Qt::Key_Space);
     EXPECT_TRUE(bonification);
 
     bool viewer = false;

@@ -1,6 +1,7 @@
 #include "ui/pages/incentive/incentivepage.h"
 
 #include "ui/pages/incentive/bandedheaderview.h"
+#include "ui/pages/incentive/bonificationdelegate.h"
 #include "ui/pages/incentive/supportsummarymodel.h"
 #include "ui/pages/incentive/validationpictures.h"
 #include "ui/pages/incentive/validationtreemodel.h"
@@ -13,6 +14,7 @@
 #include "core/format/numberformat.h"
 #include "core/project/programcolumns.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 #include "core/validation/validationwithinfo.h"
 #include "document/projectdocument.h"
 
@@ -159,6 +161,19 @@ IncentivePage::IncentivePage(QWidget *parent)
     }
     m_summary->setItemDelegateForColumn(SupportSummaryModel::ColTotalPicture,
                                         new CentredPictureDelegate(m_summary));
+    // Each building's button in its "Bonification ($/kWh)" cell, beside the rate: the grid's own way
+    // to the bonification dialog (the ribbon's commands act on the selected row as well).
+    auto *bonification = new BonificationButtonDelegate(m_summary);
+    m_summary->setItemDelegateForColumn(SupportSummaryModel::ColBonification, bonification);
+    connect(bonification, &BonificationButtonDelegate::buttonActivated, this,
+            [this](const QModelIndex &index) {
+                m_summary->setCurrentIndex(index);
+                m_summary->selectRow(index.row());
+                if (canAddBonification())
+                    addBonification();
+                else
+                    modifyBonification();
+            });
 
     m_declarationPicture = pictureLabel(QStringLiteral("imgDeclaration"), this);
     m_declaration = new QCheckBox(this);
@@ -236,9 +251,9 @@ void IncentivePage::setDocument(ProjectDocument *document)
     }
     FillSummaryGrid();
     showDeclaration(m_document && m_document->project().IsConfirmedByUser());
-    // A project being displayed gets its tree and validity at once.
-    if (m_document)
-        BuildValidationTree(Qt::NoModifier);
+    // The validation tree waits for the step to be entered (enterStep builds it each time): running
+    // every rule on every building at each opening would cost as much again as reading a large
+    // project. The reports run the validation themselves.
     RefreshSupportSummary();
 }
 
@@ -297,14 +312,26 @@ void IncentivePage::RefreshSupportSummary()
             // admissible until the catalogue is corrected.
             admissible = false;
         }
-        ready = admissible && project.IsValid();
         declared = project.IsConfirmedByUser();
         const QLocale locale;
-        m_appuiTotal->setText(formatNumber(project.GetAppuiTotal(), QStringLiteral("#,##0"), locale) +
-                              QStringLiteral(" $"));
-        m_economiesTotal->setText(
-            formatNumber(project.EconomiesAdmissiblesTotal(), QStringLiteral("#,##0"), locale) +
-            QStringLiteral(" kWh"));
+        try {
+            m_appuiTotal->setText(formatNumber(project.GetAppuiTotal(), QStringLiteral("#,##0"), locale) +
+                                  QStringLiteral(" $"));
+            m_economiesTotal->setText(
+                formatNumber(project.EconomiesAdmissiblesTotal(), QStringLiteral("#,##0"), locale) +
+                QStringLiteral(" kWh"));
+            m_appuiInfo->setToolTip(supportHiddenMessage());
+            m_economiesInfo->setToolTip(supportHiddenMessage());
+        } catch (const TGxRefusal &refusal) {
+            // Totals beyond what the project's sums hold (a hundred thousand buildings): not shown,
+            // and the refusal is the information button's text; the page, and the window, stay up.
+            admissible = false;
+            m_appuiTotal->clear();
+            m_economiesTotal->clear();
+            m_appuiInfo->setToolTip(refusal.message());
+            m_economiesInfo->setToolTip(refusal.message());
+        }
+        ready = admissible && project.IsValid();
     }
     m_totalsShown = ready && declared;
     m_appuiTotal->setVisible(m_totalsShown);
@@ -323,44 +350,6 @@ void IncentivePage::FillSummaryGrid()
 {
     m_summaryModel->fill(m_document ? &m_document->project() : nullptr);
     updateColumns();
-    addBonificationButtons();
-}
-
-void IncentivePage::addBonificationButtons()
-{
-    // A widget per row costs the view dearly at thousands of buildings (each one is laid out and
-    // repainted on its own); there, the ribbon's bonification commands on the selected row remain.
-    constexpr int MaxRowButtons = 1000;
-    if (!m_document || !TGxTavProgramColumns::For(m_document->project()).savings ||
-        m_summaryModel->rowCount() > MaxRowButtons)
-        return;
-    // One button per building, in its "Bonification ($/kWh)" cell beside the rate: the grid's own
-    // way to the bonification dialog, reached by the keyboard and named for a screen reader.
-    for (int row = 0; row < m_summaryModel->rowCount(); ++row) {
-        TGxTavSite *site = m_summaryModel->site(row);
-        if (!site)
-            continue;
-        auto *cell = new QWidget;
-        auto *button = new QToolButton(cell);
-        button->setObjectName(QStringLiteral("btnBonificationSite%1").arg(row + 1));
-        button->setText(QStringLiteral("…"));
-        const QString caption = QStringLiteral("Bonification du bâtiment « %1 »").arg(site->GetNoEtNom());
-        button->setAccessibleName(caption);
-        button->setToolTip(caption);
-        button->setAutoRaise(true);
-        auto *layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(1, 1, 1, 1);
-        layout->addWidget(button);
-        layout->addStretch(1);
-        connect(button, &QToolButton::clicked, this, [this, row] {
-            m_summary->selectRow(row);
-            if (canAddBonification())
-                addBonification();
-            else
-                modifyBonification();
-        });
-        m_summary->setIndexWidget(m_summaryModel->index(row, SupportSummaryModel::ColBonification), cell);
-    }
 }
 
 void IncentivePage::updateColumns()

@@ -69,7 +69,6 @@ private:
     void BuildValidationTree(Qt::KeyboardModifiers modifiers);
     void RefreshSupportSummary();
     void FillSummaryGrid();
-    void addBonificationButtons();
     void updateColumns();
     void tvValidationDblClick(const QModelIndex &index);
     void chkConfirmedByUserClick(bool checked);

@@ -52,6 +52,11 @@ QString number(double value, const char *pattern)
 
 } // namespace
 
+QString bonificationCaption(const TGxTavSite &site)
+{
+    return QStringLiteral("Bonification du bâtiment « %1 »").arg(site.GetNoEtNom());
+}
+
 QString supportHiddenMessage()
 {
     return QStringLiteral("La validation de chacune des sections de l’étape 3 est requise pour que "
@@ -136,6 +141,18 @@ QVariant SupportSummaryModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (index.column() == ColTotalPicture)
             return supportHiddenMessage();
+        if (index.column() == ColBonification)
+            return bonificationCaption(*s);
+        return QVariant();
+    case Qt::AccessibleTextRole:
+        // The cell holds the row's bonification button: read as the command, then its rate.
+        if (index.column() == ColBonification)
+            return bonificationCaption(*s);
+        return QVariant();
+    case Qt::AccessibleDescriptionRole:
+        if (index.column() == ColBonification)
+            return QStringLiteral("%1 $/kWh ; la touche Espace ouvre la bonification")
+                .arg(text(*s, index.row(), ColBonification));
         return QVariant();
     case Qt::TextAlignmentRole:
         if (index.column() == ColNo || index.column() == ColTotalPicture)

@@ -14,6 +14,9 @@ namespace gx::ui
 // Why the support amounts are not shown yet (the information buttons and the hidden total).
 QString supportHiddenMessage();
 
+// The name of a building's bonification command (the button of its row in the summary).
+QString bonificationCaption(const TGxTavSite &site);
+
 // The support summary of step 3 (`tvSommaireAppui`): one row per building, in building order, with
 // its savings and support read from the project when the view asks. Which columns show is the
 // page's business (program, analysis mode, whether the totals are shown).

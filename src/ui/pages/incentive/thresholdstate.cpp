@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/project/calcnumbers.h"
 #include "core/project/project.h"
+#include "core/project/refusal.h"
 
 #include <algorithm>
 
@@ -20,7 +21,16 @@ ThresholdState computeThresholdState(const TGxTavProject &project)
         return state;
     }
     const double seuil = programs.Get(project.GxProg()).FProgSeuil;
-    const double total = mode == 1 ? double(project.EconomiesAdmissiblesTotal()) : project.GetAppuiTotal();
+    double total = 0;
+    try {
+        total = mode == 1 ? double(project.EconomiesAdmissiblesTotal()) : project.GetAppuiTotal();
+    } catch (const TGxRefusal &refusal) {
+        // A total beyond what the project's sums hold (a hundred thousand buildings): told on the
+        // bar, never a crash of the window that shows it.
+        state.label = refusal.message();
+        state.alarm = true;
+        return state;
+    }
     // A threshold of 0 is reached by any total that is not negative.
     const double percent =
         seuil > 0 ? roundHalfEven(static_cast<long double>(total) / seuil * 100) : (total >= 0 ? 100 : 0);

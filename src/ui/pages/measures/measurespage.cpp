@@ -10,6 +10,7 @@
 #include "core/project/mesureimplantee.h"
 #include "core/project/programcolumns.h"
 #include "core/project/project.h"
+#include "core/project/site.h"
 #include "document/projectdocument.h"
 #include "ui/dialogs/ajoutmesure/frmajoutmesure.h"
 
@@ -108,11 +109,37 @@ MeasuresPage::~MeasuresPage() = default;
 void MeasuresPage::setDocument(ProjectDocument *document)
 {
     m_document = document;
+    m_fillPending = document && m_fillWhenShown && !isVisible();
+    if (m_fillPending) {
+        // The rows of a project shown before go at once (they point into it).
+        if (m_model->document())
+            m_model->setDocument(nullptr);
+        applyColumnLayout();
+        return;
+    }
+    fillGrid();
+}
+
+void MeasuresPage::setFillWhenShown(bool on)
+{
+    m_fillWhenShown = on;
+}
+
+void MeasuresPage::fillGrid()
+{
+    m_fillPending = false;
     // The columns first: the view takes the height of every row from the first row laid out after the
     // reset, which is 0 while every column is hidden (no project).
     applyColumnLayout();
-    m_model->setDocument(document);
+    m_model->setDocument(m_document);
     applyColumnLayout();
+}
+
+void MeasuresPage::showEvent(QShowEvent *event)
+{
+    if (m_fillPending)
+        fillGrid();
+    QWidget::showEvent(event);
 }
 
 void MeasuresPage::setAnalysisMode(bool on)
@@ -158,7 +185,15 @@ bool MeasuresPage::canModifyOrRemove() const
 
 bool MeasuresPage::hasRows() const
 {
-    return m_model->measureCount() > 0;
+    if (!m_fillPending)
+        return m_model->measureCount() > 0;
+    // The grid is not built yet: the project says whether it will have rows (the first building
+    // with a measure ends the search).
+    if (!m_document)
+        return false;
+    const auto &sites = m_document->project().Sites();
+    return std::any_of(sites.begin(), sites.end(),
+                       [](const auto &site) { return site->MesureImplantee().Count() > 0; });
 }
 
 TGxTavMesureImplantee *MeasuresPage::currentMeasure() const

@@ -40,6 +40,11 @@ public:
     ~MeasuresPage() override;
 
     void setDocument(ProjectDocument *document);
+    // The main window's page fills its grid when it is first shown with a project, not when the
+    // project is given: a project of thousands of buildings opens on step 1 without building a grid
+    // nobody looks at yet. Once filled, the grid follows the document's signals at once; until then
+    // it is built from the project as it is when shown. Off by default (the page fills at once).
+    void setFillWhenShown(bool on);
     void setAnalysisMode(bool on);
     // Null: "Ajouter" and "Modifier" cannot run.
     void setMeasureDialog(TfrmAjoutMesure *dialog);
@@ -63,7 +68,12 @@ public:
     // The measure of the focused row; null on a group row or without a row.
     TGxTavMesureImplantee *currentMeasure() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Gives the grid's model the page's document (its rows built, its columns laid out).
+    void fillGrid();
     // Shows the columns of the program, the analysis mode and the rows, and sizes the bands.
     void applyColumnLayout();
     // The widest text of each column among the measure rows from first to last under parent (all of
@@ -87,6 +97,9 @@ private:
     ThresholdBar *m_threshold;
     MeasureEditor m_editor;
     bool m_analysisMode = false;
+    bool m_fillWhenShown = false;
+    // The document was given while the page was hidden and the grid waits to be shown.
+    bool m_fillPending = false;
     std::vector<int> m_contentWidths;
     QHash<QString, int> m_textWidths; // each distinct text is measured once
 };

@@ -41,6 +41,15 @@ int entryRight(const QStyleOptionViewItem &option)
 
 } // namespace
 
+void BuildingListDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!m_picture.isNull() && !(option->features & QStyleOptionViewItem::HasDecoration)) {
+        option->icon = m_picture;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+    }
+}
+
 int BuildingListDelegate::textLeft(const QStyleOptionViewItem &option) const
 {
     if (m_textOffset < 0 || m_offsetFor != option.decorationSize) {

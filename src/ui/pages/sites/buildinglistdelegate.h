@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QStyledItemDelegate>
 
 namespace gx::ui
@@ -14,9 +15,16 @@ class BuildingListDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The picture of every entry (one for the whole list: the program's kind of building), drawn
+    // here rather than held by each of thousands of entries.
+    void setPicture(const QIcon &picture) { m_picture = picture; }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
     struct Parts {
@@ -29,6 +37,7 @@ private:
 
     // Where the text starts from the entry's left edge is the same for every entry of a list (one
     // style, one picture size): asked of the style once, not for each of 100 000 buildings.
+    QIcon m_picture;
     mutable QSize m_offsetFor;
     mutable int m_textOffset = -1;
 };

@@ -24,10 +24,10 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -43,8 +43,6 @@ namespace gx::ui
 
 namespace
 {
-
-constexpr int SiteRole = Qt::UserRole + 1;
 
 // Raises the application's display counter while the page writes into its own fields.
 class DisplayingScope
@@ -140,12 +138,13 @@ void SitesPage::buildPage()
     nbSites->setSpacing(2);
     nbSites->setFixedWidth(230);
     nbSites->setWordWrap(true);
-    nbSites->setItemDelegate(new BuildingListDelegate(nbSites));
+    m_listDelegate = new BuildingListDelegate(nbSites);
+    nbSites->setItemDelegate(m_listDelegate);
     // The list's own filling chooses no building; the window may fill the page while its display
     // counter is raised, so the list has its own flag.
     connect(nbSites, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item && !m_fillingList)
-            nbSitesLinkClick(static_cast<TGxTavSite *>(item->data(SiteRole).value<void *>()));
+            nbSitesLinkClick(siteAt(nbSites->row(item)));
     });
 
     auto *scroll = new QScrollArea(this);
@@ -456,21 +455,35 @@ void SitesPage::fillSiteList()
     if (!m_document)
         return;
     const TGxTavProject &project = m_document->project();
-    const QIcon picture = svgIcon(project.GxProg() == 1 ? QStringLiteral(":/sites/industrial.svg")
-                                                        : QStringLiteral(":/sites/building.svg"));
-    // Added in one insertion, then given their picture and building before any view lays them out:
-    // one signal for the list rather than three for each of thousands of entries.
+    m_listDelegate->setPicture(svgIcon(project.GxProg() == 1 ? QStringLiteral(":/sites/industrial.svg")
+                                                             : QStringLiteral(":/sites/building.svg")));
+    // Added in one insertion: one signal for the list rather than one for each of thousands of
+    // entries. An entry holds its label only: its row is its building's place in the project (the
+    // buildings of a project are fixed at its creation), and the delegate draws the one picture.
     QStringList labels;
     labels.reserve(int(project.Sites().size()));
     for (const auto &site : project.Sites())
         labels << site->GetNoEtNom();
     nbSites->addItems(labels);
-    const QSignalBlocker quiet(nbSites->model());
-    for (int row = 0; row < nbSites->count(); ++row) {
-        QListWidgetItem *item = nbSites->item(row);
-        item->setIcon(picture);
-        item->setData(SiteRole, QVariant::fromValue<void *>(project.Sites()[std::size_t(row)].get()));
-    }
+}
+
+TGxTavSite *SitesPage::siteAt(int row) const
+{
+    if (!m_document || row < 0 || row >= int(m_document->project().Sites().size()))
+        return nullptr;
+    return m_document->project().Sites()[std::size_t(row)].get();
+}
+
+int SitesPage::rowOf(const TGxTavSite *site) const
+{
+    if (!m_document || !site)
+        return -1;
+    const auto &sites = m_document->project().Sites();
+    const auto found =
+        std::find_if(sites.begin(), sites.end(), [site](const auto &each) { return each.get() == site; });
+    return found == sites.end() || int(found - sites.begin()) >= nbSites->count()
+               ? -1
+               : int(found - sites.begin());
 }
 
 void SitesPage::clearControls()
@@ -491,15 +504,13 @@ void SitesPage::clearControls()
 
 void SitesPage::selectSite(TGxTavSite *site)
 {
-    for (int row = 0; row < nbSites->count(); ++row) {
-        if (nbSites->item(row)->data(SiteRole).value<void *>() == site) {
-            if (nbSites->currentRow() == row)
-                nbSitesLinkClick(site);
-            else
-                nbSites->setCurrentRow(row);
-            return;
-        }
-    }
+    const int row = rowOf(site);
+    if (row < 0)
+        return;
+    if (nbSites->currentRow() == row)
+        nbSitesLinkClick(site);
+    else
+        nbSites->setCurrentRow(row);
 }
 
 void SitesPage::nbSitesLinkClick(TGxTavSite *site)
@@ -571,12 +582,18 @@ void SitesPage::ApplySiteLayout(const TGxTavProject &project, TGxTavSite *site)
     m_consumption->setVisible(project.GxProg() == 3 && nature != TGxTavNature::tavnNonDefini);
 }
 
-void SitesPage::RefreshSiteNames(TGxTavSite *)
+void SitesPage::RefreshSiteNames(TGxTavSite *site)
 {
-    for (int row = 0; row < nbSites->count(); ++row) {
-        QListWidgetItem *item = nbSites->item(row);
-        const auto *site = static_cast<const TGxTavSite *>(item->data(SiteRole).value<void *>());
-        item->setText(site->GetNoEtNom());
+    // Each keystroke in a name comes here: only that building's entry changes (its number is its
+    // place, which no edit moves), not every entry of a list of thousands.
+    const int row = rowOf(site);
+    if (row >= 0) {
+        nbSites->item(row)->setText(site->GetNoEtNom());
+        return;
+    }
+    for (int each = 0; each < nbSites->count(); ++each) {
+        if (const TGxTavSite *shown = siteAt(each))
+            nbSites->item(each)->setText(shown->GetNoEtNom());
     }
 }
 

@@ -25,6 +25,7 @@ class TGxTavSite;
 namespace gx::ui
 {
 
+class BuildingListDelegate;
 class SiteConsumptionGroup;
 class TGxdxEdit;
 class TGxdxEditNumber;
@@ -59,8 +60,8 @@ public:
     void SaveSiteFromControls(TGxTavSite *site);
     void LoadSiteIntoControls(TGxTavSite *site);
     void ApplySiteLayout(const TGxTavProject &project, TGxTavSite *site);
-    // Every entry of the list takes its building's number and name again (the measure grid follows
-    // the same document signal on its own).
+    // The building's entry of the list takes its number and name again; every entry when the
+    // building is not in the list (the measure grid follows the same document signal on its own).
     void RefreshSiteNames(TGxTavSite *site);
 
 private:
@@ -70,6 +71,9 @@ private:
                                 const char *firstName, const QString &firstCaption, QAction *&second,
                                 const char *secondName, const QString &secondCaption);
     void fillSiteList();
+    // The building of an entry of the list, and the entry of a building (-1: none).
+    TGxTavSite *siteAt(int row) const;
+    int rowOf(const TGxTavSite *site) const;
     void fillVocations();
     void clearControls();
     void setEditable(bool on);
@@ -110,6 +114,7 @@ private:
     bool m_fillingList = false;
 
     QListWidget *nbSites = nullptr;
+    BuildingListDelegate *m_listDelegate = nullptr;
     QWidget *m_fields = nullptr;
     TGxdxEdit *edNumeroDossier = nullptr;
     TGxdxEdit *edSiteTitle = nullptr;
