@@ -21,8 +21,9 @@ fi
 # the time g++ takes with the sanitizers) holds the core, document and window tests; the main build
 # holds what must be measured or shipped optimised: the programs, the command line and its tests, the
 # package test and the timing tests (gx-timing-tests: durations compared with the optimised core).
-# Building the core, document and window tests a second time in Release would add about six minutes
-# on a fresh two-core machine, past the twenty the whole command must keep to.
+# Building the test programs in both builds, as before the window tests ran under the sanitizers,
+# would take the whole command past twenty minutes on a fresh two-core machine (it already took 20.6
+# with only the core tests sanitized).
 bash scripts/build.sh -DGX_TEST_PROGRAMS=release
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
 

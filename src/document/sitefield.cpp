@@ -119,14 +119,24 @@ void SiteInputs::applyTo(TGxTavSite &site) const
     }
 }
 
+// The spec of the key's field; a consumption of an energy outside the building's table is a programming
+// error, thrown before the building's arrays are read or written out of their bounds.
+static const SiteFieldSpec &checkedSpec(SiteFieldKey key)
+{
+    const SiteFieldSpec &spec = SiteFieldSpecOf(key.field);
+    if (spec.perEnergy && (int(key.energie) < 0 || int(key.energie) >= EnergyKindCount))
+        throw std::out_of_range("Énergie absente de la table des consommations du bâtiment");
+    return spec;
+}
+
 QVariant ReadSiteField(const TGxTavSite &site, SiteFieldKey key)
 {
-    return SiteFieldSpecOf(key.field).read(site, key.energie);
+    return checkedSpec(key).read(site, key.energie);
 }
 
 void WriteSiteField(TGxTavSite &site, SiteFieldKey key, const QVariant &value)
 {
-    SiteFieldSpecOf(key.field).write(site, key.energie, value);
+    checkedSpec(key).write(site, key.energie, value);
 }
 
 QString SiteFieldUndoText(SiteFieldKey key)

@@ -111,6 +111,8 @@ TEST_F(DetailAppuiTest, SectionTwoIsCappedSectionOneIsNotAndOneUndoRevertsTheSes
     const int steps = document->undoStack()->count();
     QStringList labels;
     onNextModal([&](QWidget *) {
+        QAbstractItemModelTester first(model(1), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester others(model(2), QAbstractItemModelTester::FailureReportingMode::Fatal);
         for (int id : {201, 202, 301, 302}) // 0.010 + 0.015 + 0.015 + 0.020 = the cap
             tick(id);
         labels << text("lblLevel2Total");

@@ -165,6 +165,9 @@ QByteArray description(const char *major, const char *minor, const char *release
            "\r\nVERSION_INFO_BUILD=" + build + "\r\n";
 }
 
+// Bytes of a picture, not a description: its NUL bytes included, its terminating NUL not.
+constexpr char PngLike[] = "\x89PNG\r\n\x1a\n\0\0garbage=\xff";
+
 class ReleaseDescriptionTest : public UpdateTest, public ::testing::WithParamInterface<DescriptionCase>
 {
 };
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       TMorvVersionDelta::mvdMoreRecent, "1.0.3.129"},
                       DescriptionCase{"non_numeric_parts", description("1", "x", "", "-2"),
                                       TMorvVersionDelta::mvdMinorOutOfDate, "1.65535.65535.65535"},
-                      DescriptionCase{"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0garbage=\xff", 21),
+                      DescriptionCase{"garbage", QByteArray(PngLike, sizeof PngLike - 1),
                                       TMorvVersionDelta::mvdUnknown, "65535.65535.65535.65535"}),
     [](const ::testing::TestParamInfo<DescriptionCase> &info) { return std::string(info.param.label); });
 
