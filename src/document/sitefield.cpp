@@ -119,12 +119,12 @@ void SiteInputs::applyTo(TGxTavSite &site) const
     }
 }
 
-// The spec of the key's field; a consumption of an energy outside the building's table is a programming
-// error, thrown before the building's arrays are read or written out of their bounds.
+// How the key's field is read and written; a consumption of an energy outside the building's table is a
+// programming error, thrown before the building's arrays are read or written out of their bounds.
 static const SiteFieldSpec &checkedSpec(SiteFieldKey key)
 {
     const SiteFieldSpec &spec = SiteFieldSpecOf(key.field);
-    if (spec.perEnergy && (int(key.energie) < 0 || int(key.energie) >= EnergyKindCount))
+    if (spec.perEnergy && unsigned(key.energie) >= unsigned(EnergyKindCount))
         throw std::out_of_range("Énergie absente de la table des consommations du bâtiment");
     return spec;
 }

@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
+#include <algorithm>
+
 using namespace gx;
 using namespace gx::test;
 
@@ -107,13 +109,17 @@ TEST_F(RecoveryTest, ChangesGoingOnAreCopiedAtTheLatestAfterTheLongerDelay)
     QSignalSpy written(&keeper(), &ui::RecoveryKeeper::written);
     QElapsedTimer clock;
     clock.start();
-    // A keystroke every 100 ms never leaves 300 ms of quiet.
-    while (written.isEmpty() && clock.elapsed() < 3000) {
-        ASSERT_TRUE(document().setNoDossier(QString::number(clock.elapsed())));
+    // A keystroke every 100 ms never leaves 300 ms of quiet. An edit itself may take long on a slow
+    // or instrumented build: the copy is due within the longer delay and the longest step of typing.
+    qint64 longestStep = 0;
+    while (written.isEmpty() && clock.elapsed() < 10000) {
+        const qint64 stepStart = clock.elapsed();
+        ASSERT_TRUE(document().setNoDossier(QString::number(stepStart)));
         QTest::qWait(100);
+        longestStep = std::max(longestStep, clock.elapsed() - stepStart);
     }
-    ASSERT_EQ(written.size(), 1);
-    EXPECT_LT(clock.elapsed(), 1500);
+    ASSERT_EQ(written.size(), 1) << "no copy after " << clock.elapsed() << " ms of typing";
+    EXPECT_LE(clock.elapsed(), 500 + 2 * longestStep + 200);
 }
 
 TEST_F(RecoveryTest, WindowClosedWithoutTheUsersWordKeepsTheCopy)
