@@ -22,7 +22,7 @@ struct CommandHelp {
     const char *details;
 };
 
-const CommandHelp Commands[] = {
+const CommandHelp CommandHelps[] = {
     {"info", "", "dénombre le contenu du catalogue de référence",
      "Charge le catalogue de référence et écrit une ligne « libellé : nombre » par élément :\n"
      "programmes, vocations, catégories, mesures, options de listes de choix, modes de\n"
@@ -97,7 +97,7 @@ const CommandHelp Commands[] = {
 
 const CommandHelp *find(const QString &name)
 {
-    for (const CommandHelp &command : Commands)
+    for (const CommandHelp &command : CommandHelps)
         if (name == QLatin1String(command.name))
             return &command;
     return nullptr;
@@ -139,7 +139,7 @@ QString generalHelp()
                            "rapports,\nsans fenêtre.\n\n");
     text += QString::fromUtf8(GeneralOptions);
     text += QStringLiteral("\nCommandes :\n");
-    for (const CommandHelp &command : Commands)
+    for (const CommandHelp &command : CommandHelps)
         text += QStringLiteral("  %1%2\n")
                     .arg(QLatin1String(command.name), -19)
                     .arg(QString::fromUtf8(command.summary));

@@ -12,11 +12,6 @@ namespace gx
 namespace cli
 {
 
-// The order of every energy array of the document: electricity, natural gas, propane, fuel oil.
-inline constexpr TGxTavTypeEnergie EnergyOrder[EnergyKindCount] = {
-    TGxTavTypeEnergie::tavteElectricite, TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergie::tavtePropane,
-    TGxTavTypeEnergie::tavteMazout};
-
 // Throws JsonInputError("path : what").
 [[noreturn]] void fail(const QString &path, const QString &what);
 int toInt(const QJsonValue &value, const QString &path);

@@ -104,15 +104,15 @@ void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
     double consRef[EnergyKindCount] = {};
     double consRefKWh[EnergyKindCount] = {};
     for (int i = 0; i < EnergyKindCount; ++i) {
-        consRef[i] = site.GetConsRef(EnergyOrder[i]);
-        consRefKWh[i] = site.GetConsRefkWh(EnergyOrder[i]);
+        consRef[i] = site.GetConsRef(EnergyKinds[i]);
+        consRefKWh[i] = site.GetConsRefkWh(EnergyKinds[i]);
     }
     node.readEnergies("consRef", consRef);
     node.readEnergies("consRefKWh", consRefKWh);
     for (int i = 0; i < EnergyKindCount; ++i) {
         const QString index = QStringLiteral("[%1]").arg(i);
-        site.SetConsRef(EnergyOrder[i], toInt(QJsonValue(consRef[i]), node.path("consRef") + index));
-        site.SetConsRefkWh(EnergyOrder[i], toInt(QJsonValue(consRefKWh[i]), node.path("consRefKWh") + index));
+        site.SetConsRef(EnergyKinds[i], toInt(QJsonValue(consRef[i]), node.path("consRef") + index));
+        site.SetConsRefkWh(EnergyKinds[i], toInt(QJsonValue(consRefKWh[i]), node.path("consRefKWh") + index));
     }
     TGxTavNature nature = TGxTavNature::tavnNonDefini;
     node.readEnum("nature", nature, 2);
@@ -152,7 +152,7 @@ std::unique_ptr<TGxTavMesureImplantee> readMeasure(const Node &node, TGxTavProje
     for (const auto &array : arrays)
         if (node.readEnergies(array.first, figures))
             for (int i = 0; i < EnergyKindCount; ++i)
-                in.Consommation[int(EnergyOrder[i])][int(array.second)] = figures[i];
+                in.Consommation[int(EnergyKinds[i])][int(array.second)] = figures[i];
     try {
         return BuildImplementedMeasure(project, site, in);
     } catch (const TGxTavMeasureInputError &e) {

@@ -21,7 +21,7 @@ namespace
 std::vector<double> consommations(const TGxTavMesureImplantee &m, TGxTavTypeEnergieUnit unit)
 {
     std::vector<double> values;
-    for (TGxTavTypeEnergie energy : EnergyOrder)
+    for (TGxTavTypeEnergie energy : EnergyKinds)
         values.push_back(m.GetConsommation(energy, unit));
     return values;
 }
@@ -142,7 +142,7 @@ void writeSite(JsonWriter &w, TGxTavSite &site, const MeasureOrder *order)
     w.value("area", site.Area);
     std::vector<int> consRef;
     std::vector<int> consRefKWh;
-    for (TGxTavTypeEnergie energy : EnergyOrder) {
+    for (TGxTavTypeEnergie energy : EnergyKinds) {
         consRef.push_back(site.GetConsRef(energy));
         consRefKWh.push_back(site.GetConsRefkWh(energy));
     }

@@ -16,7 +16,7 @@ namespace gx
 
 namespace
 {
-const TMorvDebugModule debugModule("gxapptav.cpp");
+const TMorvDebugModule gxapptavModule("gxapptav.cpp");
 }
 
 TGxAppTav *TavApp()

@@ -23,7 +23,7 @@ namespace gx
 namespace
 {
 TMorvApplication *g_application = nullptr;
-const TMorvDebugModule debugModule("morvapplication.cpp");
+const TMorvDebugModule morvapplicationModule("morvapplication.cpp");
 
 QString withSeparator(const QString &folder)
 {

@@ -44,7 +44,8 @@ private:
 };
 
 // Registers a module's identification line ("<source> <revision>") at start-up:
-//   static const gx::TMorvDebugModule debugModule("morvapplication.cpp");
+//   const gx::TMorvDebugModule morvapplicationModule("morvapplication.cpp");
+// (a name of its own in each file, so that files compiled together do not clash).
 struct TMorvDebugModule {
     explicit TMorvDebugModule(const char *source);
 };

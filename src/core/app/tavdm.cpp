@@ -13,7 +13,7 @@ namespace gx
 
 namespace
 {
-const TMorvDebugModule debugModule("tavdm.cpp");
+const TMorvDebugModule tavdmModule("tavdm.cpp");
 }
 
 TTavDM::TTavDM(const QString &referencePath, const QByteArray &password, TGxAppTavProgrammeMode mode)

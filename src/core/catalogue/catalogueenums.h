@@ -69,6 +69,11 @@ enum class TGxTavTypeValidationMesure : std::uint8_t {
 using TGxProgramme = std::uint8_t;
 
 inline constexpr int EnergyKindCount = 4;
+// The order of every per-energy array of a building, a measure, the project file and the command
+// line's documents: electricity, natural gas, propane, fuel oil.
+inline constexpr TGxTavTypeEnergie EnergyKinds[EnergyKindCount] = {
+    TGxTavTypeEnergie::tavteElectricite, TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergie::tavtePropane,
+    TGxTavTypeEnergie::tavteMazout};
 inline constexpr int SpaceTypeCount = 4;
 
 // Display texts ("Non défini", "Nouveau bâtiment", ...).

@@ -20,10 +20,6 @@ namespace
     throw std::runtime_error(message.toStdString());
 }
 
-const TGxTavTypeEnergie Energies[EnergyKindCount] = {
-    TGxTavTypeEnergie::tavteElectricite, TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergie::tavtePropane,
-    TGxTavTypeEnergie::tavteMazout};
-
 const char *const SiteConsColumns[EnergyKindCount] = {"site_ConsElec", "site_ConsNatGas", "site_ConsProp",
                                                       "site_ConsMaz"};
 const char *const SiteConskWhColumns[EnergyKindCount] = {"site_ConskWhElec", "site_ConskWhNatGas",
@@ -121,8 +117,8 @@ void TGxTavProjectFileReader::readSite(const db::Statement &row, TGxTavSite &sit
     // The consumptions are stored as read, kWh equivalents included. They go in while the nature is
     // still undefined, so that the setter derives no equivalent of its own.
     for (int i = 0; i < EnergyKindCount; ++i) {
-        site.SetConsRef(Energies[i], row.intValue(QLatin1String(SiteConsColumns[i])));
-        site.SetConsRefkWh(Energies[i], row.intValue(QLatin1String(SiteConskWhColumns[i])));
+        site.SetConsRef(EnergyKinds[i], row.intValue(QLatin1String(SiteConsColumns[i])));
+        site.SetConsRefkWh(EnergyKinds[i], row.intValue(QLatin1String(SiteConskWhColumns[i])));
     }
     const auto nature = ordinal<TGxTavNature>(row, "Site_NatureID", 2);
     if (nature != TGxTavNature::tavnNonDefini)
@@ -162,9 +158,9 @@ void TGxTavProjectFileReader::ReadMesures()
         inputs.HoraireJust = boundedText(row, "MeasureImplante_Justificatif", TGxTavTextBounds::Justificatif);
         inputs.ModeSaisiConsBrut = row.boolValue(QStringLiteral("MeasureImplante_Cons_InputIsBrute"));
         for (int i = 0; i < EnergyKindCount; ++i) {
-            inputs.Consommation[int(Energies[i])][int(TGxTavTypeEnergieUnit::tavteuEnergy)] =
+            inputs.Consommation[int(EnergyKinds[i])][int(TGxTavTypeEnergieUnit::tavteuEnergy)] =
                 storedWhole(row, BruteColumns[i]);
-            inputs.Consommation[int(Energies[i])][int(TGxTavTypeEnergieUnit::tavteukWh)] =
+            inputs.Consommation[int(EnergyKinds[i])][int(TGxTavTypeEnergieUnit::tavteukWh)] =
                 storedWhole(row, kWhColumns[i]);
         }
         std::unique_ptr<TGxTavMesureImplantee> mesure;

@@ -24,10 +24,6 @@ std::function<void(int)> &rowWrittenHook()
     return hook;
 }
 
-const TGxTavTypeEnergie Energies[EnergyKindCount] = {
-    TGxTavTypeEnergie::tavteElectricite, TGxTavTypeEnergie::tavteGazNaturel, TGxTavTypeEnergie::tavtePropane,
-    TGxTavTypeEnergie::tavteMazout};
-
 // Text is cut to the column's bound; an empty text is stored as NULL.
 void bindText(db::Statement &statement, const char *name, const QString &value, int maxLength)
 {
@@ -163,8 +159,8 @@ int TGxTavProjectFileWriter::writeSite(const TGxTavSite &site)
     statement.bind(":pSourceID", int(site.Source));
     statement.bind(":pArea", site.Area);
     for (int i = 0; i < EnergyKindCount; ++i) {
-        statement.bind(ConsParams[i], site.GetConsRef(Energies[i]));
-        statement.bind(ConskWhParams[i], site.GetConsRefkWh(Energies[i]));
+        statement.bind(ConsParams[i], site.GetConsRef(EnergyKinds[i]));
+        statement.bind(ConskWhParams[i], site.GetConsRefkWh(EnergyKinds[i]));
     }
     statement.bind(":pBase", site.AppuiKWhBase);
     statement.bind(":pBonis", site.AppuiKWhBonis());
@@ -196,10 +192,10 @@ void TGxTavProjectFileWriter::writeMesure(const TGxTavMesureImplantee &mesure, i
     bindText(statement, ":pJustificatif", mesure.HoraireJust, TGxTavTextBounds::Justificatif);
     statement.bind(":pInputIsBrute", mesure.ModeSaisiConsBrut);
     for (int i = 0; i < EnergyKindCount; ++i) {
-        statement.bind(BruteParams[i],
-                       truncated(mesure.GetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteuEnergy)));
+        statement.bind(BruteParams[i], truncated(mesure.GetConsommation(
+                                           EnergyKinds[i], TGxTavTypeEnergieUnit::tavteuEnergy)));
         statement.bind(kWhParams[i],
-                       truncated(mesure.GetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteukWh)));
+                       truncated(mesure.GetConsommation(EnergyKinds[i], TGxTavTypeEnergieUnit::tavteukWh)));
     }
     statement.bind(":pEcoElec", mesure.GetEconomie(TGxTavTypeEconomie::tavteElectrique));
     statement.bind(":pEcoComb", mesure.GetEconomie(TGxTavTypeEconomie::tavteCombustible));

@@ -1,6 +1,7 @@
 // Projects, buildings and lists of implemented measures.
 
 #include "projectfixture.h"
+#include "projectshortnames.h"
 
 #include "core/project/cumulcat.h"
 #include "core/project/refusal.h"
@@ -13,10 +14,7 @@ namespace gx::test
 namespace
 {
 
-constexpr auto Elec = TGxTavSource::tavsElectrique;
-constexpr auto Comb = TGxTavSource::tavsCombustible;
-constexpr auto Existant = TGxTavNature::tavnBatimentExistant;
-constexpr auto Nouveau = TGxTavNature::tavnNouveauBatiment;
+using namespace projectshortnames;
 
 TEST_F(ProjectFixture, ModificationTracking)
 {

@@ -2,6 +2,7 @@
 // tests/data/project (see the comments there for the coefficient rows).
 
 #include "projectfixture.h"
+#include "projectshortnames.h"
 
 #include "core/project/site.h"
 
@@ -15,10 +16,7 @@ namespace
 
 using Setup = std::function<void(TGxTavMesureImplantee &, const ProjectFixture &)>;
 
-constexpr auto Elec = TGxTavSource::tavsElectrique;
-constexpr auto Comb = TGxTavSource::tavsCombustible;
-constexpr auto Existant = TGxTavNature::tavnBatimentExistant;
-constexpr auto Nouveau = TGxTavNature::tavnNouveauBatiment;
+using namespace projectshortnames;
 
 const QString NoEnvTherm = QStringLiteral("Aucune information trouvée dans la base de données EnvTherm");
 const QString NoCVCA = QStringLiteral("Aucune information trouvée dans la base de données CVCA");

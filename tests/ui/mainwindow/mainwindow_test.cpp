@@ -21,12 +21,12 @@
 
 using namespace gx;
 using gx::test::MainWindowFixture;
+using gx::test::SaveQuestion;
 
 namespace
 {
 
 const QString OrnTitle = QString::fromUtf8("Progiciel pour l’éclairage industriel (Orn)");
-const QString SaveQuestion = QStringLiteral("Voulez-vous enregistrer vos modifications?");
 
 QString pageName(const ui::TfrmTavMain &window)
 {

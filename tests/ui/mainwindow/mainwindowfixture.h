@@ -26,6 +26,9 @@
 namespace gx::test
 {
 
+// The question asked before unsaved changes would be lost.
+inline const QString SaveQuestion = QStringLiteral("Voulez-vous enregistrer vos modifications?");
+
 class MainWindowFixture : public ::testing::Test
 {
 protected:

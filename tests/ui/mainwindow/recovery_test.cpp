@@ -27,8 +27,6 @@ using namespace gx::test;
 namespace
 {
 
-const QString SaveQuestion = QStringLiteral("Voulez-vous enregistrer vos modifications?");
-
 class RecoveryTest : public MainWindowFixture
 {
 protected:

@@ -13,7 +13,7 @@ namespace gx::ui
 
 namespace
 {
-constexpr int KWh = int(TGxTavTypeEnergieUnit::tavteukWh);
+constexpr int KWhColumn = int(TGxTavTypeEnergieUnit::tavteukWh);
 }
 
 TViramPage::TViramPage(QWidget *parent) : TMeasureDataPage(parent)
@@ -42,13 +42,13 @@ void TViramPage::LoadEntries(const TGxTavMeasureInputs &inputs, const TWizardMea
 {
     DisplayingDataScope filling;
     for (int e = 0; e < 4; ++e)
-        m_fields[e]->SetValue(inputs.Consommation[e][KWh]);
+        m_fields[e]->SetValue(inputs.Consommation[e][KWhColumn]);
 }
 
 void TViramPage::StoreEntries(TGxTavMeasureInputs &inputs, const TWizardMeasure &) const
 {
     for (int e = 0; e < 4; ++e)
-        inputs.Consommation[e][KWh] = m_fields[e]->Value();
+        inputs.Consommation[e][KWhColumn] = m_fields[e]->Value();
 }
 
 } // namespace gx::ui
