@@ -1,10 +1,11 @@
 // Project files: the bytes of a file as a person might receive it, opened as the program opens a
-// project. The fuzz build reads project files without encryption (GX_PLAIN_PROJECT_FILES), so the
+// project. This target reads project files without encryption (it links gxcoreplain), so the
 // mutations reach the schema checks and the rows. A file that loads must also recompute, validate,
 // save and load again: what the program accepted once it must be able to write back.
 //
 // GX_FUZZ_WRITE_SEEDS=<folder> writes seed files (small generated projects) there and exits.
 
+#include "core/db/unencryptedfiles.h"
 #include "core/project/project.h"
 #include "core/validation/validationproblems.h"
 #include "fuzzsupport.h"
@@ -50,6 +51,11 @@ int measureCount(const TGxTavProject &project)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
+    // Linked with the core that opens every file encrypted, every input would stop at the key check.
+    if (!db::OpensUnencryptedFiles()) {
+        std::fprintf(stderr, "fuzz-projectfile doit être lié à gxcoreplain (fichiers en clair)\n");
+        std::abort();
+    }
     fuzz::StartTarget(writeSeeds);
     return 0;
 }

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz/ (project files read without encryption,
-# sanitizers on) and runs them for a while.
+# Builds the libFuzzer targets in the sanitized build (build-sanitized/, scripts/sanitized-build.sh;
+# the project-file target reads project files without encryption) and runs them for a while.
 #   scripts/fuzz.sh TARGET SECONDS    one target
 #   scripts/fuzz.sh all SECONDS       every target, SECONDS each
 # Targets: projectfile json commandline captions numbertext.
 # Each run replays tests/fuzz/corpus/<target>/ first (seeds and the inputs of bugs once found), then
-# mutates; what it learns is kept in build-fuzz/corpus/<target>/. A crash, a hang (10 s) or a leak is
-# written to build-fuzz/artifacts/ and ends the script with status 1: fix the bug, then add the
-# input to tests/fuzz/corpus/<target>/ so that every test run replays it.
+# mutates; what it learns is kept in build-sanitized/fuzzing/corpus/<target>/. A crash, a hang (10 s)
+# or a leak is written to build-sanitized/fuzzing/artifacts/ and ends the script with status 1: fix
+# the bug, then add the input to tests/fuzz/corpus/<target>/ so that every test run replays it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,20 +26,17 @@ else
 fi
 seconds=$2
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Fuzz \
-  "-DCMAKE_CXX_FLAGS_FUZZ=-O1 -gline-tables-only" -DGX_FUZZ=ON \
-  -DGX_PLAIN_PROJECT_FILES=ON -DGX_BUILD_UI=OFF -DGX_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target fuzz-targets >/dev/null
+bash scripts/sanitized-build.sh fuzz-targets
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-mkdir -p build-fuzz/artifacts build-fuzz/logs
+mkdir -p build-sanitized/fuzzing/artifacts build-sanitized/fuzzing/logs
 status=0
 for target in "${targets[@]}"; do
-  mkdir -p "build-fuzz/corpus/$target"
-  log="build-fuzz/logs/$target.log"
-  if build-fuzz/bin/fuzz-"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="build-fuzz/artifacts/$target-" "build-fuzz/corpus/$target" \
+  mkdir -p "build-sanitized/fuzzing/corpus/$target"
+  log="build-sanitized/fuzzing/logs/$target.log"
+  if build-sanitized/bin/fuzz-"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="build-sanitized/fuzzing/artifacts/$target-" "build-sanitized/fuzzing/corpus/$target" \
       "tests/fuzz/corpus/$target" >"$log" 2>&1; then
     echo "fuzz $target : $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "$log" | tail -1)s, rien trouvé"
   else

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config clang-format git
+  cmake g++ make ninja-build pkg-config clang-format git
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-svg-dev qt6-translations-l10n
   xvfb x11-apps imagemagick xauth poppler-utils
   libsqlcipher-dev sqlcipher

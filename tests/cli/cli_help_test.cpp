@@ -53,6 +53,12 @@ TEST_P(CliHelp, GoesToStandardOutputWithStatusZeroWithoutACatalogue)
     EXPECT_TRUE(run.out.endsWith('\n'));
 }
 
+// Failure messages name the case.
+void PrintTo(const HelpCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cli, CliHelp, ::testing::ValuesIn(HelpCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -183,6 +189,12 @@ TEST_P(CliManPage, RendersWithoutWarningsAndDescribesEveryCommandAndOption)
         EXPECT_TRUE(text.out.contains(key)) << key.toStdString();
 }
 
+// Failure messages name the case.
+void PrintTo(const ManPageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cli, CliManPage, ::testing::ValuesIn(ManPages),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -243,6 +255,12 @@ TEST_P(CliCompletion, OffersWhatTheArgumentAccepts)
                              "notes.txt", "ref.sdb"})
         QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
     EXPECT_EQ(complete(QString::fromUtf8(GetParam().line), folder.path()), GetParam().candidates);
+}
+
+// Failure messages name the case.
+void PrintTo(const CompletionCase &c, std::ostream *os)
+{
+    *os << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliCompletion, ::testing::ValuesIn(CompletionCases),

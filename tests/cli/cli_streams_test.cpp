@@ -76,6 +76,12 @@ TEST_P(CliDashOutput, WritesToStandardOutput)
     expectNoDashFile(scratch);
 }
 
+// Failure messages name the case.
+void PrintTo(const DashCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cli, CliDashOutput, ::testing::ValuesIn(DashCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -180,6 +186,12 @@ TEST_P(CliImportExtension, IsRefusedAsAUsageError)
         << run.err.toStdString();
     EXPECT_EQ(QDir(scratch.files.path(QString())).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << "nothing written";
+}
+
+// Failure messages name the case.
+void PrintTo(const ExtensionCase &c, std::ostream *os)
+{
+    *os << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliImportExtension, ::testing::ValuesIn(ExtensionCases),

@@ -82,6 +82,12 @@ TEST_P(ExampleProject, IsSealedValidAndInStepWithTheCatalogue)
     EXPECT_EQ(reexported.out, exported.out);
 }
 
+// Failure messages name the case.
+void PrintTo(const Example &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleProject,
                          ::testing::Values(Example{"programme1-systemes-industriels", 1, 1},
                                            Example{"programme2-batiments-prescriptif", 2, 2},

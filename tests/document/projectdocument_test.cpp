@@ -237,6 +237,24 @@ TEST_P(SiteFieldEdits, DoSignalUndoExactlyAndRedo)
     EXPECT_EQ(changed.count(), 2);
 }
 
+} // namespace
+} // namespace gx::test
+
+namespace gx
+{
+// Failure messages name the field (the key lives in the document's namespace, where the printer is
+// looked for).
+void PrintTo(const SiteFieldKey &key, std::ostream *os)
+{
+    *os << test::keyName(key);
+}
+} // namespace gx
+
+namespace gx::test
+{
+namespace
+{
+
 INSTANTIATE_TEST_SUITE_P(EveryKey, SiteFieldEdits, ::testing::ValuesIn(SiteFieldKeys()),
                          [](const auto &info) { return keyName(info.param); });
 

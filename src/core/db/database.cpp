@@ -2,6 +2,7 @@
 
 #include "core/db/keyderivation.h"
 #include "core/db/statement.h"
+#include "core/db/unencryptedfiles.h"
 
 #include <QFile>
 
@@ -72,16 +73,13 @@ Database::Database(const QString &path, OpenMode mode, const QByteArray &key, Ke
     : m_path(path)
 {
     open(mode);
-#ifdef GX_PLAIN_PROJECT_FILES
-    // The fuzz build only (its CMake refuses the option anywhere else): the project file code passes
-    // an empty key there, which opens a plain SQLite file.
-    if (key.isEmpty()) {
+    // The project-file fuzz target only (db/unencryptedfiles.h): an empty key opens a plain file.
+    if (key.isEmpty() && OpensUnencryptedFiles()) {
         const int rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             fail(rc);
         return;
     }
-#endif
     // SQLCipher refuses an empty key without a message of its own; every database of ours is
     // encrypted, so no empty key may ever open one in clear.
     if (key.isEmpty()) {

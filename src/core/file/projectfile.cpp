@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/db/database.h"
 #include "core/db/statement.h"
+#include "core/db/unencryptedfiles.h"
 #include "core/file/atomicfilereplace.h"
 #include "core/file/projectfilereader.h"
 #include "core/file/projectfileschema.h"
@@ -37,17 +38,11 @@ bool isCorruption(const db::DbError &error)
 
 } // namespace
 
-// The fuzz build defines GX_PLAIN_PROJECT_FILES (its CMake refuses the option anywhere else) so that
-// mutated bytes reach the schema checks and the rows instead of failing the key check at the first
-// page; an empty key makes SQLCipher read and write plain SQLite. Nothing at run time can select it.
+// The project-file fuzz target reads and writes plain files (db/unencryptedfiles.h): an empty key
+// opens one there, and is refused everywhere else.
 QByteArray TGxTavProjectFile::FileKey(const TGxTavProjectContext &context)
 {
-#ifdef GX_PLAIN_PROJECT_FILES
-    Q_UNUSED(context);
-    return QByteArray();
-#else
-    return context.dbPassword;
-#endif
+    return db::OpensUnencryptedFiles() ? QByteArray() : context.dbPassword;
 }
 
 bool TGxTavProject::SaveToFile(const QString &path)

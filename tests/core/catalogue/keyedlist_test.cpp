@@ -97,6 +97,12 @@ TEST_P(KeyedListAdd, KeepsAddingOrderRefusesDuplicatesAndFreesEachObjectOnce)
     EXPECT_EQ(Counted::alive, 0);
 }
 
+// Failure messages name the case.
+void PrintTo(const AddCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sequences, KeyedListAdd, ::testing::ValuesIn(AddCases),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -182,6 +182,12 @@ const UnreadableCase UnreadableCases[] = {
      QStringLiteral("Gx-Mel 1.0")},
 };
 
+// Failure messages name the case.
+void PrintTo(const UnreadableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Copies, RecoveryUnreadable, ::testing::ValuesIn(UnreadableCases),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -104,7 +104,7 @@ QVariant BonificationSectionModel::groupData(const Group &group, int column, int
     }
 }
 
-QVariant BonificationSectionModel::itemData(const Item &i, int column, int role) const
+QVariant BonificationSectionModel::cellData(const Item &i, int column, int role) const
 {
     switch (role) {
     case Qt::DisplayRole:
@@ -134,7 +134,7 @@ QVariant BonificationSectionModel::data(const QModelIndex &index, int role) cons
     if (!index.isValid())
         return QVariant();
     if (const Item *i = item(index))
-        return itemData(*i, index.column(), role);
+        return cellData(*i, index.column(), role);
     if (index.internalId() == GroupRow && index.row() < static_cast<int>(m_groups.size()))
         return groupData(m_groups[index.row()], index.column(), role);
     return QVariant();

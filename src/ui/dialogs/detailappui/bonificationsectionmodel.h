@@ -64,7 +64,7 @@ private:
     static constexpr quintptr GroupRow = 0;
 
     QVariant groupData(const Group &group, int column, int role) const;
-    QVariant itemData(const Item &item, int column, int role) const;
+    QVariant cellData(const Item &item, int column, int role) const;
 
     std::vector<Group> m_groups;
 };
