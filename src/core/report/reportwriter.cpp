@@ -60,6 +60,25 @@ QString escape(const QString &text)
     return html;
 }
 
+void appendEscaped(QString &html, QStringView text, bool nonBreaking)
+{
+    // Runs of characters that stay as they are are copied whole; only the characters replaced break
+    // them.
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() > u'>')
+            continue;
+        const QStringView entity = nonBreaking && c == u' ' ? QStringView(u"&nbsp;") : entityOf(c);
+        if (entity.isEmpty())
+            continue;
+        html += text.sliced(run, i - run);
+        html += entity;
+        run = i + 1;
+    }
+    html += text.sliced(run);
+}
+
 QString cell(const QString &html, const QString &cssClass, int span)
 {
     // Sized once: a document writes tens of thousands of cells.
@@ -106,6 +125,18 @@ int ReportWriter::programme() const
 QString ReportWriter::number(double value, const char *pattern) const
 {
     return numbers.format(value, QLatin1StringView(pattern));
+}
+
+void ReportWriter::appendNumber(QString &text, double value, const char *pattern) const
+{
+    numbers.appendTo(text, value, QLatin1StringView(pattern));
+}
+
+void ReportWriter::endLine()
+{
+    lines << QString(line.constData(), line.size());
+    // truncate, not clear: clear would give the capacity back.
+    line.truncate(0);
 }
 
 void ReportWriter::addValueRow(const QString &caption, const QString &value)
