@@ -152,7 +152,13 @@ void ReportWriter::endLine()
 
 void ReportWriter::addValueRow(const QString &caption, const QString &value)
 {
-    add(row(cell(caption) + cell(value, QStringLiteral("GrilleDetailDroite"))));
+    // row(cell(caption) + cell(value, "GrilleDetailDroite")), written in one piece.
+    line += u"<tr><td>";
+    line += caption;
+    line += u"</td><td class=\"GrilleDetailDroite\">";
+    line += value;
+    line += u"</td></tr>";
+    endLine();
 }
 
 void ReportWriter::beginInnerTable(const QString &tableAttributes)
