@@ -45,9 +45,10 @@ struct ReportWriter {
     // Each catalogue measure's description as markup, made once per document: thousands of measures
     // share a few hundred descriptions (see appendEscapedDescription).
     QHash<const TGxTavMesureInfo *, QString> descriptions{};
-    // The line being written, for the measure rows (thousands of lines of many pieces): pieces are
-    // appended here, then endLine() copies it into the document at its exact size, so a line costs
-    // one allocation whatever its pieces. Its capacity is kept from one line to the next.
+    // The line being written, for the measure rows and value rows (thousands of lines of many
+    // pieces): pieces are appended here, then endLine() copies it into the document at its exact
+    // size, so a line costs one allocation whatever its pieces. Its capacity is kept from one line
+    // to the next.
     QString line{};
     // A value's plain text before it is escaped into `line`, reused likewise.
     QString plain{};
