@@ -104,12 +104,21 @@ QString formatNumber(double value, const QString &pattern, const QLocale &locale
 
 QString NumberFormatter::format(double value, QStringView pattern) const
 {
-    return formatWith(value, pattern);
+    QString text;
+    appendWith(text, value, pattern);
+    return text;
 }
 
 QString NumberFormatter::format(double value, QLatin1StringView pattern) const
 {
-    return formatWith(value, pattern);
+    QString text;
+    appendWith(text, value, pattern);
+    return text;
+}
+
+void NumberFormatter::appendTo(QString &out, double value, QLatin1StringView pattern) const
+{
+    appendWith(out, value, pattern);
 }
 
 const QString &NumberFormatter::groupSeparator() const
@@ -133,12 +142,16 @@ const QString &NumberFormatter::negativeSign() const
     return m_negative;
 }
 
-template <typename View> QString NumberFormatter::formatWith(double value, View pattern) const
+template <typename View> void NumberFormatter::appendWith(QString &out, double value, View pattern) const
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (std::isnan(value)) {
+        out += u"NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? u"-INF" : u"INF";
+        return;
+    }
 
     const Pattern p = parsePattern(pattern);
     std::string integer;
@@ -170,20 +183,20 @@ template <typename View> QString NumberFormatter::formatWith(double value, View 
     const QString &separator = groups > 0 ? groupSeparator() : none;
     const QString &point = fraction.empty() ? none : decimalPoint();
 
-    QString text(sign.size() + n + groups * separator.size() + point.size() +
-                     static_cast<qsizetype>(fraction.size()),
-                 Qt::Uninitialized);
-    QChar *out = text.data();
-    append(out, sign);
+    // Sized once, then written in place after what `out` already holds.
+    const qsizetype start = out.size();
+    out.resize(start + sign.size() + n + groups * separator.size() + point.size() +
+               static_cast<qsizetype>(fraction.size()));
+    QChar *next = out.data() + start;
+    append(next, sign);
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && groups > 0 && (n - i) % 3 == 0)
-            append(out, separator);
-        *out++ = QLatin1Char(integer[static_cast<std::size_t>(i)]);
+            append(next, separator);
+        *next++ = QLatin1Char(integer[static_cast<std::size_t>(i)]);
     }
-    append(out, point);
+    append(next, point);
     for (const char digit : fraction)
-        *out++ = QLatin1Char(digit);
-    return text;
+        *next++ = QLatin1Char(digit);
 }
 
 } // namespace gx

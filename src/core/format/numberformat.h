@@ -23,9 +23,12 @@ public:
 
     QString format(double value, QStringView pattern) const;
     QString format(double value, QLatin1StringView pattern) const;
+    // The same text written at the end of `out`: a document writes its numbers straight into the
+    // line being built, without a string of their own.
+    void appendTo(QString &out, double value, QLatin1StringView pattern) const;
 
 private:
-    template <typename Pattern> QString formatWith(double value, Pattern pattern) const;
+    template <typename Pattern> void appendWith(QString &out, double value, Pattern pattern) const;
     const QString &groupSeparator() const;
     const QString &decimalPoint() const;
     const QString &negativeSign() const;

@@ -86,11 +86,24 @@ void addProjectTable(report::ReportWriter &w)
     w.add(QStringLiteral("<br />"));
 }
 
+// About as many lines as the document will have, so that the list of tens of thousands of lines is
+// allocated once rather than moved as it grows: the input report writes about eight lines per measure
+// (its value, its particulars, the rule), the summary at most one; each building some thirty.
+qsizetype expectedLineCount(const TGxTavProject &project, ReportKind kind)
+{
+    qsizetype measures = 0;
+    for (const auto &site : project.Sites())
+        measures += site->MesureImplantee().Count();
+    const qsizetype perMeasure = kind == ReportKind::Saisie ? 9 : 1;
+    return 100 + 40 * static_cast<qsizetype>(project.Sites().size()) + perMeasure * measures;
+}
+
 } // namespace
 
 QStringList BuildReport(const TGxTavProject &project, ReportKind kind, bool analysisMode)
 {
     QStringList lines;
+    lines.reserve(expectedLineCount(project, kind));
     report::ReportWriter w{lines, project, kind, analysisMode, project.Context().locale};
     addHead(w);
     addProjectTable(w);

@@ -21,51 +21,87 @@ bool isEnergyEntry(const TGxTavMesureImplantee &measure)
     return type == Saisie::VIRAM || type == Saisie::Autre;
 }
 
-QString rawValueText(const ReportWriter &w, const TGxTavMesureImplantee &m)
+// What the user entered, by input type, as plain text appended to `text`.
+void appendRawValue(const ReportWriter &w, const TGxTavMesureImplantee &m, QString &text)
 {
     const TGxTavMesureSaisieInfo &info = m.MesureInfo->SaisiInfo;
     switch (info.TypeSaisie()) {
     case Saisie::Aucun:
-        return QStringLiteral("Qté. ") + w.number(m.Quantite, "#0");
+        text += u"Qté. ";
+        w.appendNumber(text, m.Quantite, "#0");
+        return;
     case Saisie::Superficie:
-        return w.number(m.SaisiValeur, "#0") + QStringLiteral(" m²");
+        w.appendNumber(text, m.SaisiValeur, "#0");
+        text += u" m²";
+        return;
     case Saisie::Pourcentage:
-        return w.number(m.SaisiValeur, "#0") + QStringLiteral(" %");
+        w.appendNumber(text, m.SaisiValeur, "#0");
+        text += u" %";
+        return;
     case Saisie::RefrigAlimentation:
-        return w.number(m.SaisiValeur, "#,#0") + QStringLiteral(" TR");
+        w.appendNumber(text, m.SaisiValeur, "#,#0");
+        text += u" TR";
+        return;
     case Saisie::Longueur:
-        return w.number(m.SaisiValeur, "#,#0") + QStringLiteral(" pi");
+        w.appendNumber(text, m.SaisiValeur, "#,#0");
+        text += u" pi";
+        return;
     case Saisie::Puissance:
-        return w.number(m.Quantite, "#,#0") + QStringLiteral(" x ") + w.number(m.SaisiValeur, "#,#0") +
-               QStringLiteral(" W");
-    case Saisie::Choix: {
-        QString text = info.FOptQte ? w.number(m.Quantite, "#,#0") + QStringLiteral(" x ") : QString();
-        return m.SaisiChoix ? text + m.SaisiChoix->Desc() : text;
-    }
+        w.appendNumber(text, m.Quantite, "#,#0");
+        text += u" x ";
+        w.appendNumber(text, m.SaisiValeur, "#,#0");
+        text += u" W";
+        return;
+    case Saisie::Choix:
+        if (info.FOptQte) {
+            w.appendNumber(text, m.Quantite, "#,#0");
+            text += u" x ";
+        }
+        if (m.SaisiChoix)
+            text += m.SaisiChoix->Desc();
+        return;
     case Saisie::VIRAM:
     case Saisie::Autre:
-        break;
+        return;
     }
-    return QString();
 }
 
-QString item(const QString &html)
+// Adds the line "<li>caption html</li>"; `html` is markup already.
+void addItem(ReportWriter &w, QStringView caption, QStringView html)
 {
-    return QStringLiteral("<li>") + html + QStringLiteral("</li>");
+    w.line += u"<li>";
+    w.line += caption;
+    w.line += html;
+    w.line += u"</li>";
+    w.endLine();
+}
+
+// Adds the line "<li>caption text</li>" with the text escaped.
+void addEscapedItem(ReportWriter &w, QStringView caption, QStringView text)
+{
+    w.line += u"<li>";
+    w.line += caption;
+    appendEscaped(w.line, text);
+    w.line += u"</li>";
+    w.endLine();
 }
 
 void addEnergyEntries(ReportWriter &w, const TGxTavMesureImplantee &m)
 {
-    const std::pair<TGxTavTypeEnergie, QString> energies[] = {
-        {TGxTavTypeEnergie::tavteElectricite, QStringLiteral("Électricité : ")},
-        {TGxTavTypeEnergie::tavteGazNaturel, QStringLiteral("Gaz naturel : ")},
-        {TGxTavTypeEnergie::tavtePropane, QStringLiteral("Propane : ")},
-        {TGxTavTypeEnergie::tavteMazout, QStringLiteral("Mazout :")},
+    const std::pair<TGxTavTypeEnergie, QStringView> energies[] = {
+        {TGxTavTypeEnergie::tavteElectricite, u"Électricité : "},
+        {TGxTavTypeEnergie::tavteGazNaturel, u"Gaz naturel : "},
+        {TGxTavTypeEnergie::tavtePropane, u"Propane : "},
+        {TGxTavTypeEnergie::tavteMazout, u"Mazout :"},
     };
     w.add(QStringLiteral("<li>Économies saisies <ul>"));
     for (const auto &energy : energies) {
         const double kWh = m.GetConsommation(energy.first, TGxTavTypeEnergieUnit::tavteukWh);
-        w.add(item(energy.second + w.number(kWh, "#,##0") + QStringLiteral(" kWh")));
+        w.line += u"<li>";
+        w.line += energy.second;
+        w.appendNumber(w.line, kWh, "#,##0");
+        w.line += u" kWh</li>";
+        w.endLine();
     }
     w.add(QStringLiteral("</ul></li>"));
 }
@@ -88,15 +124,15 @@ void addParticulars(ReportWriter &w, const TGxTavMesureImplantee &m)
     if (isEnergyEntry(m))
         addEnergyEntries(w, m);
     if (info.FOptDescModele)
-        w.add(item(QStringLiteral("Numéro de modèle : ") + escape(m.DescModele)));
+        addEscapedItem(w, u"Numéro de modèle : ", m.DescModele);
     if (info.FOptModeRegulation > 0)
-        w.add(item(QStringLiteral("Type de régulation : ") +
-                   escape(m.ModeControl ? m.ModeControl->Desc : QString())));
+        addEscapedItem(w, u"Type de régulation : ", m.ModeControl ? m.ModeControl->Desc : QString());
     if (info.FOptTypeEspace)
-        w.add(item(QStringLiteral("Type d'espace : ") + escape(typeEspaceText(m.TypeEspace))));
+        addEscapedItem(w, u"Type d'espace : ", typeEspaceText(m.TypeEspace));
     if (info.FOptOverride_horaire && m.HoraireOverride)
-        w.add(item(QStringLiteral("Horaire : ") + w.number(m.HoraireAnnuelOverride, "#,0") +
-                   QStringLiteral("<br/>") + justification(m.HoraireJust)));
+        addItem(w, u"Horaire : ",
+                w.number(m.HoraireAnnuelOverride, "#,0") + QStringLiteral("<br/>") +
+                    justification(m.HoraireJust));
     w.add(QStringLiteral("</ul>"));
     w.add(QStringLiteral("</td></tr>"));
 }
@@ -110,34 +146,45 @@ QString measureDescription(const TGxTavMesureImplantee &measure)
     return info.GetCategorieFullDesc() + QStringLiteral(" >> ") + (autre ? measure.DescModele : info.Nom);
 }
 
-QString escapedDescription(ReportWriter &w, const TGxTavMesureImplantee &measure)
+void appendEscapedDescription(ReportWriter &w, const TGxTavMesureImplantee &measure, QString &html)
 {
     // A measure of type Autre is described by its own model text, never kept.
-    if (measure.MesureInfo->SaisiInfo.TypeSaisie() == Saisie::Autre)
-        return escape(measureDescription(measure));
+    if (measure.MesureInfo->SaisiInfo.TypeSaisie() == Saisie::Autre) {
+        appendEscaped(html, measureDescription(measure));
+        return;
+    }
     QString &kept = w.descriptions[measure.MesureInfo];
     if (kept.isNull())
         kept = escape(measureDescription(measure));
-    return kept;
+    html += kept;
 }
 
-QString measureValueText(const ReportWriter &w, const TGxTavMesureImplantee &measure)
+void appendMeasureValue(ReportWriter &w, const TGxTavMesureImplantee &measure, QString &html)
 {
-    if (isEnergyEntry(measure))
-        return QStringLiteral("&nbsp;");
-    QString html = escape(rawValueText(w, measure));
-    html.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    return html;
+    if (isEnergyEntry(measure)) {
+        html += u"&nbsp;";
+        return;
+    }
+    w.plain.truncate(0);
+    appendRawValue(w, measure, w.plain);
+    appendEscaped(html, w.plain, true);
 }
 
 void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site)
 {
     for (const TGxTavMesureImplantee *m : site.MesureImplantee().GetEnumerator()) {
+        // row(cell("<hr />", QString(), 2)) as a literal: shared by every line that holds it, where a
+        // made string would be allocated each time.
         if (w.firstMeasureWritten)
-            w.add(row(cell(QStringLiteral("<hr />"), QString(), 2)));
+            w.add(QStringLiteral("<tr><td colspan=\"2\"><hr /></td></tr>"));
         w.firstMeasureWritten = true;
-        w.add(row(cell(escapedDescription(w, *m)) +
-                  cell(measureValueText(w, *m), QStringLiteral("GrilleDetailDroite"))));
+        // row(cell(description) + cell(value, "GrilleDetailDroite")), written in one piece.
+        w.line += u"<tr><td>";
+        appendEscapedDescription(w, *m, w.line);
+        w.line += u"</td><td class=\"GrilleDetailDroite\">";
+        appendMeasureValue(w, *m, w.line);
+        w.line += u"</td></tr>";
+        w.endLine();
         addParticulars(w, *m);
     }
 }

@@ -16,11 +16,12 @@ struct ReportWriter;
 
 // "category path >> name" (the model text for a measure of type Autre), as plain text.
 QString measureDescription(const TGxTavMesureImplantee &measure);
-// measureDescription escaped for the document, the same text for every measure of one catalogue measure
-// kept by the writer (an Autre measure's own text is made each time).
-QString escapedDescription(ReportWriter &w, const TGxTavMesureImplantee &measure);
-// What the user entered, by input type, as markup (texts escaped, spaces made non-breaking).
-QString measureValueText(const ReportWriter &w, const TGxTavMesureImplantee &measure);
+// measureDescription escaped for the document, appended to `html`; the same text for every measure of
+// one catalogue measure is kept by the writer (an Autre measure's own text is made each time).
+void appendEscapedDescription(ReportWriter &w, const TGxTavMesureImplantee &measure, QString &html);
+// What the user entered, by input type, as markup appended to `html` (texts escaped, spaces made
+// non-breaking).
+void appendMeasureValue(ReportWriter &w, const TGxTavMesureImplantee &measure, QString &html);
 
 // Input report: every measure with its value and its particulars, a rule before each measure but
 // the document's first.

@@ -12,8 +12,19 @@ namespace report
 namespace
 {
 
-// What QString::toHtmlEscaped writes for a character; empty when it is kept.
-QStringView entityOf(QChar c)
+// The characters that escaping replaces, one bit each (all come before '@'): tested with one shift
+// before any call, since every character of the document passes here.
+constexpr quint64 EntityBits = (1ULL << '"') | (1ULL << '&') | (1ULL << '<') | (1ULL << '>');
+constexpr quint64 NonBreakingBits = EntityBits | (1ULL << ' ');
+
+bool isReplaced(QChar c, bool nonBreaking)
+{
+    return c.unicode() < 64 && ((nonBreaking ? NonBreakingBits : EntityBits) >> c.unicode()) & 1;
+}
+
+// What QString::toHtmlEscaped writes for a character, or with nonBreaking "&nbsp;" for a space;
+// empty when the character is kept (isReplaced tells which are not).
+QStringView entityOf(QChar c, bool nonBreaking)
 {
     switch (c.unicode()) {
     case u'<':
@@ -24,8 +35,34 @@ QStringView entityOf(QChar c)
         return u"&amp;";
     case u'"':
         return u"&quot;";
+    case u' ':
+        return nonBreaking ? QStringView(u"&nbsp;") : QStringView();
     default:
         return {};
+    }
+}
+
+// How many characters escaping adds to the text.
+qsizetype escapedExtra(QStringView text, bool nonBreaking)
+{
+    qsizetype extra = 0;
+    for (const QChar c : text) {
+        if (isReplaced(c, nonBreaking))
+            extra += entityOf(c, nonBreaking).size() - 1;
+    }
+    return extra;
+}
+
+// Writes the escaped text from `out`, which has room for it.
+void writeEscaped(QChar *out, QStringView text, bool nonBreaking)
+{
+    for (const QChar c : text) {
+        if (isReplaced(c, nonBreaking)) {
+            const QStringView entity = entityOf(c, nonBreaking);
+            out = std::copy(entity.begin(), entity.end(), out);
+        } else {
+            *out++ = c;
+        }
     }
 }
 
@@ -36,28 +73,21 @@ QString escape(const QString &text)
     // The text of QString::toHtmlEscaped, written in one piece: most texts hold nothing to escape and
     // are shared as they are; the others (every measure's "path >> name") are measured first, then
     // copied once, where toHtmlEscaped appends character by character.
-    qsizetype extra = 0;
-    for (const QChar c : text) {
-        // Letters and most accented ones come after '>': only the few characters below it are
-        // looked at.
-        if (c.unicode() > u'>')
-            continue;
-        const QStringView entity = entityOf(c);
-        if (!entity.isEmpty())
-            extra += entity.size() - 1;
-    }
+    const qsizetype extra = escapedExtra(text, false);
     if (extra == 0)
         return text;
     QString html(text.size() + extra, Qt::Uninitialized);
-    QChar *out = html.data();
-    for (const QChar c : text) {
-        const QStringView entity = c.unicode() > u'>' ? QStringView() : entityOf(c);
-        if (entity.isEmpty())
-            *out++ = c;
-        else
-            out = std::copy(entity.begin(), entity.end(), out);
-    }
+    writeEscaped(html.data(), text, false);
     return html;
+}
+
+void appendEscaped(QString &html, QStringView text, bool nonBreaking)
+{
+    // Measured, then written in place: a value's text has a space every few characters, and an
+    // append for each piece between them cost more than the text itself.
+    const qsizetype start = html.size();
+    html.resize(start + text.size() + escapedExtra(text, nonBreaking));
+    writeEscaped(html.data() + start, text, nonBreaking);
 }
 
 QString cell(const QString &html, const QString &cssClass, int span)
@@ -108,9 +138,27 @@ QString ReportWriter::number(double value, const char *pattern) const
     return numbers.format(value, QLatin1StringView(pattern));
 }
 
+void ReportWriter::appendNumber(QString &text, double value, const char *pattern) const
+{
+    numbers.appendTo(text, value, QLatin1StringView(pattern));
+}
+
+void ReportWriter::endLine()
+{
+    lines << QString(line.constData(), line.size());
+    // truncate, not clear: clear would give the capacity back.
+    line.truncate(0);
+}
+
 void ReportWriter::addValueRow(const QString &caption, const QString &value)
 {
-    add(row(cell(caption) + cell(value, QStringLiteral("GrilleDetailDroite"))));
+    // row(cell(caption) + cell(value, "GrilleDetailDroite")), written in one piece.
+    line += u"<tr><td>";
+    line += caption;
+    line += u"</td><td class=\"GrilleDetailDroite\">";
+    line += value;
+    line += u"</td></tr>";
+    endLine();
 }
 
 void ReportWriter::beginInnerTable(const QString &tableAttributes)

@@ -46,6 +46,13 @@ const FormatCase Cases[] = {
     {12345.678, "#0.00", "12345.68"},
     {0.1 + 0.2, "0.000", "0.300"},
     {0, "0.000", "0.000"},
+    {0.125, "#0.00", "0.13"},   // a half exact in binary rounds away from zero
+    {-0.125, "#0.00", "-0.13"}, // and so does its negative
+    {0.5, "#0", "1"},
+    {-0.5, "#,##0", "-1"},
+    {-0.004, "#0.00", "0.00"}, // no sign on a value shown as zero, decimals kept
+    {-1234.5, "#,#0", "-1_235"},
+    {-1234567.125, "#,0.000", "-1_234_567.125"},
 };
 
 TEST(NumberFormat, PatternsWithTheSeparatorsOfTheLocale)
@@ -62,6 +69,11 @@ TEST(NumberFormat, PatternsWithTheSeparatorsOfTheLocale)
             expected.replace(QLatin1Char('.'), locale.decimalPoint());
             EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.pattern), locale), expected);
             EXPECT_EQ(formatter.format(c.value, QLatin1StringView(c.pattern)), expected);
+            // Appended, as a document writes it into the line it builds: after the text already
+            // there, which stays as it was.
+            QString line = QStringLiteral("<td>");
+            formatter.appendTo(line, c.value, QLatin1StringView(c.pattern));
+            EXPECT_EQ(line, QStringLiteral("<td>") + expected);
         }
     }
 }
