@@ -8,6 +8,9 @@
 // load and the two reports so that a load from elsewhere on the machine spreads over all of them;
 // medians of 7. Exit status 1 when a target is missed.
 // GX_BENCH_KEEP_DIR names a folder where the project is copied, for the command line's timings.
+// GX_BENCH_PROFILE=1 makes one run only, for a profiler: run under valgrind's callgrind with
+// --collect-atstart=no, it counts the timed load and each report's command up to its first page,
+// and nothing else, each in a dump of its own named after it (callgrind_annotate on each).
 
 #include "core/app/gxapptav.h"
 #include "core/project/project.h"
@@ -29,6 +32,13 @@
 #include <cstdio>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 using namespace gx;
 
 namespace
@@ -45,6 +55,27 @@ template <class Work> double timed(Work &&work)
     return elapsedMs(timer);
 }
 
+// What a profiler counts (nothing outside a run under callgrind): from start() to stop(), then
+// dumped under the name given.
+struct ProfiledSpan {
+    bool on = false;
+    void start()
+    {
+        if (!on) {
+            on = true;
+            CALLGRIND_TOGGLE_COLLECT;
+        }
+    }
+    void stop(const char *name)
+    {
+        if (on) {
+            on = false;
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT(name);
+        }
+    }
+};
+
 struct ViewerTimes {
     double firstPage = -1; // -1 when the viewer never painted its first page
     double laidOut = -1;
@@ -53,9 +84,10 @@ struct ViewerTimes {
 
 // Triggers the report's command in the window and times it until the viewer has laid out the whole
 // report, then closes the viewer. The viewer is the window's own, made by its first report.
-ViewerTimes timeReport(ui::TfrmTavMain &window, const char *action)
+ViewerTimes timeReport(ui::TfrmTavMain &window, const char *action, bool profiled = false)
 {
     ViewerTimes times;
+    ProfiledSpan span;
     QElapsedTimer timer;
     QElapsedTimer sinceTurn;
     QTimer ticks; // counts the turns of the event loop while the rest is laid out
@@ -73,6 +105,7 @@ ViewerTimes timeReport(ui::TfrmTavMain &window, const char *action)
     if (viewer) {
         connections << QObject::connect(viewer, &ui::TfrmHTMLReportView::firstPageShown, [&] {
             times.firstPage = elapsedMs(timer);
+            span.stop(action);
             sinceTurn.start();
             ticks.start();
             finishWhenDone();
@@ -89,8 +122,11 @@ ViewerTimes timeReport(ui::TfrmTavMain &window, const char *action)
                 modal->close();
         });
     }
+    if (profiled && viewer)
+        span.start();
     timer.start();
     window.findChild<QAction *>(QLatin1String(action))->trigger();
+    span.stop(action);
     for (const QMetaObject::Connection &c : connections)
         QObject::disconnect(c);
     return times;
@@ -118,7 +154,8 @@ int main(int argc, char **argv)
         QFile::remove(target);
         QFile::copy(file, target);
     }
-    constexpr int Runs = 7;
+    const bool profile = qEnvironmentVariableIntValue("GX_BENCH_PROFILE") == 1;
+    const int Runs = profile ? 1 : 7;
 
     ui::TfrmTavMain window(app);
     window.show();
@@ -136,9 +173,13 @@ int main(int argc, char **argv)
     std::vector<double> loads;
     for (int i = 0; i < Runs; ++i) {
         TGxTavProject project(app.ProjectContext());
+        ProfiledSpan span;
+        if (profile)
+            span.start();
         loads.push_back(timed([&] { project.LoadFromFile(file); }));
+        span.stop("LoadFromFile");
         for (ReportCase &c : cases) {
-            const ViewerTimes times = timeReport(window, c.action);
+            const ViewerTimes times = timeReport(window, c.action, profile);
             if (times.firstPage < 0 || times.laidOut < 0) {
                 std::fprintf(stderr, "le %s n'a pas été affiché\n", c.title);
                 return 2;

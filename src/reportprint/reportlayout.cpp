@@ -128,12 +128,42 @@ void LoadReport(QTextDocument &document, const QString &html)
     document.setHtml(RenderableHtml(html));
 }
 
+namespace
+{
+
+// Where the next table tag at or after `from` begins (-1 when none before `end`), and whether it is an
+// end tag: `<table` or `</table`, in any case, followed by anything but a letter, a digit or `_`. A
+// plain scan from one `<` to the next: a report is mostly tags, and a regular expression run over
+// the whole of a large one costs more than its cutting is worth.
+qsizetype NextTableTag(QStringView html, qsizetype from, qsizetype end, bool &closing)
+{
+    static const QLatin1String Table("table");
+    auto wordCharacter = [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+    };
+    while (from < end) {
+        const qsizetype tag = html.indexOf(QLatin1Char('<'), from);
+        if (tag < 0 || tag >= end)
+            return -1;
+        from = tag + 1;
+        closing = from < end && html[from] == QLatin1Char('/');
+        const qsizetype name = closing ? from + 1 : from;
+        const qsizetype after = name + Table.size();
+        if (after > html.size() || html.mid(name, Table.size()).compare(Table, Qt::CaseInsensitive) != 0)
+            continue;
+        if (after < html.size() && wordCharacter(html[after]))
+            continue;
+        return tag;
+    }
+    return -1;
+}
+
+} // namespace
+
 ReportStream::ReportStream(const QString &html)
 {
     static const QRegularExpression bodyStart(QStringLiteral("<body\\b[^>]*>"),
                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tableTag(QStringLiteral("<(/?)table\\b"),
-                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch body = bodyStart.match(html);
     if (!body.hasMatch()) {
         FParts << html;
@@ -151,19 +181,17 @@ ReportStream::ReportStream(const QString &html)
     qsizetype from = begin;
     int depth = 0;
     bool tableBefore = false;
-    auto it = tableTag.globalMatch(html, begin);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch tag = it.next();
-        if (tag.capturedStart() >= end)
-            break;
-        if (tag.capturedLength(1) > 0) {
+    bool closing = false;
+    for (qsizetype tag = NextTableTag(html, begin, end, closing); tag >= 0;
+         tag = NextTableTag(html, tag + 1, end, closing)) {
+        if (closing) {
             depth = std::max(0, depth - 1);
             continue;
         }
         if (depth++ == 0) {
             if (tableBefore) {
-                FParts << html.mid(from, tag.capturedStart() - from);
-                from = tag.capturedStart();
+                FParts << html.mid(from, tag - from);
+                from = tag;
             }
             tableBefore = true;
         }
@@ -183,7 +211,7 @@ QString ReportStream::Renderable(int from, int count) const
 int ReportStream::PartsFor(qsizetype characters) const
 {
     int parts = 0;
-    for (qsizetype held = 0; parts < PartCount() && held < characters; ++parts)
+    for (qsizetype held = 0; parts < PartCount() && held + FParts[parts].size() <= characters; ++parts)
         held += FParts[parts].size();
     return std::max(parts, 1);
 }
@@ -191,6 +219,9 @@ int ReportStream::PartsFor(qsizetype characters) const
 void ReportStream::Start(QTextDocument &document, int parts)
 {
     FLoaded = std::clamp(parts, 1, PartCount());
+    // Emptied first: the look set on a document that still holds an earlier report would have that
+    // report laid out again, for nothing.
+    document.clear();
     SetReportLook(document);
     // A report is read, not edited: what is appended keeps no undo history.
     document.setUndoRedoEnabled(false);

@@ -44,8 +44,10 @@ public:
     // The parts in the document so far.
     int Loaded() const { return FLoaded; }
     bool AtEnd() const { return FLoaded >= PartCount(); }
-    // How many first parts it takes to hold `characters` of the report's text and tags (all of
+    // How many first parts fit in `characters` of the report's text and tags, at least one (all of
     // them for a shorter report): a cheap measure of how much fills a page, taken before any layout.
+    // A part that would go past the measure waits for the next reading, however little of it would
+    // show: Qt lays out a table whole, and a long one first would hold the first page back.
     int PartsFor(qsizetype characters) const;
     // Fills the document with the report's head and its first `parts` parts (at least one), with
     // LoadReport's font and margin; what it held before goes.

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace gx;
 using gx::ui::TfrmHTMLReportView;
 
@@ -133,6 +135,60 @@ TEST(ReportStream, CutsBeforeEachTopLevelTableOnly)
     }
 }
 
+// The first reading takes the parts that fit in the measure, never one that would go past it (a long
+// summary table first would hold the first page back), and always at least one.
+TEST(ReportStream, TheFirstReadingTakesOnlyThePartsThatFit)
+{
+    const QString cell = QStringLiteral("<tr><td>%1</td></tr>");
+    const QString html =
+        QStringLiteral("<html><body><table>%1</table><table>%2</table><table>%3</table>"
+                       "</body></html>")
+            .arg(cell.arg(QStringLiteral("projet")), cell.arg(QString(1000, QLatin1Char('s'))),
+                 cell.arg(QStringLiteral("bâtiment")));
+    const reportprint::ReportStream stream(html);
+    ASSERT_EQ(stream.PartCount(), 3);
+    struct Case {
+        qsizetype characters;
+        int parts;
+    };
+    const Case cases[] = {{0, 1}, {39, 1}, {100, 1}, {1071, 1}, {1072, 2}, {1112, 2}, {1113, 3}, {100000, 3}};
+    for (const Case &c : cases)
+        EXPECT_EQ(stream.PartsFor(c.characters), c.parts) << c.characters;
+}
+
+// A layout that records what the document tells it has changed.
+class ChangeRecorder final : public QAbstractTextDocumentLayout
+{
+public:
+    explicit ChangeRecorder(QTextDocument *document) : QAbstractTextDocumentLayout(document) {}
+    void draw(QPainter *, const PaintContext &) override {}
+    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return QSizeF(); }
+    QRectF frameBoundingRect(QTextFrame *) const override { return QRectF(); }
+    QRectF blockBoundingRect(const QTextBlock &) const override { return QRectF(); }
+    int longestChange = 0;
+
+protected:
+    void documentChanged(int, int, int length) override { longestChange = std::max(longestChange, length); }
+};
+
+// The viewer's document is reused from one report to the next: starting a report on it never has the
+// earlier one, however long, laid out again.
+TEST_F(ReportStreamTest, StartingAReportDoesNotLayOutTheEarlierOneAgain)
+{
+    QTextDocument document;
+    auto *recorder = new ChangeRecorder(&document);
+    document.setDocumentLayout(recorder);
+    loadInParts(document, joined(manyBuildings(40, QStringLiteral("Ancienne"))));
+    const int earlier = document.characterCount();
+    const QString shorter = joined(manyBuildings(1, QStringLiteral("Nouvelle")));
+    recorder->longestChange = 0;
+    reportprint::ReportStream(shorter).Start(document);
+    EXPECT_LT(recorder->longestChange, earlier / 4);
+    EXPECT_FALSE(document.toPlainText().contains(QStringLiteral("Ancienne")));
+}
+
 // The viewer on a report many pages long: its first page painted, the event loop turning, then the
 // rest, which ends as the whole document read at once.
 TEST_F(ReportStreamTest, TheViewerShowsTheFirstPageThenTheRestWhileTheWindowAnswers)
@@ -144,6 +200,11 @@ TEST_F(ReportStreamTest, TheViewerShowsTheFirstPageThenTheRestWhileTheWindowAnsw
     const Qt::CursorShape viewCursor = viewer.View()->viewport()->cursor().shape();
     viewer.LoadReport(lines);
     ASSERT_FALSE(viewer.IsLaidOut()) << "a report of 80 buildings is more than a page";
+    // Nothing of the rest before the first page is painted: it would hold the first page back.
+    const int firstReading = viewer.View()->document()->characterCount();
+    int atFirstPage = -1;
+    QObject::connect(&viewer, &TfrmHTMLReportView::firstPageShown,
+                     [&] { atFirstPage = viewer.View()->document()->characterCount(); });
     EXPECT_EQ(viewer.View()->viewport()->cursor().shape(), Qt::BusyCursor);
     EXPECT_TRUE(
         viewer.View()->document()->toPlainText().contains(QStringLiteral("Informations sur le projet")));
@@ -166,6 +227,7 @@ TEST_F(ReportStreamTest, TheViewerShowsTheFirstPageThenTheRestWhileTheWindowAnsw
     ASSERT_TRUE(laidOut.wait(60000));
     turns.stop();
     EXPECT_EQ(firstPage.count(), 1);
+    EXPECT_EQ(atFirstPage, firstReading);
     EXPECT_EQ(laidOut.count(), 1);
     EXPECT_GE(turnsBeforeTheEnd, 2) << "the event loop turned while the rest was laid out";
     EXPECT_TRUE(barShownWhileLayingOut);

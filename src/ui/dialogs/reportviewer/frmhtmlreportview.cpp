@@ -33,10 +33,14 @@ namespace
 const char *const HtmlFilter = "Fichier HTML (*.html)";
 
 // How long one slice of the report's rest may keep the window from answering, and how much of the
-// report is put in the view at once: about two pages of measures (a row takes some 400 characters),
-// so that the first page is full and the scroll bar is there from the start.
+// report is put in the view at once: the parts that fit in about two pages of measures (a row takes
+// some 400 characters). The summary table of a large project is longer than that and comes with the
+// next slice, once the first page (the project's table) is on screen.
 constexpr qint64 SliceMs = 40;
 constexpr qsizetype FirstCharacters = 24000;
+// The rest waits for the first page to be painted; a window that is never painted (hidden behind
+// others, on some desktops) has it laid out after this delay all the same.
+constexpr int FirstPaintWaitMs = 200;
 
 // The view, which says when it has painted.
 class ReportBrowser final : public QTextBrowser
@@ -207,7 +211,12 @@ void TfrmHTMLReportView::LoadReport(const QStringList &documentLines)
         Pgb_Layout->show();
     }
     if (isVisible())
-        FSlices->start();
+        StartSlices();
+}
+
+void TfrmHTMLReportView::StartSlices()
+{
+    FSlices->start(FFirstPagePending ? FirstPaintWaitMs : 0);
 }
 
 bool TfrmHTMLReportView::IsLaidOut() const
@@ -231,6 +240,7 @@ void TfrmHTMLReportView::AppendSlice()
     // At least one part, then as many as fit in the slice.
     QElapsedTimer slice;
     slice.start();
+    FSlices->setInterval(0); // after the wait for a first page that was not painted
     do
         FStream->AppendNext(*WB_Preview->document());
     while (!FStream->AtEnd() && slice.elapsed() < SliceMs);
@@ -257,6 +267,9 @@ void TfrmHTMLReportView::ViewPainted()
         return;
     FFirstPagePending = false;
     RestoreCursor();
+    // The rest only now: a slice before the first paint would hold the first page back.
+    if (!IsLaidOut() && isVisible())
+        StartSlices();
     emit firstPageShown();
 }
 
@@ -272,7 +285,7 @@ void TfrmHTMLReportView::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!IsLaidOut())
-        FSlices->start();
+        StartSlices();
 }
 
 void TfrmHTMLReportView::hideEvent(QHideEvent *event)

@@ -37,7 +37,8 @@ namespace ui
 // A large report (thousands of measures) takes Qt's rich text seconds to read and lay out. The view
 // reads it a part at a time (reportprint::ReportStream): the parts that fill its first page at
 // once, the rest on the event loop, a slice of parts at a time, so that the first page shows at
-// once and the window keeps answering; a bar in the top panel tells how far the rest has come.
+// once and the window keeps answering; a bar in the top panel tells how far the rest has come. The
+// rest starts once the first page is painted.
 // Printing and saving do not wait: they work from the document as built.
 class TfrmHTMLReportView : public QDialog
 {
@@ -96,6 +97,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void StartSlices();
     void AppendSlice();
     void EndSlices();
     void ViewPainted();
