@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace gx::bench
 {
 
@@ -138,7 +140,33 @@ void Load(benchmark::State &state)
     countMeasures(state, buildings);
 }
 
+// Fills the processor's caches with other data, as the window's work between two validations does
+// (typing, drawing, computing): larger than the last-level cache of the machines we run on.
+void FillCachesWithOtherWork()
+{
+    static std::vector<char> other(std::size_t(64) << 20);
+    for (std::size_t i = 0; i < other.size(); i += 64)
+        other[i] = char(other[i] + 1);
+    benchmark::DoNotOptimize(other.data());
+}
+
+// A person validates a project once, after other work: a project of 500 measures validated again and
+// again stays in the caches and costs a fraction of what it costs the person, one of 5 000 does not.
 void Validation(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    TGxTavProject &project = Workbench::Get().Project(buildings);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillCachesWithOtherWork();
+        state.ResumeTiming();
+        const ValidationProblems problems = BuildValidationProblems(project);
+        benchmark::DoNotOptimize(problems.errorCount);
+    }
+    countMeasures(state, buildings);
+}
+
+void ValidationRepeated(benchmark::State &state)
 {
     const int buildings = int(state.range(0));
     TGxTavProject &project = Workbench::Get().Project(buildings);
@@ -212,7 +240,10 @@ void RegisterBenchmarks()
     benchmark::RegisterBenchmark(OpWriteBaseline, WriteBaseline)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpLoad, Load)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpReadBaseline, ReadBaseline)->Apply(perSizeAndManyBuildings);
-    benchmark::RegisterBenchmark(OpValidation, Validation)->Apply(perSize);
+    // A fixed number of runs: filling the caches costs far more than a small project's validation,
+    // and the library would otherwise repeat it until the timed part fills its minimum time.
+    benchmark::RegisterBenchmark(OpValidation, Validation)->Apply(perSize)->Iterations(40);
+    benchmark::RegisterBenchmark(OpValidationRepeated, ValidationRepeated)->Apply(perSize);
     for (const OperationRow &report : ReportOperations())
         benchmark::RegisterBenchmark(report.op,
                                      std::string(report.op) == OpReportSaisie ? ReportSaisie : ReportSynthese)

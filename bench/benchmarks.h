@@ -37,7 +37,10 @@ inline constexpr const char *OpRecoveryWrite = "Copie_recuperation_ecriture";
 inline constexpr const char *OpWriteBaseline = "Reference_ecriture";
 inline constexpr const char *OpLoad = "LoadFromFile";
 inline constexpr const char *OpReadBaseline = "Reference_lecture";
+// The validation as a person meets it, once after other work has filled the processor's caches; then
+// the same project validated again and again, which stays in the caches up to some size.
 inline constexpr const char *OpValidation = "Validation";
+inline constexpr const char *OpValidationRepeated = "Validation_repetee";
 inline constexpr const char *OpReportSaisie = "BuildReport_saisie";
 inline constexpr const char *OpReportSynthese = "BuildReport_synthese";
 

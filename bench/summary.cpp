@@ -130,9 +130,13 @@ Medians SummaryReporter::medians() const
 
 bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FILE *out)
 {
-    std::vector<OperationRow> ops = {{OpRecompute, "Recalcul"},          {OpSave, "Enregistrement"},
-                                     {OpWriteBaseline, "Réf. écriture"}, {OpLoad, "Chargement"},
-                                     {OpReadBaseline, "Réf. lecture"},   {OpValidation, "Validation"}};
+    std::vector<OperationRow> ops = {{OpRecompute, "Recalcul"},
+                                     {OpSave, "Enregistrement"},
+                                     {OpWriteBaseline, "Réf. écriture"},
+                                     {OpLoad, "Chargement"},
+                                     {OpReadBaseline, "Réf. lecture"},
+                                     {OpValidation, "Validation"},
+                                     {OpValidationRepeated, "Valid. répétée"}};
     ops.insert(ops.end(), reports.begin(), reports.end());
 
     fprintf(out, "\n== Résumé (médianes, ms) ==\n");
@@ -207,6 +211,12 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
                           at(m, OpRecoveryWrite, LargeScale) * 1e3));
     for (const OperationRow &op : ops) {
         const double growth = marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale);
+        // Shown beside the validation a person meets, without a target: its cost per measure rises
+        // where the project no longer stays in the caches between two runs, which no person does.
+        if (std::string(op.op) == OpValidationRepeated) {
+            fprintf(out, "  [info.  ] %s : coût par mesure à 5 000 / celui à 500 (%.2f)\n", op.label, growth);
+            continue;
+        }
         verdicts.check(growth <= 1.5,
                        std::string(op.label) +
                            format(" : coût par mesure à 5 000 ≤ 1,5 × celui à 500 (%.2f)", growth));

@@ -18,7 +18,6 @@ inline constexpr int MaxJustificationLength = 1000; // the justification of a sc
 // the other is one assignment, and a field added here travels through the project file, the JSON
 // document and the undo history without another line.
 struct TGxTavMeasureEntry {
-    double SaisiValeur = 0;
     double Quantite = 0;
     QString DescModele;
     bool ModeSaisiConsBrut = false;
@@ -29,6 +28,10 @@ struct TGxTavMeasureEntry {
     bool IsDLCPremium = false;
     // By energy (TGxTavTypeEnergie) and unit (TGxTavTypeEnergieUnit).
     double Consommation[EnergyKindCount][2] = {};
+    // Last, next to the implemented measure's catalogue measure and savings: the validation and the
+    // admissibility read these three of every measure, and together they most often share one cache
+    // line, which a large project's walk then reads from main memory once instead of three times.
+    double SaisiValeur = 0;
 
     bool operator==(const TGxTavMeasureEntry &other) const;
     bool operator!=(const TGxTavMeasureEntry &other) const { return !(*this == other); }

@@ -30,7 +30,13 @@ public:
     TGxTavMesureImplantee();
     virtual ~TGxTavMesureImplantee();
 
+    // First, beside the entered value (the entry's last field) and before the savings: see there.
     const TGxTavMesureInfo *MesureInfo = nullptr;
+
+protected:
+    int FEcono[3] = {EconomieNonCalculee, EconomieNonCalculee, EconomieNonCalculee};
+
+public:
     const TGxTavMesureChoix *SaisiChoix = nullptr;
     const TGxTavGainControl *ModeControl = nullptr;
     double TypeAppuiDollParKwh = 0;
@@ -61,9 +67,6 @@ public:
 
     // A copy for another building: new identity, savings not computed, no list.
     std::unique_ptr<TGxTavMesureImplantee> Duplicate() const;
-
-protected:
-    int FEcono[3] = {EconomieNonCalculee, EconomieNonCalculee, EconomieNonCalculee};
 
 private:
     friend class TGxTavSavingsCalculator;

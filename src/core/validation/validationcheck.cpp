@@ -54,16 +54,26 @@ void checkSums(const TGxTavValidationInfo &rule, TGxTavProject &project, TGxTavS
             cumul.DoInit(info.CategorieID());
         }
     }
+    // Most rules name none of a building's measures, and most measures are named by no rule: the
+    // entered value lies in another part of the measure's memory than its catalogue measure, so it is
+    // read only for the measures the rule sums. On a large project every measure read is one more
+    // read from main memory, the project being too large to stay in the processor's cache.
+    if (measureSums.empty() && categorySums.empty())
+        return;
     for (const auto *m : measures) {
         const auto &info = *m->MesureInfo;
+        const auto measureSum = measureSums.find(info.ID);
+        const auto categorySum = info.SaisiInfo.GetValidation(TGxTavTypeValidationMesure::tvmGroupe) != 0
+                                     ? categorySums.find(info.CategorieID())
+                                     : categorySums.end();
+        if (measureSum == measureSums.end() && categorySum == categorySums.end())
+            continue;
         const double v = m->SaisiValeur;
-        if (auto it = measureSums.find(info.ID); it != measureSums.end())
-            it->second += v;
-        if (info.SaisiInfo.GetValidation(TGxTavTypeValidationMesure::tvmGroupe) != 0) {
-            if (auto it = categorySums.find(info.CategorieID()); it != categorySums.end()) {
-                it->second += v;
-                cumul.DoAdd(info.CategorieID(), info.ID, v);
-            }
+        if (measureSum != measureSums.end())
+            measureSum->second += v;
+        if (categorySum != categorySums.end()) {
+            categorySum->second += v;
+            cumul.DoAdd(info.CategorieID(), info.ID, v);
         }
     }
     const double limit = sumRuleLimit(rule, site);

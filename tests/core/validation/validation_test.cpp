@@ -144,6 +144,32 @@ TEST_F(ValidationTest, GroupRuleGivesACategoryItemOnlyForSeveralMeasures)
     EXPECT_EQ(result(one, 13), nullptr);
 }
 
+// A group rule sums every measure of the categories it names, also one that names another group
+// rule, and leaves out the building's other measures; a rule that names none of a building's
+// measures gives nothing, whatever they hold.
+TEST_F(ValidationTest, GroupRuleSumsItsCategoriesWhicheverRuleTheirMeasuresName)
+{
+    TGxTavSite &site = addSite();
+    add(site, 103, 6);
+    add(site, 104, 2);
+    add(site, 105, 3);  // names rule 16, sums into rule 13 through category 20, and the reverse
+    add(site, 101, 90); // category 10: neither rule 13's nor rule 16's
+    add(site, 106, 5000);
+    TGxTavSite &unnamed = addSite(10);
+    add(unnamed, 106, 5000);
+    RunValidationRules(*project);
+
+    for (int no : {13, 16}) {
+        auto *r = result(site, no);
+        ASSERT_NE(r, nullptr) << no;
+        ASSERT_EQ(r->ListItem().Count(), 1) << no;
+        EXPECT_EQ(r->ListItem().At(0).xCat->ID, 20) << no;
+        EXPECT_DOUBLE_EQ(r->ListItem().At(0).Total, 11) << no;
+    }
+    EXPECT_EQ(site.ValidList().Count(), 2);
+    EXPECT_EQ(unnamed.ValidList().Count(), 0);
+}
+
 TEST_F(ValidationTest, BuildingWithoutMeasureAndMissingSimulation)
 {
     project->SetGxProg(3);
