@@ -2,8 +2,9 @@
 # Every timing of the program against its target, in one run, ending with one summary:
 #   - the core (gx-bench): generated projects (1 to 100 buildings of 50 measures, then 10 000 and
 #     100 000 buildings of one measure) against plain SQLCipher reading and writing the same file;
-#     medians of 7 repetitions, interleaved at random so that a load from elsewhere on the machine
-#     spreads over every measurement; extra arguments go to it (e.g. --benchmark_filter=LoadFromFile);
+#     medians of 7 repetitions, run in turn (the library's random interleaving aborts on benchmarks
+#     that pause their timing, in Debian's version); extra arguments go to it (e.g.
+#     --benchmark_filter=LoadFromFile);
 #   - the peak memory of the command-line tool on the 5 000-measure project;
 #   - the step-2 grid (gx-bench-grid) and the main window's opening of large projects
 #     (gx-bench-window-open), on Qt's offscreen platform;
@@ -19,7 +20,8 @@ bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 targets=(gx-bench gx-orn-cli gx-bench-grid gx-bench-window-open gx-orn gx-bench-bare-window)
 viewer=no
-if cmake --build build --target help | grep -q gx-bench-viewer; then
+# The list is read whole: "grep -q" would close the pipe early and, under pipefail, fail the test.
+if cmake --build build --target help | grep -c gx-bench-viewer >/dev/null; then
   targets+=(gx-bench-viewer)
   viewer=yes
 fi
@@ -50,7 +52,7 @@ run() {
 }
 
 run "Noyau (gx-bench)" env GX_BENCH_KEEP_DIR="$keep" build/bin/gx-bench --benchmark_repetitions=7 \
-  --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
+  --benchmark_min_time=0.2 \
   --benchmark_display_aggregates_only=true "$@"
 
 # Peak memory of the command-line tool opening the 5 000-measure project (every measure recomputed),
