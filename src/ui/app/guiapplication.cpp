@@ -17,6 +17,7 @@
 #include "ui/help/helpkeyfilter.h"
 #include "ui/help/helpservice.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/resources/resources.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,8 +81,11 @@ void setWindowIdentity()
     static const bool registered = (initIdentityResources(), true);
     Q_UNUSED(registered);
     QGuiApplication::setDesktopFileName(QStringLiteral("ca.nordavel.gxorn"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ca.nordavel.gxorn"),
-                                                 QIcon(QStringLiteral(":/identity/ca.nordavel.gxorn.svg"))));
+    // The picture the package installs in the hicolor theme, taken from the program itself: looking
+    // it up in the theme reads every folder of every installed theme before the first window shows
+    // (a tenth of the start-up), to find the same drawing. Drawn by the program's own engine, which
+    // spares loading Qt's SVG icon plugin for this one icon.
+    QApplication::setWindowIcon(svgIcon(QStringLiteral(":/identity/ca.nordavel.gxorn.svg")));
 }
 
 int runGuiApplication(int argc, char **argv)
