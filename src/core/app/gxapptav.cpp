@@ -25,27 +25,48 @@ TGxAppTav *TavApp()
 }
 
 TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
-                     TGxAppTavProgrammeMode mode, ReferenceDatabaseOpening *opening)
-    : TMorvApplication(arguments, std::move(dialogs)), FProgrammeMode(mode)
+                     TGxAppTavProgrammeMode mode, ReferenceDatabaseOpens opens)
+    : TMorvApplication(arguments, std::move(dialogs)), FProgrammeMode(mode),
+      FOpensOnWorker(opens == ReferenceDatabaseOpens::OnWorker)
 {
     FSettings = resolveDeploymentSettings(Folder(), ConfigOptions());
     FDBPassword = FSettings.projectDbPassword;
     FProgExeName = editionInfo(mode).fileTypeName;
     FProgVersion = VersionsInfo().Application().VersionNoMM();
-    if (opening) {
-        ReferenceDatabaseOpening::Opened opened =
-            opening->Take(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
-        FTavDM = std::move(opened.dataModule);
-        FCatalogue = std::move(opened.catalogue);
-        FCatalogueFailure = opened.catalogueFailure;
-        FCatalogueRead = FCatalogue && !FCatalogueFailure;
-    }
-    if (!FTavDM)
-        FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
-    if (!FCatalogue)
-        FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
+    if (FOpensOnWorker)
+        return;
+    FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
+    FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
+    MakeProjectContext();
+}
+
+void TGxAppTav::MakeProjectContext()
+{
     FProjectContext.reset(new TGxTavProjectContext{*FCatalogue, Dialogs(), FProgExeName, FProgVersion,
-                                                   FDBPassword, editionInfo(mode), UserLocale()});
+                                                   FDBPassword, editionInfo(FProgrammeMode), UserLocale()});
+}
+
+void TGxAppTav::StartOpeningReferenceDatabase()
+{
+    if (FOpensOnWorker && !FOpening && !FTavDM) {
+        FOpening = std::make_unique<ReferenceDatabaseOpening>(FSettings.referenceDbPath,
+                                                              FSettings.referenceDbPassword, FProgrammeMode);
+    }
+}
+
+void TGxAppTav::TakeReferenceDatabase()
+{
+    if (FTavDM)
+        return;
+    StartOpeningReferenceDatabase();
+    // Taken once, failure included: a later call opens the database again rather than find nothing.
+    const std::unique_ptr<ReferenceDatabaseOpening> opening = std::move(FOpening);
+    ReferenceDatabaseOpening::Opened opened = opening->Take();
+    FTavDM = std::move(opened.dataModule);
+    FCatalogue = std::move(opened.catalogue);
+    FCatalogueFailure = opened.catalogueFailure;
+    FCatalogueRead = !FCatalogueFailure;
+    MakeProjectContext();
 }
 
 TGxAppTav::~TGxAppTav()
@@ -57,7 +78,8 @@ TGxAppTav::~TGxAppTav()
 
 void TGxAppTav::Initialize()
 {
-    // The catalogue read ahead with the database is taken as it came, failure included.
+    TakeReferenceDatabase();
+    // The catalogue read on the worker is taken as it came, failure included.
     if (FCatalogueFailure)
         std::rethrow_exception(FCatalogueFailure);
     if (std::exchange(FCatalogueRead, false))

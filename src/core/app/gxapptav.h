@@ -14,20 +14,35 @@
 namespace gx
 {
 
+// When the application object opens its reference database: in its constructor, or on a worker thread
+// that StartOpeningReferenceDatabase starts, taken over when the catalogue is first loaded (the window
+// program, whose start page shows without it).
+enum class ReferenceDatabaseOpens { InConstructor, OnWorker };
+
 // This program's application object: the edition, the names and password written into project
 // files, the reference database and (once Initialize has run) the catalogue.
 class TGxAppTav : public TMorvApplication
 {
 public:
     // Creates the data module, which opens the reference database and checks its tag; throws on
-    // failure (see TTavDM). An opening started earlier for the same database is taken over.
+    // failure (see TTavDM). With ReferenceDatabaseOpens::OnWorker, none of this happens here:
+    // TakeReferenceDatabase does it, and the database, the catalogue and the project context are
+    // there only once it has.
     TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
               TGxAppTavProgrammeMode mode = TGxAppTavProgrammeMode::ORN,
-              ReferenceDatabaseOpening *opening = nullptr);
+              ReferenceDatabaseOpens opens = ReferenceDatabaseOpens::InConstructor);
     ~TGxAppTav() override;
 
-    // Loads the catalogue from the reference database; throws on any failure. A catalogue read with
-    // an opening started ahead is taken as it is (its failure thrown here, as if read on the spot).
+    // Starts opening the reference database and reading its catalogue on a worker thread, once;
+    // nothing to do when the constructor opened it.
+    void StartOpeningReferenceDatabase();
+    // Takes over what the worker opened, starting it first if need be and waiting for it; throws
+    // what the constructor would have thrown opening the database itself. Nothing to do when the
+    // database is already there.
+    void TakeReferenceDatabase();
+    // Loads the catalogue from the reference database (taken over first); throws on any failure. A
+    // catalogue read on the worker is taken as it is (its failure thrown here, as if read on the
+    // spot).
     void Initialize();
 
     TGxAppTavProgrammeMode ProgrammeMode() const { return FProgrammeMode; }
@@ -72,9 +87,13 @@ private:
     DeploymentSettings FSettings;
     TGxMeasuringUnitsMode FUnitMode = TGxMeasuringUnitsMode::gmumMetric;
     int FDisplayingDataCount = 0;
+    void MakeProjectContext();
+
+    std::unique_ptr<ReferenceDatabaseOpening> FOpening;
+    bool FOpensOnWorker = false;
     std::unique_ptr<TTavDM> FTavDM;
     std::unique_ptr<TGxTavCatalogue> FCatalogue;
-    // The catalogue came already read from an opening started ahead, or could not be read there.
+    // The catalogue came already read from the worker, or could not be read there.
     bool FCatalogueRead = false;
     std::exception_ptr FCatalogueFailure;
     std::unique_ptr<TGxTavProjectContext> FProjectContext;

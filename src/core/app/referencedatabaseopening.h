@@ -14,22 +14,15 @@
 namespace gx
 {
 
-// The reference database opened, and its catalogue read, on a worker thread while the rest of
-// start-up runs. Opening an encrypted database derives its key first, a deliberately slow
-// computation that is a good part of the program's start; the window system's own start (display
-// connection, fonts) takes longer, so both go on side by side. The application object then takes
-// the opened data module and catalogue, or opens the database itself when its settings name
-// another one.
+// The reference database opened, and its catalogue read, on a worker thread. Opening an encrypted
+// database derives its key first, a deliberately slow computation: the window program starts it once
+// its start page is on screen, so that it neither holds the window back nor competes with it for the
+// processor, and the application object takes the result when it first needs its catalogue.
 class ReferenceDatabaseOpening
 {
 public:
-    // Starts opening the database named by the settings of programFolder (environment, then the
-    // configuration file, then the delivered default), as the application object will resolve them.
-    static std::unique_ptr<ReferenceDatabaseOpening> Start(const QString &programFolder,
-                                                           TGxAppTavProgrammeMode mode);
-
     ReferenceDatabaseOpening(QString path, QByteArray password, TGxAppTavProgrammeMode mode);
-    // Waits for the worker: nothing it opened outlives the program's start.
+    // Waits for the worker: nothing it opened outlives the program.
     ~ReferenceDatabaseOpening();
     ReferenceDatabaseOpening(const ReferenceDatabaseOpening &) = delete;
     ReferenceDatabaseOpening &operator=(const ReferenceDatabaseOpening &) = delete;
@@ -44,15 +37,12 @@ public:
         std::exception_ptr catalogueFailure;
     };
 
-    // What was opened from this path, password and edition, once; an empty dataModule otherwise.
-    // Throws what the opening threw (gx::db::DbError, InstallationError...), so that a failure is
-    // reported exactly as an opening on the spot would report it.
-    Opened Take(const QString &path, const QByteArray &password, TGxAppTavProgrammeMode mode);
+    // What was opened, once, waiting for the worker if need be. Throws what the opening threw
+    // (gx::db::DbError, InstallationError...), so that a failure is reported exactly as an opening
+    // on the spot would report it.
+    Opened Take();
 
 private:
-    QString FPath;
-    QByteArray FPassword;
-    TGxAppTavProgrammeMode FMode;
     std::future<Opened> FResult;
 };
 

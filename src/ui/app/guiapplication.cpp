@@ -66,12 +66,32 @@ QStringList absoluteFileArguments(QStringList arguments)
     return arguments;
 }
 
-// The program's folder before the application object exists (which is what Qt asks for its own
-// answer): the executable the kernel started. Only used to start the reference database's opening
-// early; the application object takes it over when it resolves the same database.
-QString programFolderBeforeApplication()
+// A window that the desktop never paints (hidden at once, on some desktops) completes its start all
+// the same after this long.
+constexpr int UnpaintedStartMs = 1000;
+
+// Once the start page is on screen: the reference database opens on a worker while the step pages
+// are built, then its catalogue is taken over and what needs it follows: the copies to recover, the
+// project named on the command line. When the database cannot be used the user is told why and the
+// program ends with status 1.
+void completeStartOnceShown(TfrmTavMain &window, TGxAppTav &app, IDialogService &dialogs)
 {
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    auto started = std::make_shared<bool>(false);
+    auto start = [&window, &app, &dialogs, started] {
+        if (std::exchange(*started, true))
+            return;
+        app.StartOpeningReferenceDatabase();
+        QTimer::singleShot(0, &window, [&window, &app, &dialogs] {
+            if (!completeStartup(app, dialogs)) {
+                QCoreApplication::exit(1);
+                return;
+            }
+            installRecovery(window, app);
+            window.OpenCommandLineFile(app.Params());
+        });
+    };
+    QObject::connect(&window, &TfrmTavMain::startPageShown, &window, start);
+    QTimer::singleShot(UnpaintedStartMs, &window, start);
 }
 
 } // namespace
@@ -92,10 +112,6 @@ int runGuiApplication(int argc, char **argv)
 {
     if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
         return *answered;
-    // The window system's start (display connection, fonts, styles) and the reference database's key
-    // derivation take about as long each: they run side by side.
-    const std::unique_ptr<ReferenceDatabaseOpening> opening =
-        ReferenceDatabaseOpening::Start(programFolderBeforeApplication(), TGxAppTavProgrammeMode::ORN);
     CrashReportingApplication qtApp(argc, argv);
     // The application title, "Tav" in every edition. It is set before anything else because it also
     // names the user's data folder, where crash reports go from the first instant.
@@ -114,8 +130,10 @@ int runGuiApplication(int argc, char **argv)
     int exitCode = 0;
     auto updates = std::make_shared<net::TMorvNetworkUpdateService>();
     updates->SetProgress(std::make_shared<TDownloadProgressDialog>());
-    auto app =
-        startApplication(arguments, dialogs, exitCode, TGxAppTavProgrammeMode::ORN, updates, opening.get());
+    // The start page shows without the reference database, whose key derivation is a good part of
+    // the start: it opens afterwards (completeStartOnceShown).
+    auto app = startApplication(arguments, dialogs, exitCode, TGxAppTavProgrammeMode::ORN, updates,
+                                ReferenceDatabaseOpens::OnWorker);
     if (!app)
         return exitCode;
     installQtTranslations(qtApp, app->LanguageID());
@@ -129,8 +147,8 @@ int runGuiApplication(int argc, char **argv)
     {
         TfrmTavMain mainWindow(*app);
         FirstPaintWatch::installFromEnvironment(mainWindow);
+        completeStartOnceShown(mainWindow, *app, *dialogs);
         mainWindow.show();
-        installRecovery(mainWindow, *app);
         result = QApplication::exec();
     }
     app.reset();

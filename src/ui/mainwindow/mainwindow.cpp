@@ -400,24 +400,16 @@ bool TfrmTavMain::eventFilter(QObject *watched, QEvent *event)
         // idle moment, so that the first project or the first click on "Fichier" finds them ready.
         if (watched == lcFond && !m_deferredPartsScheduled) {
             m_deferredPartsScheduled = true;
-            QTimer::singleShot(0, this, &TfrmTavMain::buildDeferredParts);
+            QTimer::singleShot(0, this, [this] {
+                emit startPageShown();
+                buildDeferredParts();
+            });
         }
         break;
     default:
         break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmTavMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    // FormShow: the project named on the command line, once the window is up.
-    const QStringList params = m_app.Params();
-    QTimer::singleShot(0, this, [this, params] { OpenCommandLineFile(params); });
 }
 
 void TfrmTavMain::showFileView()

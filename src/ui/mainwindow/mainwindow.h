@@ -103,9 +103,13 @@ public:
     // permission.
     void LogoClicked(Qt::KeyboardModifiers modifiers);
 
+signals:
+    // The start page is on screen, its first paint over: what the program leaves until then may
+    // start (the reference database, the step pages).
+    void startPageShown();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -184,7 +188,6 @@ private:
     // The user already chose not to save the changes during the running command, so that a command
     // asking twice (open, then close) asks once; cleared when the command ends or the project changes.
     bool m_changesDiscarded = false;
-    bool m_shownOnce = false;
     bool m_deferredPartsScheduled = false;
     QByteArray m_editionPicture;
     QPointer<QWidget> m_CtrlToActivate;
