@@ -66,7 +66,7 @@ public:
     }
 
     TGxAppTav &app() { return m_app; }
-    const TGxTavProjectContext &context() const { return m_app.ProjectContext(); }
+    const TGxTavProjectContext &context() { return m_app.ProjectContext(); }
     // The saved project; empty when it could not be saved.
     const QString &file() const { return m_file; }
 

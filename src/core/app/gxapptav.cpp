@@ -69,6 +69,29 @@ void TGxAppTav::TakeReferenceDatabase()
     MakeProjectContext();
 }
 
+db::Database &TGxAppTav::DBConnection()
+{
+    return DataModule().GetConnection();
+}
+
+TGxTavCatalogue &TGxAppTav::Catalogue()
+{
+    TakeReferenceDatabase();
+    return *FCatalogue;
+}
+
+const TGxTavProjectContext &TGxAppTav::ProjectContext()
+{
+    TakeReferenceDatabase();
+    return *FProjectContext;
+}
+
+TTavDM &TGxAppTav::DataModule()
+{
+    TakeReferenceDatabase();
+    return *FTavDM;
+}
+
 TGxAppTav::~TGxAppTav()
 {
     // Projects and the catalogue go before the connection their queries run on.

@@ -51,11 +51,13 @@ public:
     const QString &ProgExeName() const { return FProgExeName; }
     const QString &ProgVersion() const { return FProgVersion; }
     const QByteArray &DBPassword() const { return FDBPassword; }
-    db::Database &DBConnection() { return FTavDM->GetConnection(); }
-    TGxTavCatalogue &Catalogue() { return *FCatalogue; }
+    // The reference database and what comes with it, taken over from the worker first when it is not
+    // yet (TakeReferenceDatabase): a command that needs them before the start has completed waits.
+    db::Database &DBConnection();
+    TGxTavCatalogue &Catalogue();
     // What projects of this run refer to: catalogue, dialogs, names, password and the user's locale.
-    const TGxTavProjectContext &ProjectContext() const { return *FProjectContext; }
-    TTavDM &DataModule() { return *FTavDM; }
+    const TGxTavProjectContext &ProjectContext();
+    TTavDM &DataModule();
     const DeploymentSettings &Settings() const { return FSettings; }
 
     TGxMeasuringUnitsMode UnitMode() const { return FUnitMode; }

@@ -40,20 +40,26 @@ std::string openingFailure(ReferenceDatabaseOpens opens)
 }
 
 // The window program's order: the application object without its database, the worker started once
-// the window shows, the catalogue loaded when first needed.
+// the window shows, the catalogue loaded when the start completes; a command that needs the catalogue
+// before that waits for it instead of finding nothing.
 TEST(ReferenceDatabaseOpening, TheApplicationTakesWhatTheWorkerOpenedAndLoadsItsCatalogue)
 {
     const ScopedEnv referenceDb(DeploymentSettings::EnvReferenceDbPath,
                                 test::bundledReferenceDatabase().toUtf8());
     const auto onTheSpot = makeApp(ReferenceDatabaseOpens::InConstructor);
     onTheSpot->Initialize();
-    for (const bool startedAhead : {true, false}) {
+    enum Order { StartedThenInitialized, InitializedAtOnce, ContextAskedFirst };
+    for (const Order order : {StartedThenInitialized, InitializedAtOnce, ContextAskedFirst}) {
         const auto app = makeApp(ReferenceDatabaseOpens::OnWorker);
-        if (startedAhead) {
+        if (order == StartedThenInitialized) {
             app->StartOpeningReferenceDatabase();
             app->StartOpeningReferenceDatabase(); // once
         }
-        ASSERT_NO_THROW(app->Initialize()) << startedAhead;
+        if (order == ContextAskedFirst) {
+            app->StartOpeningReferenceDatabase();
+            EXPECT_EQ(&app->ProjectContext().catalogue, &app->Catalogue()) << order;
+        }
+        ASSERT_NO_THROW(app->Initialize()) << order;
         EXPECT_EQ(app->Catalogue().Vocations().Count(), onTheSpot->Catalogue().Vocations().Count());
         EXPECT_GT(app->Catalogue().Vocations().Count(), 0);
         EXPECT_EQ(&app->ProjectContext().catalogue, &app->Catalogue());
