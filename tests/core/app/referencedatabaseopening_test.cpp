@@ -57,7 +57,8 @@ TEST(ReferenceDatabaseOpening, TheApplicationTakesWhatTheWorkerOpenedAndLoadsIts
         }
         if (order == ContextAskedFirst) {
             app->StartOpeningReferenceDatabase();
-            EXPECT_EQ(&app->ProjectContext().catalogue, &app->Catalogue()) << order;
+            const TGxTavProjectContext &context = app->ProjectContext(); // before anything else
+            EXPECT_GT(context.catalogue.Vocations().Count(), 0);
         }
         ASSERT_NO_THROW(app->Initialize()) << order;
         EXPECT_EQ(app->Catalogue().Vocations().Count(), onTheSpot->Catalogue().Vocations().Count());
