@@ -58,13 +58,41 @@ void CatalogueInitialize(benchmark::State &state)
     }
 }
 
+// Fills the processor's caches with other data, as the window's work between two validations does
+// (typing, drawing, computing): larger than the last-level cache of the machines we run on.
+void FillCachesWithOtherWork()
+{
+    static std::vector<char> other(std::size_t(64) << 20);
+    for (std::size_t i = 0; i < other.size(); i += 64)
+        other[i] = char(other[i] + 1);
+    benchmark::DoNotOptimize(other.data());
+}
+
+void recomputeEveryBuilding(TGxTavProject &project)
+{
+    for (const auto &site : project.Sites())
+        site->MesureImplantee().updateCalcul();
+}
+
 void Recompute(benchmark::State &state)
 {
     const int buildings = int(state.range(0));
     TGxTavProject &project = Workbench::Get().Project(buildings);
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillCachesWithOtherWork();
+        state.ResumeTiming();
+        recomputeEveryBuilding(project);
+    }
+    countMeasures(state, buildings);
+}
+
+void RecomputeRepeated(benchmark::State &state)
+{
+    const int buildings = int(state.range(0));
+    TGxTavProject &project = Workbench::Get().Project(buildings);
     for (auto _ : state)
-        for (const auto &site : project.Sites())
-            site->MesureImplantee().updateCalcul();
+        recomputeEveryBuilding(project);
     countMeasures(state, buildings);
 }
 
@@ -138,16 +166,6 @@ void Load(benchmark::State &state)
         state.ResumeTiming();
     }
     countMeasures(state, buildings);
-}
-
-// Fills the processor's caches with other data, as the window's work between two validations does
-// (typing, drawing, computing): larger than the last-level cache of the machines we run on.
-void FillCachesWithOtherWork()
-{
-    static std::vector<char> other(std::size_t(64) << 20);
-    for (std::size_t i = 0; i < other.size(); i += 64)
-        other[i] = char(other[i] + 1);
-    benchmark::DoNotOptimize(other.data());
 }
 
 // A person validates a project once, after other work: a project of 500 measures validated again and
@@ -233,7 +251,9 @@ void RegisterBenchmarks()
     benchmark::RegisterBenchmark(OpInitialize, CatalogueInitialize)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(OpRecompute, Recompute)->Apply(perSizeAndManyBuildings);
+    // A fixed number of runs, as for the validation below.
+    benchmark::RegisterBenchmark(OpRecompute, Recompute)->Apply(perSizeAndManyBuildings)->Iterations(20);
+    benchmark::RegisterBenchmark(OpRecomputeRepeated, RecomputeRepeated)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpSave, Save)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpRecoverySnapshot, RecoverySnapshot)->Apply(perSize);
     benchmark::RegisterBenchmark(OpRecoveryWrite, RecoveryWrite)->Apply(perSize);

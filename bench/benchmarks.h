@@ -28,7 +28,11 @@ constexpr int MeasureCount(int buildings)
 
 // Names of the timed operations, as the summary finds them.
 inline constexpr const char *OpInitialize = "Catalogue_Initialize";
+// Every building recomputed as a person's change recomputes one, once after other work has filled the
+// processor's caches; then the same project recomputed again and again, which stays in the caches up
+// to some size (10 000 one-measure buildings fit in them on some runs and not on others).
 inline constexpr const char *OpRecompute = "Recalcul";
+inline constexpr const char *OpRecomputeRepeated = "Recalcul_repete";
 inline constexpr const char *OpSave = "SaveToFile";
 // A recovery copy: the snapshot taken on the interface thread (what blocks the window's event loop),
 // then its writing out, done on a worker thread.

@@ -99,6 +99,17 @@ std::string format(const char *pattern, double a, double b = 0, double c = 0)
     return text;
 }
 
+// Shown beside the targets, without one: the plain SQLCipher yardsticks, and the steps repeated on a
+// project that stays in the caches between two runs, which no person does (their cost per measure or
+// per building rises where the project no longer fits in them).
+bool informationOnly(const char *op)
+{
+    for (const char *shown : {OpValidationRepeated, OpRecomputeRepeated, OpReadBaseline, OpWriteBaseline})
+        if (std::string(op) == shown)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void SummaryReporter::ReportRuns(const std::vector<Run> &runs)
@@ -130,13 +141,10 @@ Medians SummaryReporter::medians() const
 
 bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FILE *out)
 {
-    std::vector<OperationRow> ops = {{OpRecompute, "Recalcul"},
-                                     {OpSave, "Enregistrement"},
-                                     {OpWriteBaseline, "Réf. écriture"},
-                                     {OpLoad, "Chargement"},
-                                     {OpReadBaseline, "Réf. lecture"},
-                                     {OpValidation, "Validation"},
-                                     {OpValidationRepeated, "Valid. répétée"}};
+    std::vector<OperationRow> ops = {{OpRecompute, "Recalcul"},    {OpRecomputeRepeated, "Recalc. répété"},
+                                     {OpSave, "Enregistrement"},   {OpWriteBaseline, "Réf. écriture"},
+                                     {OpLoad, "Chargement"},       {OpReadBaseline, "Réf. lecture"},
+                                     {OpValidation, "Validation"}, {OpValidationRepeated, "Valid. répétée"}};
     ops.insert(ops.end(), reports.begin(), reports.end());
 
     fprintf(out, "\n== Résumé (médianes, ms) ==\n");
@@ -156,10 +164,10 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
         fprintf(out, " %10.2f\n", marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale));
     }
 
-    // The projects of one-measure buildings, on the steps timed on them (the first five). A step that
+    // The projects of one-measure buildings, on the steps timed on them (the first six). A step that
     // stays linear keeps its cost per building from 10 000 to 100 000 buildings; a search of the
     // building list for each building or measure would multiply it by ten.
-    const std::vector<OperationRow> manyOps(ops.begin(), ops.begin() + 5);
+    const std::vector<OperationRow> manyOps(ops.begin(), ops.begin() + 6);
     fprintf(out, "\n== Bâtiments d'une mesure (médianes, ms) ==\n");
     printTimes(m, ManyBuildingSizes, manyOps, out);
     fprintf(out, "\n== Coût par bâtiment d'une mesure (µs) ==\n%-16s", "");
@@ -211,9 +219,7 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
                           at(m, OpRecoveryWrite, LargeScale) * 1e3));
     for (const OperationRow &op : ops) {
         const double growth = marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale);
-        // Shown beside the validation a person meets, without a target: its cost per measure rises
-        // where the project no longer stays in the caches between two runs, which no person does.
-        if (std::string(op.op) == OpValidationRepeated) {
+        if (informationOnly(op.op)) {
             fprintf(out, "  [info.  ] %s : coût par mesure à 5 000 / celui à 500 (%.2f)\n", op.label, growth);
             continue;
         }
@@ -222,9 +228,15 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
                            format(" : coût par mesure à 5 000 ≤ 1,5 × celui à 500 (%.2f)", growth));
     }
     // Opening, saving and recomputing stay linear in the number of buildings.
-    for (const OperationRow &op : {OperationRow{OpRecompute, "Recalcul"}, OperationRow{OpLoad, "Chargement"},
-                                   OperationRow{OpSave, "Enregistrement"}}) {
+    for (const OperationRow &op :
+         {OperationRow{OpRecompute, "Recalcul"}, OperationRow{OpLoad, "Chargement"},
+          OperationRow{OpSave, "Enregistrement"}, OperationRow{OpRecomputeRepeated, "Recalc. répété"}}) {
         const double growth = manyBuildingsGrowth(m, op.op);
+        if (informationOnly(op.op)) {
+            fprintf(out, "  [info.  ] %s : coût par bâtiment à 100 000 / celui à 10 000 (%.2f)\n", op.label,
+                    growth);
+            continue;
+        }
         verdicts.check(growth <= 1.5,
                        std::string(op.label) +
                            format(" : coût par bâtiment à 100 000 ≤ 1,5 × celui à 10 000 (%.2f)", growth));
