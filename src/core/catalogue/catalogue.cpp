@@ -4,6 +4,7 @@
 #include "core/format/textcompare.h"
 #include "core/project/site.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -33,14 +34,48 @@ int TGxTavCatalogue::MesureSortKey::compare(const MesureSortKey &other) const
     return compareFrenchText(text, folded, other.text, other.folded);
 }
 
+namespace
+{
+
+TGxTavCatalogue::MesureSortKey sortKeyOf(const TGxTavMesureInfo &mesure)
+{
+    const QString text = mesure.GetCategorieFullDesc() + mesure.Nom;
+    return {text, foldFrenchText(text)};
+}
+
+} // namespace
+
 const TGxTavCatalogue::MesureSortKey &TGxTavCatalogue::SortKeyOf(const TGxTavMesureInfo &mesure) const
 {
-    auto known = FSortKeys.find(&mesure);
-    if (known == FSortKeys.end()) {
-        const QString text = mesure.GetCategorieFullDesc() + mesure.Nom;
-        known = FSortKeys.emplace(&mesure, MesureSortKey{text, foldFrenchText(text)}).first;
+    const auto known = FSortKeys.find(&mesure);
+    if (known != FSortKeys.end())
+        return known->second;
+    // The keys of every measure of the catalogue at the first call, so that the ranks are given once;
+    // a measure that is not in the catalogue's categories gets its key later, and every rank again.
+    if (FSortKeys.empty()) {
+        for (const TGxTavCategorieMesureInfo *category : FLstCategorieMesure.Values())
+            for (const TGxTavMesureInfo *inCategory : category->Mesures().Values())
+                FSortKeys.emplace(inCategory, sortKeyOf(*inCategory));
     }
-    return known->second;
+    const MesureSortKey &key = FSortKeys.try_emplace(&mesure, sortKeyOf(mesure)).first->second;
+    RankSortKeys();
+    return key;
+}
+
+void TGxTavCatalogue::RankSortKeys() const
+{
+    std::vector<MesureSortKey *> keys;
+    keys.reserve(FSortKeys.size());
+    for (auto &entry : FSortKeys)
+        keys.push_back(&entry.second);
+    std::sort(keys.begin(), keys.end(),
+              [](const MesureSortKey *a, const MesureSortKey *b) { return a->compare(*b) < 0; });
+    int rank = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && keys[i - 1]->compare(*keys[i]) < 0)
+            ++rank;
+        keys[i]->rank = rank;
+    }
 }
 
 const TGxTavGrilleAppui &TGxTavCatalogue::GetGrilleAppui(TGxTavNature nature) const

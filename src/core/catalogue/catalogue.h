@@ -59,6 +59,9 @@ public:
     struct MesureSortKey {
         QString text;
         QString folded;
+        // Its place among the keys of every measure of the catalogue, equal keys sharing one: a
+        // building's measures are sorted on these numbers, without comparing texts again.
+        int rank = 0;
         // Negative, zero or positive as this key orders before, with or after the other.
         int compare(const MesureSortKey &other) const;
     };
@@ -96,6 +99,8 @@ private:
     TGxTavGrilleAppui FGrillesAppui[2];
     TGxProgrammeInfoList FProgGxInfoList;
     std::unique_ptr<TGxTavCoefficientQueries> FCoefficients;
+    // Gives every key its rank again, in the order of compare.
+    void RankSortKeys() const;
     mutable std::map<const TGxTavMesureInfo *, MesureSortKey> FSortKeys;
 };
 

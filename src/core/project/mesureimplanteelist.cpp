@@ -101,23 +101,22 @@ std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::Values() const
 
 std::vector<TGxTavMesureImplantee *> TGxTavMesureImplanteeList::GetEnumerator() const
 {
-    // The catalogue keeps each measure's key, folded once: folding inside the comparison cost most
-    // of a save.
-    struct Keyed {
-        const TGxTavCatalogue::MesureSortKey *key;
+    // The catalogue ranks every measure's key once: folding inside the comparison cost most of a
+    // save, and comparing the folded texts still a tenth of a report. A measure without a definition
+    // comes first, as its empty text did.
+    struct Ranked {
+        int rank;
         TGxTavMesureImplantee *mesure;
     };
-    static const TGxTavCatalogue::MesureSortKey none;
     const TGxTavCatalogue &catalogue = Fprj->Catalogue();
-    std::vector<Keyed> keyed;
+    std::vector<Ranked> keyed;
     keyed.reserve(m_items.size());
     for (TGxTavMesureImplantee *m : inIdentityOrder())
-        keyed.push_back({m->MesureInfo ? &catalogue.SortKeyOf(*m->MesureInfo) : &none, m});
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed &a, const Keyed &b) { return a.key->compare(*b.key) < 0; });
+        keyed.push_back({m->MesureInfo ? catalogue.SortKeyOf(*m->MesureInfo).rank : -1, m});
+    std::sort(keyed.begin(), keyed.end(), [](const Ranked &a, const Ranked &b) { return a.rank < b.rank; });
     std::vector<TGxTavMesureImplantee *> sorted;
     sorted.reserve(keyed.size());
-    for (const Keyed &k : keyed)
+    for (const Ranked &k : keyed)
         sorted.push_back(k.mesure);
     return sorted;
 }

@@ -178,3 +178,36 @@ TEST_F(BundledCatalogue, EveryCalculationModeIsOfferedToSomeBuilding)
 }
 
 } // namespace
+
+namespace
+{
+
+int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// A building's measures are sorted on their keys' ranks: two measures' ranks order them as their
+// texts do, in French (accents and case aside first), equal texts sharing a rank.
+TEST_F(BundledCatalogue, MeasureRanksOrderMeasuresAsTheirTextsDo)
+{
+    // A catalogue of its own, whose first key asked for is the last measure's.
+    TGxTavCatalogue fresh(*database);
+    fresh.Initialize();
+    std::vector<const TGxTavMesureInfo *> freshAll;
+    for (const TGxTavCategorieMesureInfo *categorie : fresh.CategorieMesure().Values())
+        for (const TGxTavMesureInfo *mesure : categorie->Mesures().Values())
+            freshAll.push_back(mesure);
+    ASSERT_GT(freshAll.size(), 10u);
+    fresh.SortKeyOf(*freshAll.back());
+    for (const TGxTavMesureInfo *a : freshAll) {
+        for (const TGxTavMesureInfo *b : freshAll) {
+            const TGxTavCatalogue::MesureSortKey &ka = fresh.SortKeyOf(*a);
+            const TGxTavCatalogue::MesureSortKey &kb = fresh.SortKeyOf(*b);
+            ASSERT_EQ(sign(ka.rank - kb.rank), sign(ka.compare(kb)))
+                << ka.text.toStdString() << " / " << kb.text.toStdString();
+        }
+    }
+}
+
+} // namespace
