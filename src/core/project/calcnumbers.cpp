@@ -2,6 +2,7 @@
 
 #include "core/project/refusal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -48,6 +49,15 @@ double roundHalfEven(long double value)
     else if (diff == 0.5L)
         result = std::fmod(floor, 2.0L) == 0 ? floor : floor + 1;
     return static_cast<double>(result);
+}
+
+double orderIndependentSum(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    double sum = 0;
+    for (const double value : values)
+        sum += value;
+    return sum;
 }
 
 } // namespace gx

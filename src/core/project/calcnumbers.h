@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace gx
 {
@@ -19,5 +20,10 @@ int checkedAdd(int a, int b);
 // Nearest integer, halves to the even neighbour (412.5 -> 412, 413.5 -> 414), whatever the
 // floating-point rounding mode in force.
 double roundHalfEven(long double value);
+
+// The sum of values whatever order they come in, to the last bit: added from the smallest up. A
+// building's measures come in an order that changes from one reading of the project to the next, and a
+// support total that falls on a half dollar would otherwise round one way or the other.
+double orderIndependentSum(std::vector<double> values);
 
 } // namespace gx

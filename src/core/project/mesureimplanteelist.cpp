@@ -139,28 +139,26 @@ void TGxTavMesureImplanteeList::updateCalcul()
 
 void TGxTavMesureImplanteeList::GetTotalSaisieMesure(int mesurId, int &nb, double &total) const
 {
-    nb = 0;
-    total = 0;
+    std::vector<double> entered;
     for (const TGxTavMesureImplantee *m : inIdentityOrder()) {
         const TGxTavMesureInfo *info = m->MesureInfo;
-        if (info && info->ID == mesurId) {
-            ++nb;
-            total += m->SaisiValeur;
-        }
+        if (info && info->ID == mesurId)
+            entered.push_back(m->SaisiValeur);
     }
+    nb = int(entered.size());
+    total = orderIndependentSum(std::move(entered));
 }
 
 void TGxTavMesureImplanteeList::GetTotalSaisieGroupe(int groupeId, int &nb, double &total) const
 {
-    nb = 0;
-    total = 0;
+    std::vector<double> entered;
     for (const TGxTavMesureImplantee *m : inIdentityOrder()) {
         const TGxTavMesureInfo *info = m->MesureInfo;
-        if (info && info->CategorieID() == groupeId) {
-            ++nb;
-            total += m->SaisiValeur;
-        }
+        if (info && info->CategorieID() == groupeId)
+            entered.push_back(m->SaisiValeur);
     }
+    nb = int(entered.size());
+    total = orderIndependentSum(std::move(entered));
 }
 
 } // namespace gx

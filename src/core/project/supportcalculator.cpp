@@ -12,11 +12,14 @@ double TGxTavSite::GetAppuiTotal() const
     double appui = 0;
     switch (FxProj->GxProg()) {
     case 1:
-    case 2:
+    case 2: {
         // Prescriptive parts: each measure at the rate of its own support class.
+        std::vector<double> measures;
         for (const auto *m : FMesureImplantee.Values())
-            appui += m->GetAppui();
+            measures.push_back(m->GetAppui());
+        appui = orderIndependentSum(std::move(measures));
         break;
+    }
     case 3:
         // Custom part: the building's admissible savings at its base rate plus bonification.
         appui = GetEconomiesAdmissibles() * GetkWHAppui();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/project/refusal.h"
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include <stdexcept>
+#include <vector>
 
 namespace gx
 {
@@ -47,6 +49,36 @@ TEST(CalcNumbers, RoundingHalvesToEven)
                  {-2.5L, -2},   {999.6L, 1000}, {12.4999L, 12}, {12.5001L, 13}, {-7.6L, -8}};
     for (const auto &c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.expected) << static_cast<double>(c.value);
+}
+
+// A building's measures come in an order that changes from one reading of the project to the next:
+// their supports must add up to the same sum, to the last bit, in every order. Each case adds up
+// differently in some orders of plain addition; the last one's plain sums fall on both sides of a half
+// dollar, so that the rounded support changed from one reading to the next.
+TEST(CalcNumbers, ASumIsTheSameInEveryOrder)
+{
+    const std::vector<std::vector<double>> cases = {
+        {0.1, 0.2, 0.3, 1e16, -1e16},
+        {1e-3, 7.25, 3e15, 0.125, -3e15, 1.0 / 3},
+        {1067.19, 2098.89, 3091.29, 865.13},
+    };
+    for (std::vector<double> values : cases) {
+        std::sort(values.begin(), values.end());
+        const double first = orderIndependentSum(values);
+        std::vector<double> plainSums;
+        do {
+            EXPECT_EQ(orderIndependentSum(values), first) << values.front();
+            double plain = 0;
+            for (const double v : values)
+                plain += v;
+            plainSums.push_back(plain);
+        } while (std::next_permutation(values.begin(), values.end()));
+        EXPECT_NE(*std::min_element(plainSums.begin(), plainSums.end()),
+                  *std::max_element(plainSums.begin(), plainSums.end()))
+            << "a case where the order shows in a plain sum";
+    }
+    EXPECT_EQ(roundHalfEven(orderIndependentSum({865.13, 3091.29, 2098.89, 1067.19})),
+              roundHalfEven(orderIndependentSum({1067.19, 2098.89, 3091.29, 865.13})));
 }
 
 } // namespace
