@@ -68,6 +68,17 @@ void FillCachesWithOtherWork()
     benchmark::DoNotOptimize(other.data());
 }
 
+// Times work once per run, each time after other work has filled the caches.
+template <class Work> void timeAfterOtherWork(benchmark::State &state, Work &&work)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillCachesWithOtherWork();
+        state.ResumeTiming();
+        work();
+    }
+}
+
 void recomputeEveryBuilding(TGxTavProject &project)
 {
     for (const auto &site : project.Sites())
@@ -78,12 +89,7 @@ void Recompute(benchmark::State &state)
 {
     const int buildings = int(state.range(0));
     TGxTavProject &project = Workbench::Get().Project(buildings);
-    for (auto _ : state) {
-        state.PauseTiming();
-        FillCachesWithOtherWork();
-        state.ResumeTiming();
-        recomputeEveryBuilding(project);
-    }
+    timeAfterOtherWork(state, [&project] { recomputeEveryBuilding(project); });
     countMeasures(state, buildings);
 }
 
@@ -174,13 +180,10 @@ void Validation(benchmark::State &state)
 {
     const int buildings = int(state.range(0));
     TGxTavProject &project = Workbench::Get().Project(buildings);
-    for (auto _ : state) {
-        state.PauseTiming();
-        FillCachesWithOtherWork();
-        state.ResumeTiming();
+    timeAfterOtherWork(state, [&project] {
         const ValidationProblems problems = BuildValidationProblems(project);
         benchmark::DoNotOptimize(problems.errorCount);
-    }
+    });
     countMeasures(state, buildings);
 }
 

@@ -26,14 +26,13 @@ TGxAppTav *TavApp()
 
 TGxAppTav::TGxAppTav(const QStringList &arguments, std::shared_ptr<IDialogService> dialogs,
                      TGxAppTavProgrammeMode mode, ReferenceDatabaseOpens opens)
-    : TMorvApplication(arguments, std::move(dialogs)), FProgrammeMode(mode),
-      FOpensOnWorker(opens == ReferenceDatabaseOpens::OnWorker)
+    : TMorvApplication(arguments, std::move(dialogs)), FProgrammeMode(mode)
 {
     FSettings = resolveDeploymentSettings(Folder(), ConfigOptions());
     FDBPassword = FSettings.projectDbPassword;
     FProgExeName = editionInfo(mode).fileTypeName;
     FProgVersion = VersionsInfo().Application().VersionNoMM();
-    if (FOpensOnWorker)
+    if (opens == ReferenceDatabaseOpens::OnWorker)
         return;
     FTavDM = std::make_unique<TTavDM>(FSettings.referenceDbPath, FSettings.referenceDbPassword, mode);
     FCatalogue = std::make_unique<TGxTavCatalogue>(FTavDM->GetConnection());
@@ -48,7 +47,7 @@ void TGxAppTav::MakeProjectContext()
 
 void TGxAppTav::StartOpeningReferenceDatabase()
 {
-    if (FOpensOnWorker && !FOpening && !FTavDM) {
+    if (!FOpening && !FTavDM) {
         FOpening = std::make_unique<ReferenceDatabaseOpening>(FSettings.referenceDbPath,
                                                               FSettings.referenceDbPassword, FProgrammeMode);
     }

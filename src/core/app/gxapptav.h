@@ -92,7 +92,6 @@ private:
     void MakeProjectContext();
 
     std::unique_ptr<ReferenceDatabaseOpening> FOpening;
-    bool FOpensOnWorker = false;
     std::unique_ptr<TTavDM> FTavDM;
     std::unique_ptr<TGxTavCatalogue> FCatalogue;
     // The catalogue came already read from the worker, or could not be read there.

@@ -137,28 +137,34 @@ void TGxTavMesureImplanteeList::updateCalcul()
         m->UpdateEconomie(*Fprj);
 }
 
-void TGxTavMesureImplanteeList::GetTotalSaisieMesure(int mesurId, int &nb, double &total) const
+namespace
+{
+
+// How many of the measures a test picks, and the sum of their entered values.
+template <class Picked>
+void totalEntered(const std::vector<TGxTavMesureImplantee *> &measures, Picked picked, int &nb, double &total)
 {
     std::vector<double> entered;
-    for (const TGxTavMesureImplantee *m : inIdentityOrder()) {
-        const TGxTavMesureInfo *info = m->MesureInfo;
-        if (info && info->ID == mesurId)
+    for (const TGxTavMesureImplantee *m : measures)
+        if (m->MesureInfo && picked(*m->MesureInfo))
             entered.push_back(m->SaisiValeur);
-    }
     nb = int(entered.size());
     total = orderIndependentSum(std::move(entered));
 }
 
+} // namespace
+
+void TGxTavMesureImplanteeList::GetTotalSaisieMesure(int mesurId, int &nb, double &total) const
+{
+    totalEntered(
+        inIdentityOrder(), [mesurId](const TGxTavMesureInfo &info) { return info.ID == mesurId; }, nb, total);
+}
+
 void TGxTavMesureImplanteeList::GetTotalSaisieGroupe(int groupeId, int &nb, double &total) const
 {
-    std::vector<double> entered;
-    for (const TGxTavMesureImplantee *m : inIdentityOrder()) {
-        const TGxTavMesureInfo *info = m->MesureInfo;
-        if (info && info->CategorieID() == groupeId)
-            entered.push_back(m->SaisiValeur);
-    }
-    nb = int(entered.size());
-    total = orderIndependentSum(std::move(entered));
+    totalEntered(
+        inIdentityOrder(),
+        [groupeId](const TGxTavMesureInfo &info) { return info.CategorieID() == groupeId; }, nb, total);
 }
 
 } // namespace gx
