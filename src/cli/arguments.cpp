@@ -76,10 +76,9 @@ void checkProjectOutput(const CliArguments &a)
 {
     const QString extension = editionInfo(a.edition).extension;
     if (a.output == QLatin1String("-"))
-        throw UsageError(
-            QStringLiteral("un fichier projet est chiffré : la commande import ne l'écrit pas sur "
-                           "la sortie standard ; nommez un fichier %1 avec -o")
-                .arg(extension));
+        throw UsageError(QStringLiteral("un fichier projet est chiffré : la commande %1 ne l'écrit pas sur "
+                                        "la sortie standard ; nommez un fichier %2 avec -o")
+                             .arg(a.command, extension));
     const QString name = a.output.section(QLatin1Char('/'), -1);
     if (!name.endsWith(extension, Qt::CaseInsensitive) || name.size() == extension.size())
         throw UsageError(QStringLiteral("le projet s'écrit dans un fichier %1 (édition %2)")
@@ -107,11 +106,25 @@ void checkCommand(const CliArguments &a, const CommandRule &rule)
         throw UsageError(QStringLiteral("les options --kind et --analyse sont propres à la commande report"));
     if (a.json && !rule.jsonOption)
         throw UsageError(QStringLiteral("l'option --json est propre à la commande check"));
-    if (a.command == QLatin1String("import"))
+    if (a.command == QLatin1String("import") ||
+        (a.command == QLatin1String("inventory") && !a.output.isEmpty()))
         checkProjectOutput(a);
-    if ((!a.sheet.isEmpty() || a.dryRun) && a.command != QLatin1String("inventory"))
-        throw UsageError(
-            QStringLiteral("les options --sheet et --dry-run sont propres à la commande inventory"));
+    if ((!a.sheet.isEmpty() || a.dryRun || !a.refused.isEmpty()) && a.command != QLatin1String("inventory"))
+        throw UsageError(QStringLiteral(
+            "les options --sheet, --dry-run et --refused sont propres à la commande inventory"));
+    if (a.command == QLatin1String("inventory-template")) {
+        const QString suffix = a.output.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), -1).toLower();
+        if (!a.output.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')) ||
+            (suffix != QLatin1String("csv") && suffix != QLatin1String("xlsx")))
+            throw UsageError(QStringLiteral("le modèle d'inventaire s'écrit dans un fichier .csv ou .xlsx"));
+    }
+    if (!a.refused.isEmpty()) {
+        const QString suffix =
+            a.refused.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), -1).toLower();
+        if (!a.refused.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')) ||
+            (suffix != QLatin1String("csv") && suffix != QLatin1String("xlsx")))
+            throw UsageError(QStringLiteral("les lignes refusées s'écrivent dans un fichier .csv ou .xlsx"));
+    }
     if (!rule.reportOptions)
         return;
     if (a.kind != QLatin1String("saisie") && a.kind != QLatin1String("synthese"))
@@ -188,6 +201,8 @@ void parseInto(const QStringList &arguments, CliArguments &a)
             a.json = true;
         } else if (rule && name == QLatin1String("--sheet")) {
             a.sheet = optionValue(arguments, i, name, inlineValue);
+        } else if (rule && name == QLatin1String("--refused")) {
+            a.refused = optionValue(arguments, i, name, inlineValue);
         } else if (rule && name == QLatin1String("--dry-run") && equals < 0) {
             a.dryRun = true;
         } else {

@@ -28,12 +28,15 @@ QByteArray textReport(const TInventoryCheck &check, const QLocale &locale)
 {
     QByteArray out;
     for (const TInventoryRowResult &row : check.rows) {
-        const QString line = row.accepted
-                                 ? QStringLiteral("Ligne %1 : acceptée, bâtiment %2, %3 : %4 kWh admissibles")
-                                       .arg(row.line)
-                                       .arg(row.site->No)
-                                       .arg(row.mesure, locale.toString(row.savingsAdmissible))
-                                 : row.message();
+        const QString told = row.notes.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" (%1)").arg(row.notes.join(QStringLiteral(" ; ")));
+        const QString line =
+            row.accepted ? QStringLiteral("Ligne %1 : acceptée, bâtiment %2, %3 : %4 kWh admissibles%5")
+                               .arg(row.line)
+                               .arg(row.site->No)
+                               .arg(row.mesure, locale.toString(row.savingsAdmissible), told)
+                         : row.message();
         out += EscapeControlCharacters(line).toUtf8() + '\n';
     }
     out += QStringLiteral(
@@ -47,7 +50,7 @@ QByteArray textReport(const TInventoryCheck &check, const QLocale &locale)
 }
 
 QByteArray jsonReport(const TInventoryCheck &check, const QString &inventory, const QString &sheet,
-                      bool written)
+                      bool written, const QString &refusedFile)
 {
     JsonWriter json;
     json.beginObject();
@@ -58,6 +61,8 @@ QByteArray jsonReport(const TInventoryCheck &check, const QString &inventory, co
     json.value("refused", check.refused);
     json.value("savingsAdmissible", double(check.savingsAdmissible));
     json.value("written", written);
+    if (!refusedFile.isEmpty())
+        json.value("refusedFile", refusedFile);
     json.beginArray("rows");
     for (const TInventoryRowResult &row : check.rows) {
         json.beginObject();
@@ -79,6 +84,8 @@ QByteArray jsonReport(const TInventoryCheck &check, const QString &inventory, co
             json.value("reason", row.reason);
             json.value("message", row.message());
         }
+        if (!row.notes.isEmpty())
+            json.stringArray("notes", row.notes);
         json.endObject();
     }
     json.endArray();
@@ -110,15 +117,34 @@ int runInventory(const CliContext &ctx)
         std::fputs("gx-orn-cli : la commande inventory demande l'option -o (ou --dry-run)\n", stderr);
         return ExitUsage;
     }
+    const QString &inventoryPath = ctx.paths.at(1);
+    if (!ctx.args.sheet.isEmpty() && spreadsheet::IsPlainTextInventory(inventoryPath)) {
+        std::fputs("gx-orn-cli : l'option --sheet ne s'applique qu'à un classeur (.xlsx ou .ods), pas à un "
+                   "fichier CSV\n",
+                   stderr);
+        return ExitUsage;
+    }
     auto project = ctx.openProjectFile(ctx.paths.at(0));
     if (!project)
         return ExitFailure;
     TInventoryCheck check;
+    TInventoryTable table;
     try {
-        const TInventoryTable table = spreadsheet::ReadInventoryFile(ctx.paths.at(1), ctx.args.sheet);
-        check = CheckInventory(*project, table, MatchColumns(table.header));
+        table = spreadsheet::ReadInventoryFile(inventoryPath, ctx.args.sheet);
     } catch (const TInventoryReadError &e) {
         ctx.error(QStringLiteral("%1 : %2").arg(ctx.args.files.at(1), e.message()));
+        return ExitFailure;
+    }
+    try {
+        check = CheckInventory(*project, table, MatchColumns(table.header));
+    } catch (const TInventoryReadError &e) {
+        // The header sought is perhaps on another sheet: name them.
+        QString message = e.message();
+        const QStringList sheets = spreadsheet::InventorySheetNames(inventoryPath);
+        if (sheets.size() > 1)
+            message += QStringLiteral(" Feuilles du classeur : %1 ; choisissez-en une avec --sheet.")
+                           .arg(sheets.join(QStringLiteral(", ")));
+        ctx.error(QStringLiteral("%1 : %2").arg(ctx.args.files.at(1), message));
         return ExitFailure;
     }
     bool written = false;
@@ -137,8 +163,19 @@ int runInventory(const CliContext &ctx)
         if (!written)
             return ExitFailure;
     }
-    const QByteArray report = ctx.args.json ? jsonReport(check, ctx.args.files.at(1), ctx.args.sheet, written)
-                                            : textReport(check, ctx.projectContext.locale);
+    QString refusedFile;
+    if (!ctx.args.refused.isEmpty()) {
+        try {
+            spreadsheet::WriteRefusedRows(table, check, ctx.args.refused);
+            refusedFile = ctx.args.refused;
+        } catch (const TInventoryReadError &e) {
+            ctx.error(e.message());
+            return ExitFailure;
+        }
+    }
+    const QByteArray report =
+        ctx.args.json ? jsonReport(check, ctx.args.files.at(1), ctx.args.sheet, written, refusedFile)
+                      : textReport(check, ctx.projectContext.locale);
     std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
     std::fflush(stdout);
     return check.refused > 0 ? ExitFailure : ExitSuccess;

@@ -154,6 +154,11 @@ ProjectDocument::addMeasures(const std::vector<std::pair<TGxTavSite *, TGxTavMea
 {
     if (perSite.empty())
         return {};
+    const QString why = m_project->WhyMeasuresCannotBeAdded();
+    if (!why.isEmpty()) {
+        reportRefusal(why.front().toUpper() + why.mid(1));
+        return {};
+    }
     auto command = std::make_unique<AddMeasuresCommand>(*this, perSite);
     const AddMeasuresCommand *held = command.get();
     if (!pushDone(std::move(command)))

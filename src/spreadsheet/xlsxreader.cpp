@@ -1,11 +1,12 @@
 #include "spreadsheet/xlsxreader.h"
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "spreadsheet/boundedzip.h"
 
-#include <QBuffer>
+#include <QDate>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <map>
 
 namespace gx::spreadsheet
@@ -20,58 +21,12 @@ namespace
 const QString NotWorkbook = QStringLiteral("Ce fichier n'est pas un classeur .xlsx lisible ; enregistrez "
                                            "l'inventaire de nouveau en classeur Excel (.xlsx) ou en CSV.");
 
-// The archive of a workbook, read part by part within one decompression budget shared by every part: the
-// sizes an archive announces are not trusted, the bytes actually produced are counted.
-class Workbook
+using Workbook = TBoundedZip;
+
+bool isTrue(QStringView value)
 {
-public:
-    explicit Workbook(const QByteArray &bytes) : m_bytes(bytes), m_buffer(&m_bytes), m_zip(&m_buffer)
-    {
-        if (bytes.size() > inventory::MaxFileBytes)
-            throw TInventoryReadError(QStringLiteral("Le fichier dépasse la taille permise (%1 Mo) pour un "
-                                                     "inventaire.")
-                                          .arg(inventory::MaxFileBytes / (1024 * 1024)));
-        if (!LooksLikeZip(bytes) || !m_zip.open(QuaZip::mdUnzip))
-            throw TInventoryReadError(NotWorkbook);
-    }
-
-    bool has(const QString &name) { return m_zip.setCurrentFile(name, QuaZip::csInsensitive); }
-
-    QByteArray part(const QString &name)
-    {
-        if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive))
-            throw TInventoryReadError(NotWorkbook);
-        QuaZipFile file(&m_zip);
-        if (!file.open(QIODevice::ReadOnly))
-            throw TInventoryReadError(NotWorkbook);
-        QByteArray out;
-        char chunk[64 * 1024];
-        for (;;) {
-            const qint64 n = file.read(chunk, sizeof chunk);
-            if (n < 0)
-                throw TInventoryReadError(NotWorkbook);
-            if (n == 0)
-                break;
-            m_spent += n;
-            if (m_spent > inventory::MaxExpandedBytes)
-                throw TInventoryReadError(
-                    QStringLiteral("Le classeur se décompresse au-delà de %1 Mo : ce n'est pas un inventaire "
-                                   "lisible.")
-                        .arg(inventory::MaxExpandedBytes / (1024 * 1024)));
-            out.append(chunk, int(n));
-        }
-        file.close();
-        if (file.getZipError() != 0)
-            throw TInventoryReadError(NotWorkbook);
-        return out;
-    }
-
-private:
-    QByteArray m_bytes;
-    QBuffer m_buffer;
-    QuaZip m_zip;
-    qint64 m_spent = 0;
-};
+    return value == QLatin1String("1") || value == QLatin1String("true");
+}
 
 void checkXml(const QXmlStreamReader &xml)
 {
@@ -84,7 +39,7 @@ struct SheetEntry {
     QString target;
 };
 
-std::vector<SheetEntry> sheets(Workbook &book)
+std::vector<SheetEntry> sheets(Workbook &book, bool *date1904 = nullptr)
 {
     std::map<QString, QString> targets;
     {
@@ -101,6 +56,8 @@ std::vector<SheetEntry> sheets(Workbook &book)
     QXmlStreamReader xml(book.part(QStringLiteral("xl/workbook.xml")));
     while (!xml.atEnd()) {
         xml.readNext();
+        if (date1904 && xml.isStartElement() && xml.name() == QLatin1String("workbookPr"))
+            *date1904 = isTrue(xml.attributes().value(QLatin1String("date1904")));
         if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
             QString id;
             for (const QXmlStreamAttribute &a : xml.attributes())
@@ -145,7 +102,9 @@ QString itemText(QXmlStreamReader &xml, const QString &end)
     return text;
 }
 
-QStringList sharedStrings(Workbook &book)
+// Every string item, each counted against the budget as it is read: the count the part declares is
+// never trusted (millions of empty items fit in a few hundred kilobytes of archive).
+QStringList sharedStrings(Workbook &book, inventory::TInventoryReadBudget &budget)
 {
     QStringList out;
     if (!book.has(QStringLiteral("xl/sharedStrings.xml")))
@@ -153,8 +112,97 @@ QStringList sharedStrings(Workbook &book)
     QXmlStreamReader xml(book.part(QStringLiteral("xl/sharedStrings.xml")));
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-            out << itemText(xml, QStringLiteral("si"));
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+            const QString text = itemText(xml, QStringLiteral("si"));
+            budget.spendString(text.size());
+            out << text;
+        }
+    }
+    checkXml(xml);
+    return out;
+}
+
+// How a cell's number is shown, as far as an inventory cares.
+enum class Shown { Number, Percent, Date, DateTime };
+
+// The number format of a format code: a percent sign, or date and time letters, outside quoted text,
+// escaped characters and bracketed colours or conditions.
+Shown shownByCode(const QString &code)
+{
+    QString bare;
+    bool quoted = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype close = code.indexOf(QLatin1Char(']'), i);
+            const QString inside = code.mid(i + 1, close < 0 ? -1 : close - i - 1).toLower();
+            // Elapsed hours, minutes or seconds are a time.
+            if (inside == QLatin1String("h") || inside == QLatin1String("hh") ||
+                inside == QLatin1String("m") || inside == QLatin1String("mm") ||
+                inside == QLatin1String("s") || inside == QLatin1String("ss"))
+                bare += QLatin1Char('h');
+            i = close < 0 ? code.size() : close;
+        } else {
+            bare += c.toLower();
+        }
+    }
+    if (bare.contains(QLatin1Char('%')))
+        return Shown::Percent;
+    if (bare.startsWith(QLatin1String("general")))
+        return Shown::Number;
+    const bool date = bare.contains(QLatin1Char('d')) || bare.contains(QLatin1Char('y')) ||
+                      (bare.contains(QLatin1Char('m')) && !bare.contains(QLatin1Char('h')));
+    const bool time = bare.contains(QLatin1Char('h')) || bare.contains(QLatin1Char('s'));
+    if (date)
+        return time ? Shown::DateTime : Shown::Date;
+    return time ? Shown::DateTime : Shown::Number;
+}
+
+Shown shownByBuiltIn(int id)
+{
+    if (id == 9 || id == 10)
+        return Shown::Percent;
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 50 && id <= 58))
+        return Shown::Date;
+    if ((id >= 18 && id <= 22) || (id >= 32 && id <= 36) || (id >= 45 && id <= 47))
+        return Shown::DateTime;
+    return Shown::Number;
+}
+
+// How each cell style (the "s" attribute of a cell) shows its number.
+std::vector<Shown> cellStyles(Workbook &book)
+{
+    std::vector<Shown> out;
+    if (!book.has(QStringLiteral("xl/styles.xml")))
+        return out;
+    std::map<int, Shown> custom;
+    QXmlStreamReader xml(book.part(QStringLiteral("xl/styles.xml")));
+    bool inCellXfs = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellXfs = false;
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("numFmt")) {
+            custom[a.value(QLatin1String("numFmtId")).toInt()] =
+                shownByCode(a.value(QLatin1String("formatCode")).toString());
+        } else if (xml.name() == QLatin1String("cellXfs")) {
+            inCellXfs = true;
+        } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+            if (out.size() >= 65536)
+                throw TInventoryReadError(NotWorkbook);
+            const int id = a.value(QLatin1String("numFmtId")).toInt();
+            const auto found = custom.find(id);
+            out.push_back(found != custom.end() ? found->second : shownByBuiltIn(id));
+        }
     }
     checkXml(xml);
     return out;
@@ -177,15 +225,43 @@ int columnOf(QStringView reference)
     return letters == 0 ? -1 : column - 1;
 }
 
-TInventoryTable readSheet(const QByteArray &bytes, const QStringList &strings)
+// What a sheet is read with: the workbook's shared strings and cell styles, its date system.
+struct SheetContext {
+    const QStringList &strings;
+    const std::vector<Shown> &styles;
+    bool date1904 = false;
+    inventory::TInventoryReadBudget &budget;
+};
+
+// A cell's number as the person sees it: a percentage as its shown percentage ("50 %"), a date as the
+// date ("12/05/2026"), any other as written in the file (decimal point).
+QString shownNumber(const QString &value, Shown shown, bool date1904)
+{
+    if (shown == Shown::Number)
+        return value;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return value;
+    if (shown == Shown::Percent)
+        return PercentCellText(number);
+    const QDate base = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+    const double days = std::floor(number);
+    if (std::abs(days) > 3e6)
+        return value;
+    const int seconds = int(std::lround((number - days) * 86400.0));
+    return DateCellText(QDateTime(base.addDays(qint64(days)), QTime(0, 0).addSecs(seconds)),
+                        shown == Shown::DateTime);
+}
+
+TInventoryTable readSheet(const QByteArray &bytes, const SheetContext &context)
 {
     TInventoryTable table;
     QXmlStreamReader xml(bytes);
-    int rowNumber = 0;
-    QStringList cells;
+    TInventoryTable::Row row;
     const auto endRow = [&] {
-        inventory::AddReadRow(table, rowNumber, cells);
-        cells.clear();
+        inventory::AddReadRow(table, std::move(row));
+        row = TInventoryTable::Row{};
     };
     while (!xml.atEnd()) {
         xml.readNext();
@@ -195,21 +271,37 @@ TInventoryTable readSheet(const QByteArray &bytes, const QStringList &strings)
         }
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("row")) {
+        if (xml.name() == QLatin1String("col")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            if (isTrue(a.value(QLatin1String("hidden")))) {
+                const int first = std::max(1, a.value(QLatin1String("min")).toInt());
+                const int last = std::min(inventory::MaxColumns, a.value(QLatin1String("max")).toInt());
+                for (int c = first; c <= last; ++c)
+                    table.hiddenColumns.push_back(c - 1);
+            }
+        } else if (xml.name() == QLatin1String("row")) {
+            const int previous = row.line;
+            row = TInventoryTable::Row{};
             bool ok = false;
             const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-            rowNumber = ok ? r : rowNumber + 1;
-            cells.clear();
+            row.line = ok ? r : previous + 1;
+            row.hidden = isTrue(xml.attributes().value(QLatin1String("hidden")));
+            context.budget.spend(2 * inventory::TInventoryReadBudget::PerString);
         } else if (xml.name() == QLatin1String("c")) {
             const QXmlStreamAttributes attributes = xml.attributes();
             const QString type = attributes.value(QLatin1String("t")).toString();
-            int column = attributes.hasAttribute(QLatin1String("r"))
-                             ? columnOf(attributes.value(QLatin1String("r")))
-                             : int(cells.size());
+            const QString reference = attributes.value(QLatin1String("r")).toString();
+            const int column =
+                attributes.hasAttribute(QLatin1String("r")) ? columnOf(reference) : int(row.cells.size());
             if (column < 0 || column >= inventory::MaxColumns)
                 throw TInventoryReadError(QStringLiteral("Ligne %1 : plus de %2 colonnes.")
-                                              .arg(rowNumber)
+                                              .arg(row.line)
                                               .arg(inventory::MaxColumns));
+            bool styled = false;
+            const int style = attributes.value(QLatin1String("s")).toInt(&styled);
+            const Shown shown = styled && style >= 0 && style < int(context.styles.size())
+                                    ? context.styles[size_t(style)]
+                                    : Shown::Number;
             QString value;
             int depth = 1;
             while (!xml.atEnd() && depth > 0) {
@@ -230,19 +322,36 @@ TInventoryTable readSheet(const QByteArray &bytes, const QStringList &strings)
             if (type == QLatin1String("s")) {
                 bool ok = false;
                 const int index = value.toInt(&ok);
-                value = ok && index >= 0 && index < strings.size() ? strings.at(index) : QString();
+                if (ok && index >= 0 && index < context.strings.size()) {
+                    value = context.strings.at(index);
+                } else {
+                    // The cell names a text the workbook does not hold: the row cannot be read as
+                    // the person sees it.
+                    if (row.fault.isEmpty()) {
+                        row.fault = QStringLiteral("la case %1 renvoie à un texte que le classeur ne "
+                                                   "contient pas (classeur endommagé).")
+                                        .arg(reference.isEmpty() ? QString::number(column + 1) : reference);
+                        row.faultColumn = column;
+                    }
+                    value.clear();
+                }
             } else if (type == QLatin1String("e")) {
                 value.clear();
+            } else if (type.isEmpty() || type == QLatin1String("n")) {
+                value = shownNumber(value, shown, context.date1904);
             }
             if (value.size() > inventory::MaxRowChars)
                 throw TInventoryReadError(
                     QStringLiteral("Ligne %1 : une case dépasse %2 caractères ; ce n'est pas "
                                    "un inventaire lisible.")
-                        .arg(rowNumber)
+                        .arg(row.line)
                         .arg(inventory::MaxRowChars));
-            while (cells.size() <= column)
-                cells << QString();
-            cells[column] = value;
+            context.budget.spend(qint64(std::max<qsizetype>(0, column + 1 - row.cells.size())) *
+                                     inventory::TInventoryReadBudget::PerString +
+                                 2 * value.size());
+            while (row.cells.size() <= column)
+                row.cells << QString();
+            row.cells[column] = value;
         }
     }
     checkXml(xml);
@@ -253,6 +362,18 @@ TInventoryTable readSheet(const QByteArray &bytes, const QStringList &strings)
 
 } // namespace
 
+QString PercentCellText(double fraction)
+{
+    // Twelve digits drop the binary noise of the scaling (0.07 * 100 is 7.000000000000001).
+    return QString::number(fraction * 100, 'g', 12) + QStringLiteral(" %");
+}
+
+QString DateCellText(const QDateTime &when, bool withTime)
+{
+    return withTime && when.time() != QTime(0, 0) ? when.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                                                  : when.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 bool LooksLikeZip(const QByteArray &bytes)
 {
     return bytes.startsWith("PK\x03\x04");
@@ -260,7 +381,7 @@ bool LooksLikeZip(const QByteArray &bytes)
 
 QStringList XlsxSheetNames(const QByteArray &bytes)
 {
-    Workbook book(bytes);
+    Workbook book(bytes, NotWorkbook);
     QStringList names;
     for (const SheetEntry &entry : sheets(book))
         names << entry.name;
@@ -269,8 +390,9 @@ QStringList XlsxSheetNames(const QByteArray &bytes)
 
 TInventoryTable ReadXlsx(const QByteArray &bytes, const QString &sheet)
 {
-    Workbook book(bytes);
-    const std::vector<SheetEntry> entries = sheets(book);
+    Workbook book(bytes, NotWorkbook);
+    bool date1904 = false;
+    const std::vector<SheetEntry> entries = sheets(book, &date1904);
     const SheetEntry *chosen = &entries.front();
     if (!sheet.isEmpty()) {
         chosen = nullptr;
@@ -284,8 +406,10 @@ TInventoryTable ReadXlsx(const QByteArray &bytes, const QString &sheet)
             throw TInventoryReadError(QStringLiteral("Le classeur n'a pas de feuille « %1 » (feuilles : %2).")
                                           .arg(sheet, names.join(QStringLiteral(", "))));
     }
-    const QStringList strings = sharedStrings(book);
-    return readSheet(book.part(chosen->target), strings);
+    inventory::TInventoryReadBudget budget;
+    const QStringList strings = sharedStrings(book, budget);
+    const std::vector<Shown> styles = cellStyles(book);
+    return readSheet(book.part(chosen->target), {strings, styles, date1904, budget});
 }
 
 } // namespace gx::spreadsheet

@@ -1,5 +1,6 @@
 #include "core/inventory/csvtable.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -246,9 +247,13 @@ QByteArray WriteCsv(const QStringList &header, const std::vector<QStringList> &r
             if (i > 0)
                 out += separator;
             const QString cell = NeutralisedCell(cells.at(i));
-            const bool quote = cell.contains(separator) || cell.contains(QLatin1Char('"')) ||
-                               cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r')) ||
-                               (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()));
+            // Every text is quoted, and every cell holding a character some spreadsheet splits on
+            // (semicolon, comma, tab) or a quote or a line break: opened with any program's default
+            // options, each column stays in place and no piece of a cell starts a formula. Only a bare
+            // number (digits and a decimal point) is left as it is, so that it is read as a number.
+            static const QRegularExpression bareNumber(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+            const bool quote =
+                !cell.isEmpty() && (!bareNumber.match(cell).hasMatch() || cell.contains(separator));
             if (quote) {
                 QString doubled = cell;
                 doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -265,45 +270,106 @@ QByteArray WriteCsv(const QStringList &header, const std::vector<QStringList> &r
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
 }
 
-std::optional<double> ParseInventoryNumber(const QString &raw)
+namespace
 {
-    QString text;
-    text.reserve(raw.size());
-    for (const QChar c : UnneutralisedCell(raw.trimmed())) {
-        // Spaces of every width, and the apostrophe of Swiss grouping, separate thousands.
-        if (c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009) ||
-            c == QLatin1Char('\''))
-            continue;
-        text += c == QChar(0x2212) ? QLatin1Char('-') : c;
+
+bool isGroupSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009) ||
+           c == QLatin1Char('\'');
+}
+
+bool allDigits(QStringView text)
+{
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// The integer part of a number written with `grouping` between thousands: a first group of one to three
+// digits, then groups of exactly three ("12,5,3" and "1 2 0" are not numbers).
+bool validGroups(QStringView integer, QChar grouping)
+{
+    if (grouping.isNull())
+        return allDigits(integer);
+    const QList<QStringView> groups = integer.split(grouping);
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const qsizetype size = groups.at(i).size();
+        if (!allDigits(groups.at(i)) || size == 0 || size > 3 || (i > 0 && size != 3))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<double> ParseInventoryNumber(const QString &raw, bool allowPercent)
+{
+    QString text = UnneutralisedCell(raw.trimmed());
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    if (allowPercent && text.endsWith(QLatin1Char('%'))) {
+        text.chop(1);
+        while (!text.isEmpty() && (text.back().isSpace() || text.back() == QChar(0x202F)))
+            text.chop(1);
     }
     if (text.isEmpty())
         return std::nullopt;
-    const qsizetype lastComma = text.lastIndexOf(QLatin1Char(','));
-    const qsizetype lastPoint = text.lastIndexOf(QLatin1Char('.'));
-    const int commas = int(text.count(QLatin1Char(',')));
-    const int points = int(text.count(QLatin1Char('.')));
-    QChar decimal = QChar();
-    if (commas > 0 && points > 0)
-        decimal = lastComma > lastPoint ? QLatin1Char(',') : QLatin1Char('.');
-    else if (commas == 1)
-        decimal = QLatin1Char(',');
-    else if (points == 1)
-        decimal = QLatin1Char('.');
-    QChar grouping = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    if (decimal.isNull() && points > 1)
-        grouping = QLatin1Char('.');
-    // The decimal separator occurs once, after every thousands separator.
-    if (!decimal.isNull() && (text.count(decimal) != 1 || text.lastIndexOf(grouping) > text.indexOf(decimal)))
-        return std::nullopt;
-    text.remove(grouping);
-    if (!decimal.isNull())
-        text.replace(decimal, QLatin1Char('.'));
-    for (const QChar c : text)
-        if (!(c.isDigit() && c.unicode() < 128) && c != QLatin1Char('.') && c != QLatin1Char('-') &&
-            c != QLatin1Char('+') && c != QLatin1Char('e') && c != QLatin1Char('E'))
-            return std::nullopt;
+    // What a workbook holds, or a program wrote: the C locale's form, with an exponent perhaps.
+    static const QRegularExpression plain(
+        QStringLiteral("^[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    if (plain.match(text).hasMatch() && text.count(QLatin1Char('.')) <= 1) {
+        const double value = text.toDouble(&ok);
+        return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    }
+    QString sign;
+    if (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+')) {
+        sign = text.front();
+        text.remove(0, 1);
+    }
+    // Spaces of every width and the apostrophe of Swiss grouping are one kind of thousands separator.
+    QString body;
+    body.reserve(text.size());
+    for (const QChar c : text)
+        body += isGroupSpace(c) ? QLatin1Char(' ') : c;
+    const int commas = int(body.count(QLatin1Char(',')));
+    const int points = int(body.count(QLatin1Char('.')));
+    const bool spaces = body.contains(QLatin1Char(' '));
+    QChar decimal, grouping;
+    if (commas > 0 && points > 0) {
+        decimal = body.lastIndexOf(QLatin1Char(',')) > body.lastIndexOf(QLatin1Char('.')) ? QLatin1Char(',')
+                                                                                          : QLatin1Char('.');
+        grouping = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    } else if (commas == 1 || points == 1) {
+        decimal = commas == 1 ? QLatin1Char(',') : QLatin1Char('.');
+    } else if (commas > 1 || points > 1) {
+        grouping = commas > 1 ? QLatin1Char(',') : QLatin1Char('.');
+    }
+    if (spaces) {
+        // One kind of thousands separator only.
+        if (!grouping.isNull())
+            return std::nullopt;
+        grouping = QLatin1Char(' ');
+    }
+    QStringView integer = body;
+    QStringView fraction;
+    if (!decimal.isNull()) {
+        const qsizetype at = body.indexOf(decimal);
+        if (body.count(decimal) != 1)
+            return std::nullopt;
+        integer = QStringView(body).left(at);
+        fraction = QStringView(body).mid(at + 1);
+        if (!allDigits(fraction) || (integer.isEmpty() && fraction.isEmpty()))
+            return std::nullopt;
+    }
+    if (!(integer.isEmpty() && !fraction.isEmpty()) && !validGroups(integer, grouping))
+        return std::nullopt;
+    QString digits = sign + integer.toString();
+    digits.remove(QLatin1Char(' ')).remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+    if (!fraction.isEmpty())
+        digits += QLatin1Char('.') + fraction.toString();
+    const double value = digits.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

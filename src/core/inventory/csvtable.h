@@ -36,14 +36,16 @@ QString NeutralisedCell(const QString &cell);
 // The reverse, for a file that went through NeutralisedCell and comes back: the apostrophe is dropped.
 QString UnneutralisedCell(const QString &cell);
 
-// A CSV file for a spreadsheet program: UTF-8 with its mark, CRLF line ends, every cell neutralised and
-// quoted when it holds the separator, a quote, a line break or spaces at its ends.
+// A CSV file for a spreadsheet program: UTF-8 with its mark, CRLF line ends, every cell neutralised, and
+// every cell but a bare number quoted (RFC 4180, quotes doubled), whatever separator the program that
+// opens it splits on.
 QByteArray WriteCsv(const QStringList &header, const std::vector<QStringList> &rows,
                     QChar separator = QLatin1Char(';'));
 
-// A number as people type it in a spreadsheet: decimal comma or point, spaces, non-breaking spaces or
-// apostrophes between thousands, a thousands separator repeated ("1.234.567") or followed by the other
-// one ("1,234.5", "1.234,5"). Empty: nullopt; anything else that is not a finite number: nullopt.
-std::optional<double> ParseInventoryNumber(const QString &text);
+// A number as people type it in a spreadsheet: decimal comma or point; spaces (of any width) or
+// apostrophes, points or commas between thousands, only between groups of three digits ("1 234,5",
+// "1.234.567", "1,234.5"); the C form a workbook holds ("0.5", "1E3"). With `allowPercent`, a trailing
+// "%" (with or without a space) is dropped: "50 %" is 50. Empty or anything else: nullopt.
+std::optional<double> ParseInventoryNumber(const QString &text, bool allowPercent = false);
 
 } // namespace gx::inventory

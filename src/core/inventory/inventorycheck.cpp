@@ -77,8 +77,15 @@ public:
             m_present[c] = true;
             m_header[c] = table.header.value(i);
             m_text[c] = UnneutralisedCell(row.cells.value(i)).trimmed();
+            const bool hiddenColumn = std::find(table.hiddenColumns.begin(), table.hiddenColumns.end(), i) !=
+                                      table.hiddenColumns.end();
+            if (hiddenColumn && !m_text[c].isEmpty())
+                notes << QStringLiteral("colonne « %1 » masquée dans le classeur").arg(m_header[c]);
         }
     }
+
+    // Told with the row's result: what the reading changed without refusing the row.
+    mutable QStringList notes;
 
     QString text(C column) const { return m_text[int(column)]; }
     bool has(C column) const { return !m_text[int(column)].isEmpty(); }
@@ -98,10 +105,15 @@ public:
                 throw Refusal{column, QStringLiteral("valeur obligatoire pour cette mesure.")};
             return 0;
         }
-        const std::optional<double> parsed = ParseInventoryNumber(text(column));
+        const std::optional<double> parsed = ParseInventoryNumber(text(column), column == C::Pourcentage);
         if (!parsed)
             throw Refusal{column, QStringLiteral("« %1 » n'est pas un nombre.").arg(text(column).left(40))};
+        // The wizard's field keeps whole numbers and rounds what is typed half away from zero; the
+        // person is told, since the value stored is not the one in the file.
         const double value = std::round(*parsed);
+        if (value != *parsed && value <= top)
+            notes << QStringLiteral("%1 : %2 arrondi à %3")
+                         .arg(header(column), formatted(*parsed), formatted(value));
         if (value > top)
             throw Refusal{
                 column,
@@ -172,7 +184,15 @@ public:
         TInventoryRowResult result;
         result.line = row.line;
         const RowReader cells(m_table, m_mapping, row);
+        if (row.hidden)
+            result.notes << QStringLiteral("ligne masquée dans le classeur");
         try {
+            if (!row.fault.isEmpty()) {
+                result.column = m_table.header.value(row.faultColumn);
+                result.reason = row.fault;
+                result.notes << cells.notes;
+                return result;
+            }
             if (row.cells.size() > m_table.header.size() &&
                 !row.cells.mid(m_table.header.size()).join(QString()).trimmed().isEmpty())
                 throw Refusal{C::Mesure,
@@ -194,6 +214,7 @@ public:
             result.column = cells.header(refusal.column);
             result.reason = refusal.reason;
         }
+        result.notes << cells.notes;
         return result;
     }
 
@@ -437,6 +458,9 @@ private:
             throw Refusal{C::Heures,
                           QStringLiteral("« %1 » n'est pas un nombre.").arg(cells.text(C::Heures).left(40))};
         const double whole = std::round(*hours);
+        if (whole != *hours && whole > 0 && whole <= MaxHoursPerYear)
+            cells.notes << QStringLiteral("%1 : %2 arrondi à %3")
+                               .arg(cells.header(C::Heures), formatted(*hours), formatted(whole));
         if (whole <= 0 || whole > MaxHoursPerYear)
             throw Refusal{C::Heures, QStringLiteral("le nombre d'heures par année doit être entre 1 et %1.")
                                          .arg(formatted(MaxHoursPerYear))};
@@ -491,11 +515,13 @@ private:
 
 QString TInventoryRowResult::message() const
 {
+    const QString told =
+        notes.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(" ; ")));
     if (accepted)
-        return QStringLiteral("Ligne %1 : acceptée.").arg(line);
+        return QStringLiteral("Ligne %1 : acceptée%2.").arg(line).arg(told);
     if (column.isEmpty())
-        return QStringLiteral("Ligne %1 : %2").arg(line).arg(reason);
-    return QStringLiteral("Ligne %1, colonne « %2 » : %3").arg(line).arg(column, reason);
+        return QStringLiteral("Ligne %1 : %2%3").arg(line).arg(reason, told);
+    return QStringLiteral("Ligne %1, colonne « %2 » : %3%4").arg(line).arg(column, reason, told);
 }
 
 TInventoryCheck CheckInventory(TGxTavProject &project, const TInventoryTable &table,
@@ -525,15 +551,19 @@ TInventoryCheck CheckInventory(TGxTavProject &project, const TInventoryTable &ta
             QStringLiteral("La colonne « Bâtiment » est absente de l'en-tête (ligne %1) : le "
                            "projet compte plusieurs bâtiments.")
                 .arg(table.headerLine));
+    if (table.rows.empty())
+        throw TInventoryReadError(
+            QStringLiteral(
+                "Aucune ligne à importer : le fichier n'a que son en-tête (ligne %1), sans ligne de "
+                "mesure après lui.")
+                .arg(table.headerLine));
     TInventoryCheck check;
-    if (project.IsSealed() || project.Sites().empty()) {
+    // The rule the wizard and the document keep: where no measure may be added, every row says why.
+    if (const QString why = project.WhyMeasuresCannotBeAdded(); !why.isEmpty()) {
         for (const auto &row : table.rows) {
             TInventoryRowResult result;
             result.line = row.line;
-            result.reason = project.IsSealed()
-                                ? QStringLiteral("le projet est scellé : aucune mesure ne peut "
-                                                 "être ajoutée.")
-                                : QStringLiteral("le projet n'a aucun bâtiment.");
+            result.reason = why;
             check.rows.push_back(result);
         }
         check.refused = int(check.rows.size());

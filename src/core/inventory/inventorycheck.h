@@ -29,6 +29,9 @@ struct TInventoryRowResult {
     int savingsElectric = 0;    // accepted: kWh, as the grid shows them
     int savingsCombustible = 0;
     int savingsAdmissible = 0;
+    // What the person should know of a row, accepted or refused, that changed nothing of its verdict:
+    // "ligne masquée dans le classeur", "Puissance : 32,5 arrondi à 33".
+    QStringList notes;
     // "Ligne 12, colonne « Puissance (W) » : ..." for messages and the refused-rows file.
     QString message() const;
 };

@@ -58,6 +58,16 @@ bool TGxTavProject::AllBuildingsDefined() const
     return true;
 }
 
+QString TGxTavProject::WhyMeasuresCannotBeAdded() const
+{
+    if (FSites.empty())
+        return QStringLiteral("le projet n'a aucun bâtiment : ajoutez-en un à l'étape 1.");
+    if (!AllBuildingsDefined())
+        return QStringLiteral("tous les bâtiments ne sont pas correctement saisis à l'étape 1 : aucune "
+                              "mesure ne peut être ajoutée.");
+    return {};
+}
+
 bool TGxTavProject::AllBuildingsAreaValid() const
 {
     for (const auto &site : FSites)

@@ -376,7 +376,8 @@ void TfrmTavMain::updateActions()
     actMesureAjout->setEnabled(writable && lcTechnicalData->canAdd());
     actMesureModifier->setEnabled(writable && lcTechnicalData->canModifyOrRemove());
     actMesureSupprimer->setEnabled(writable && lcTechnicalData->canModifyOrRemove());
-    actMesureImporter->setEnabled(writable && !sealed && !m_document->project().Sites().empty());
+    // The import adds measures as the wizard does: wherever "Ajouter" may run, so may it.
+    actMesureImporter->setEnabled(writable && lcTechnicalData->canAdd());
     actGrilleExpandAll->setEnabled(open && lcTechnicalData->hasRows());
     actGrilleCollapseAll->setEnabled(open && lcTechnicalData->hasRows());
     actBonificationAjout->setEnabled(writable && lcIncentive->canAddBonification());

@@ -77,7 +77,7 @@ void TfrmTavMain::createActions()
     // The ribbon's button says "Importer" beside "Ajouter", so that the group fits the smallest window.
     actMesureImporter->setIconText(QStringLiteral("Importer"));
     actMesureImporter->setToolTip(
-        QStringLiteral("Ajouter les mesures d’un inventaire (CSV ou classeur .xlsx)"));
+        QStringLiteral("Ajouter les mesures d’un inventaire (CSV, classeur .xlsx ou .ods)"));
     actBonificationAjout = makeAction(QStringLiteral("actBonificationAjout"), QStringLiteral("Ajouter"),
                                       QStringLiteral("add"), [this] { lcIncentive->addBonification(); });
     actBonificationSupprimer =

@@ -415,7 +415,7 @@ TGxTavMesureImplantee *TfrmAjoutMesure::Afficher(ProjectDocument &document, bool
 {
     Multiple = false;
     TGxTavProject &project = document.project();
-    if (project.Sites().empty())
+    if (!project.MayAddMeasures())
         return nullptr;
 
     FInInit = true;

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -154,15 +153,15 @@ QString TfrmImportInventaire::chooseFileName(FileRequest request)
     case FileRequest::OpenInventory:
         return QFileDialog::getOpenFileName(
             this, QStringLiteral("Importer un inventaire"), QString(),
-            QStringLiteral("Inventaires (*.csv *.xlsx *.txt);;Tous les fichiers (*)"));
+            QStringLiteral("Inventaires (*.csv *.xlsx *.ods *.txt);;Tous les fichiers (*)"));
     case FileRequest::SaveTemplate:
         return QFileDialog::getSaveFileName(this, QStringLiteral("Modèle d'inventaire"),
                                             QStringLiteral("modele-inventaire.xlsx"),
                                             QStringLiteral("Classeur Excel (*.xlsx);;CSV (*.csv)"));
     case FileRequest::SaveRefused:
         return QFileDialog::getSaveFileName(this, QStringLiteral("Lignes refusées"),
-                                            QStringLiteral("lignes-refusees.csv"),
-                                            QStringLiteral("CSV (*.csv)"));
+                                            QStringLiteral("lignes-refusees.xlsx"),
+                                            QStringLiteral("Classeur Excel (*.xlsx);;CSV (*.csv)"));
     }
     return QString();
 }
@@ -233,9 +232,9 @@ void TfrmImportInventaire::recheck()
     TInventoryCheck check;
     QString problem;
     if (m_table.header.isEmpty()) {
-        problem =
-            QStringLiteral("Choisissez un inventaire (CSV ou classeur .xlsx), ou enregistrez d'abord le "
-                           "modèle d'inventaire.");
+        problem = QStringLiteral(
+            "Choisissez un inventaire (CSV, classeur .xlsx ou .ods), ou enregistrez d'abord le "
+            "modèle d'inventaire.");
     } else {
         try {
             check = CheckInventory(m_document.project(), m_table, m_mapping);
@@ -284,26 +283,11 @@ void TfrmImportInventaire::saveRefused()
     const QString path = chooseFileName(FileRequest::SaveRefused);
     if (path.isEmpty())
         return;
-    // The refused rows as they were read, with one more column saying why, so that the person corrects
-    // them and imports the file again (the reason column is not one the import reads).
-    QStringList header = m_table.header;
-    header << QStringLiteral("Raison du refus");
-    std::vector<QStringList> rows;
-    const TInventoryCheck &check = m_model->check();
-    for (size_t i = 0; i < check.rows.size() && i < m_table.rows.size(); ++i) {
-        if (check.rows[i].accepted)
-            continue;
-        QStringList cells = m_table.rows[i].cells;
-        while (cells.size() < m_table.header.size())
-            cells << QString();
-        cells << check.rows[i].message();
-        rows.push_back(cells);
+    try {
+        spreadsheet::WriteRefusedRows(m_table, m_model->check(), path);
+    } catch (const TInventoryReadError &e) {
+        tell(e.message());
     }
-    QSaveFile file(path);
-    const QByteArray bytes = WriteCsv(header, rows);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        tell(QStringLiteral("Impossible d'écrire le fichier %1 : %2")
-                 .arg(QFileInfo(path).fileName(), file.errorString()));
 }
 
 } // namespace gx::ui

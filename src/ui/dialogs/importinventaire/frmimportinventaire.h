@@ -24,10 +24,10 @@ namespace gx::ui
 
 class TInventoryPreviewModel;
 
-// "Importer un inventaire": a spreadsheet of measures (CSV or .xlsx) read, its columns matched to the
+// "Importer un inventaire": a spreadsheet of measures (CSV, .xlsx or .ods) read, its columns matched to the
 // wizard's inputs (the person may change or ignore any), every row checked as the wizard checks it and
 // shown with its result, then the valid rows added to the project as one step. Refused rows can be saved
-// as CSV with their reason, to be corrected and imported again.
+// as a workbook (.xlsx) or CSV with their reason, to be corrected and imported again.
 class TfrmImportInventaire : public QDialog
 {
     Q_OBJECT

@@ -175,7 +175,7 @@ QString MeasuresPage::measureCommandToolTip() const
 
 bool MeasuresPage::canAdd() const
 {
-    return m_document && m_editor.add;
+    return m_document && m_editor.add && m_document->project().MayAddMeasures();
 }
 
 bool MeasuresPage::canModifyOrRemove() const

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QString>
+
+#include <quazip/quazip.h>
+
+namespace gx::spreadsheet
+{
+
+// A workbook's archive (.xlsx or .ods), read part by part within one decompression budget shared by
+// every part: the sizes an archive announces are not trusted, the bytes actually produced are counted
+// and stop at inventory::MaxExpandedBytes. Every failure throws inventory::TInventoryReadError, with
+// `notReadable` when the archive or a part cannot be read.
+class TBoundedZip
+{
+public:
+    TBoundedZip(const QByteArray &bytes, const QString &notReadable);
+    TBoundedZip(const TBoundedZip &) = delete;
+    TBoundedZip &operator=(const TBoundedZip &) = delete;
+
+    bool has(const QString &name);
+    QByteArray part(const QString &name);
+    const QString &notReadable() const { return m_notReadable; }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    QuaZip m_zip;
+    QString m_notReadable;
+    qint64 m_spent = 0;
+};
+
+} // namespace gx::spreadsheet
