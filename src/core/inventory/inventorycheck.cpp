@@ -28,6 +28,26 @@ const TMeasureFieldLimit &limit(const char *field)
     throw std::out_of_range(field);
 }
 
+// A text as a catalogue text is compared: no case, no accents, no spaces at all.
+QString squeezed(const QString &text)
+{
+    QString folded = foldFrenchText(text);
+    folded.removeIf([](QChar c) { return c.isSpace(); });
+    return folded;
+}
+
+// Whether a file's text names a catalogue text, both squeezed: a "?" of the file stands for the one
+// character its encoding could not hold (Windows-1252 has no "→", "≤" or "₂").
+bool sameText(const QString &file, const QString &catalogue)
+{
+    if (file.size() != catalogue.size())
+        return false;
+    for (qsizetype i = 0; i < file.size(); ++i)
+        if (file.at(i) != catalogue.at(i) && file.at(i) != QLatin1Char('?'))
+            return false;
+    return true;
+}
+
 // Where a row was refused.
 struct Refusal {
     C column;
@@ -159,6 +179,26 @@ constexpr StandardInput StandardInputs[] = {
     {T::Choix, std::nullopt, nullptr, "edChoixQte"},
 };
 
+// The texts of each space type: its code, the wizard's captions, the measure grid's text
+// (catalogueenums.cpp) and the short forms people write. "Non réfrigéré" is what the grid shows for a
+// regular space; the wizard's production zone button says "Non réfrigérée".
+struct SpaceText {
+    TGxTavTypeEspace type;
+    std::vector<const char *> texts;
+};
+const SpaceText SpaceTexts[] = {
+    {TGxTavTypeEspace::EspaceRegulier, {"0", "Régulier", "Espace régulier", "Non réfrigéré"}},
+    {TGxTavTypeEspace::EspaceRefrigereMoyenneTemperature,
+     {"1", "Température de 0 °C à 10 °C", "T° de 0°C à 10°C", "0 à 10 °C", "de 0 à 10 °C", "0 °C à 10 °C",
+      "Moyenne température", "MT"}},
+    {TGxTavTypeEspace::EspaceRefrigereBasseTemperature,
+     {"2", "Température inférieure à 0 °C", "T° < 0°C", "moins de 0 °C", "inférieure à 0 °C", "< 0 °C",
+      "Basse température", "BT"}},
+    {TGxTavTypeEspace::EspaceProductionNonRefrigere,
+     {"3", "Non réfrigérée", "Prod. non réfrigéré", "Production non réfrigérée",
+      "Zone de production non réfrigérée"}},
+};
+
 constexpr C EnergyColumns[] = {C::Electricite, C::GazNaturel, C::Propane, C::Mazout};
 const char *const AutreFields[] = {"edAutreConsElectrickWh", "edAutreConsGazNaturelkWh",
                                    "edAutreConsPropanekWh", "edAutreConsMazoutkWh"};
@@ -176,7 +216,7 @@ public:
             m_sitesByName.emplace(foldFrenchText(site->Name.trimmed()), site.get());
         for (const TGxTavCategorieMesureInfo *category : project.Catalogue().CategorieMesure().Values())
             for (const TGxTavMesureInfo *mesure : category->Mesures().Values())
-                m_mesuresByName.emplace(foldFrenchText(mesure->Nom.trimmed()), mesure);
+                m_mesuresByName.emplace(squeezed(mesure->Nom), mesure);
     }
 
     TInventoryRowResult check(const TInventoryTable::Row &row)
@@ -252,9 +292,14 @@ private:
             if (const TGxTavMesureInfo *info = m_project.Catalogue().CategorieMesure().FindMesureByID(id))
                 return *info;
         } else {
-            const auto byName = m_mesuresByName.find(foldFrenchText(text));
+            const QString wanted = squeezed(text);
+            const auto byName = m_mesuresByName.find(wanted);
             if (byName != m_mesuresByName.end())
                 return *byName->second;
+            if (wanted.contains(QLatin1Char('?')))
+                for (const auto &[name, info] : m_mesuresByName)
+                    if (sameText(wanted, name))
+                        return *info;
         }
         throw Refusal{C::Mesure, QStringLiteral("mesure « %1 » inconnue du catalogue.").arg(text.left(60))};
     }
@@ -348,6 +393,7 @@ private:
         if (type == T::Choix) {
             inputs.SaisiChoixID = findChoix(cells, saisie);
             used.push_back(C::Choix);
+            used.push_back(C::CodeChoix);
         }
         if (saisie.FOptModeRegulation > 0) {
             inputs.ModeControlID = findControl(cells, saisie.FOptModeRegulation);
@@ -378,20 +424,47 @@ private:
         }
     }
 
+    // The choice by its text (squeezed, "?" tolerated) or by its code, from either column; when both
+    // columns are given they must name the same choice.
     int findChoix(const RowReader &cells, const TGxTavMesureSaisieInfo &saisie) const
     {
         const QString text = cells.text(C::Choix);
-        if (text.isEmpty())
+        const QString code = cells.text(C::CodeChoix);
+        if (text.isEmpty() && code.isEmpty())
             throw Refusal{C::Choix, QStringLiteral("choix obligatoire pour cette mesure.")};
-        const QString folded = foldFrenchText(text);
+        const auto choices = saisie.fLstChoix.SortedByOrdre();
+        const TGxTavMesureChoix *byCode = nullptr;
+        if (!code.isEmpty()) {
+            for (const TGxTavMesureChoix *choix : choices)
+                if (QString::number(choix->ID()) == code)
+                    byCode = choix;
+            if (!byCode) {
+                QStringList codes;
+                for (const TGxTavMesureChoix *choix : choices)
+                    codes << QString::number(choix->ID());
+                throw Refusal{C::CodeChoix,
+                              QStringLiteral("« %1 » n'est pas un code de choix de cette mesure (%2).")
+                                  .arg(code.left(60), codes.join(QStringLiteral(", ")))};
+            }
+            if (text.isEmpty())
+                return byCode->ID();
+        }
+        const QString wanted = squeezed(text);
         QStringList offered;
-        for (const TGxTavMesureChoix *choix : saisie.fLstChoix.SortedByOrdre()) {
-            if (foldFrenchText(choix->Desc().trimmed()) == folded || QString::number(choix->ID()) == text)
-                return choix->ID();
+        const TGxTavMesureChoix *byText = nullptr;
+        for (const TGxTavMesureChoix *choix : choices) {
+            if (!byText &&
+                (sameText(wanted, squeezed(choix->Desc())) || QString::number(choix->ID()) == text))
+                byText = choix;
             offered << choix->Desc();
         }
-        throw Refusal{C::Choix, QStringLiteral("« %1 » n'est pas un choix de cette mesure (%2).")
-                                    .arg(text.left(60), offered.join(QStringLiteral(", ")))};
+        if (!byText)
+            throw Refusal{C::Choix, QStringLiteral("« %1 » n'est pas un choix de cette mesure (%2).")
+                                        .arg(text.left(60), offered.join(QStringLiteral(", ")))};
+        if (byCode && byCode != byText)
+            throw Refusal{C::CodeChoix, QStringLiteral("le code %1 désigne « %2 », et non « %3 ».")
+                                            .arg(code, byCode->Desc(), text.left(60))};
+        return byText->ID();
     }
 
     int findControl(const RowReader &cells, int option) const
@@ -399,12 +472,12 @@ private:
         const QString text = cells.text(C::Regulation);
         if (text.isEmpty())
             throw Refusal{C::Regulation, QStringLiteral("type de régulation obligatoire pour cette mesure.")};
-        const QString folded = foldFrenchText(text);
+        const QString wanted = squeezed(text);
         QStringList offered;
         for (const TGxTavGainControl *control : m_project.Catalogue().LstEclGainControl().GetEnumerator()) {
             if (std::isnan(gainFor(*control, option)))
                 continue;
-            if (foldFrenchText(control->Desc.trimmed()) == folded || QString::number(control->ID) == text)
+            if (sameText(wanted, squeezed(control->Desc)) || QString::number(control->ID) == text)
                 return control->ID;
             offered << control->Desc;
         }
@@ -423,24 +496,23 @@ private:
         if (!shown)
             return E::EspaceRegulier;
         used.push_back(C::Espace);
-        const QString folded = foldFrenchText(cells.text(C::Espace));
-        if (folded.isEmpty() || folded.contains(QLatin1String("regulier")))
+        const QString wanted = squeezed(cells.text(C::Espace));
+        if (wanted.isEmpty())
             return E::EspaceRegulier;
-        if (folded.contains(QLatin1String("non refrigere")) || folded.contains(QLatin1String("production"))) {
-            if (programOne)
-                return E::EspaceProductionNonRefrigere;
-        } else if (folded.contains(QLatin1String("inferieur")) || folded.contains(QLatin1String("moins")) ||
-                   folded == QLatin1String("bt") || folded.contains(QLatin1String("basse"))) {
-            return E::EspaceRefrigereBasseTemperature;
-        } else if (folded.contains(QLatin1String("0 a 10")) || folded.contains(QLatin1String("0 °c a 10")) ||
-                   folded == QLatin1String("mt") || folded.contains(QLatin1String("moyenne"))) {
-            return E::EspaceRefrigereMoyenneTemperature;
+        for (const SpaceText &space : SpaceTexts) {
+            if (space.type == E::EspaceProductionNonRefrigere && !programOne)
+                continue;
+            for (const char *accepted : space.texts)
+                if (sameText(wanted, squeezed(QString::fromUtf8(accepted))))
+                    return space.type;
         }
         throw Refusal{C::Espace, programOne
-                                     ? QStringLiteral("type d'espace inconnu : régulier, 0 à 10 °C, moins "
-                                                      "de 0 °C ou production non réfrigérée.")
-                                     : QStringLiteral("type d'espace inconnu : régulier, 0 à 10 °C ou "
-                                                      "moins de 0 °C.")};
+                                     ? QStringLiteral("type d'espace inconnu : « Espace régulier » (0), "
+                                                      "« Température de 0 °C à 10 °C » (1), « Température "
+                                                      "inférieure à 0 °C » (2) ou « Non réfrigérée » (3).")
+                                     : QStringLiteral("type d'espace inconnu : « Espace régulier » (0), "
+                                                      "« Température de 0 °C à 10 °C » (1) ou « Température "
+                                                      "inférieure à 0 °C » (2).")};
     }
 
     void readHours(const RowReader &cells, const TGxTavMesureSaisieInfo &saisie, TGxTavMeasureInputs &inputs,

@@ -49,15 +49,23 @@ std::vector<TInventoryColumnInfo> makeColumns()
             "Percent"}),
          s("Pourcentage du bâtiment auquel est appliquée la mesure (mesures à pourcentage), de 1 à 100.")},
         {C::Choix, s("Choix"), s("Choice"), l({"Option", "Valeur", "Puissance choisie"}),
-         s("Valeur de la liste de la mesure (mesures à choix), écrite comme dans l'assistant.")},
+         s("Valeur de la liste de la mesure (mesures à choix), écrite comme dans l'assistant ; la casse, "
+           "les accents et les espaces ne comptent pas, et un « ? » tient lieu d'un caractère que le "
+           "fichier n'a pas pu garder (« → », « ≤ », « ₂ » dans un CSV Windows-1252).")},
+        {C::CodeChoix, s("Code du choix"), s("Choice code"), l({"Code choix", "No choix", "Choice ID"}),
+         s("Code de la valeur de la liste (mesures à choix) ; il suffit seul, et quand le choix est aussi "
+           "écrit, les deux doivent désigner la même valeur.")},
         {C::Regulation, s("Type de régulation"), s("Control type"),
          l({"Régulation", "Contrôle", "Controle", "Mode de contrôle", "Controls", "Control"}),
          s("Type de régulation de l'éclairage, écrit comme dans l'assistant (mesures qui le demandent).")},
         {C::Modele, s("Numéro de modèle"), s("Model number"), l({"Modèle", "Model", "No modèle"}),
          s("Numéro de modèle de l'appareil (mesures qui le demandent).")},
         {C::Espace, s("Type d'espace"), s("Space type"), l({"Espace", "Zone", "Zone de production", "Space"}),
-         s("Espace régulier (ou vide), « 0 à 10 °C », « moins de 0 °C », ou « production non "
-           "réfrigérée » (programme 1 seulement), pour les mesures qui le demandent.")},
+         s("Pour les mesures qui le demandent, écrit comme dans l'assistant, comme dans la grille des "
+           "mesures, ou par son code : vide, « Espace régulier » ou 0 ; « Température de 0 °C à 10 °C », "
+           "« T° de 0°C à 10°C » ou 1 ; « Température inférieure à 0 °C », « T° < 0°C » ou 2 ; "
+           "« Non réfrigérée », « Prod. non réfrigéré » ou 3 (zone de production, programme 1 "
+           "seulement). « Non réfrigéré », le texte de la grille pour un espace régulier, vaut 0.")},
         {C::Heures, s("Horaire annuel (h)"), s("Annual hours"),
          l({"Heures", "Horaire", "Heures par année", "Hours", "Operating hours"}),
          s("Nombre d'heures par année quand il diffère de celui du catalogue (« Mon cas est "

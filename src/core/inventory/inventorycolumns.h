@@ -20,6 +20,7 @@ enum class TInventoryColumn {
     Superficie,
     Pourcentage,
     Choix,
+    CodeChoix,
     Regulation,
     Modele,
     Espace,

@@ -21,7 +21,7 @@ inline constexpr qint64 MaxExpandedBytes = 64 * 1024 * 1024;
 // What the cells and strings read from one workbook may cost in memory, counted from what the file
 // holds (never from the counts it declares): a 1 MB workbook stays far below a quarter of a gigabyte,
 // its decompressed parts included.
-inline constexpr qint64 MaxReadCostBytes = 160 * 1024 * 1024;
+inline constexpr qint64 MaxReadCostBytes = 96 * 1024 * 1024;
 
 // The memory one reading has spent, against MaxReadCostBytes: each string and each cell kept costs its
 // characters and its bookkeeping. Throws TInventoryReadError with the French message once exceeded.

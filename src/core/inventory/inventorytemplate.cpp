@@ -48,8 +48,10 @@ QStringList exampleRow(const TGxTavCatalogue &catalogue, const TGxTavMesureInfo 
         break;
     case T::Choix: {
         const auto choices = saisie.fLstChoix.SortedByOrdre();
-        if (!choices.empty())
+        if (!choices.empty()) {
             set(C::Choix, choices.front()->Desc());
+            set(C::CodeChoix, QString::number(choices.front()->ID()));
+        }
         set(C::Quantite, QStringLiteral("10"));
         break;
     }

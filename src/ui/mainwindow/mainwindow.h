@@ -60,6 +60,12 @@ public:
     ~TfrmTavMain() override;
 
     void setFileDialogs(FileDialogs dialogs);
+    // How "Importer un inventaire" asks for its files (the file dialogs unless the tests answer them):
+    // given the request, the name chosen or empty (TfrmImportInventaire::FileRequest as an int).
+    void setInventoryFileChooser(std::function<QString(int request)> chooser)
+    {
+        m_inventoryFileChooser = std::move(chooser);
+    }
     // Where the analysis permission is kept (the user's settings unless the tests give theirs); the
     // permission is read again from it.
     void setSuperUserSwitch(std::unique_ptr<SuperUserSwitch> store);
@@ -176,6 +182,7 @@ private:
     TGxAppTav &m_app;
     std::unique_ptr<ProjectDocument> m_document;
     FileDialogs m_fileDialogs;
+    std::function<QString(int request)> m_inventoryFileChooser;
     const FileDialogs &fileDialogs();
     std::unique_ptr<SuperUserSwitch> m_superUser;
     RecoveryKeeper *m_recovery = nullptr;

@@ -13,6 +13,10 @@ void TfrmTavMain::importInventory()
     if (!m_document)
         return;
     TfrmImportInventaire dialog(*m_document, this);
+    if (m_inventoryFileChooser)
+        dialog.setFileChooser([this](TfrmImportInventaire::FileRequest request) {
+            return m_inventoryFileChooser(int(request));
+        });
     dialog.exec();
 }
 

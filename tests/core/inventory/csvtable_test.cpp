@@ -140,23 +140,55 @@ TEST(CsvTable, ReadsNumbersAsPeopleTypeThem)
         {"inf", std::nullopt},
         {"nan", std::nullopt},
         {"1e400", std::nullopt},
+        // Thousands separators only between groups of three digits.
+        {"12,5,3", std::nullopt},
+        {"1 2 0", std::nullopt},
+        {"12 34", std::nullopt},
+        {"1 234 567,5", 1234567.5},
+        {"1.234,5.6", std::nullopt},
+        {"1 234.567,5", std::nullopt},
+        // What a workbook holds.
+        {"0.5", 0.5},
+        {"1E3", 1000},
+        {"50 %", std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ParseInventoryNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    // In a percentage column the sign is dropped: "50 %" is 50, not 0.5.
+    EXPECT_EQ(ParseInventoryNumber(QStringLiteral("50 %"), true), 50.0);
+    EXPECT_EQ(ParseInventoryNumber(QStringLiteral("50%"), true), 50.0);
+    EXPECT_EQ(ParseInventoryNumber(QStringLiteral("12,5\u00A0%"), true), 12.5);
+    EXPECT_EQ(ParseInventoryNumber(QStringLiteral("%"), true), std::nullopt);
 }
 
+// Every text is quoted and every cell that starts a formula is neutralised, so that a program splitting
+// on any of semicolon, comma or tab keeps each column and runs nothing.
 TEST(CsvTable, WritesCellsNoSpreadsheetRuns)
 {
-    const QByteArray bytes = WriteCsv({QStringLiteral("Mesure"), QStringLiteral("Raison")},
-                                      {{QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("a;b")},
-                                       {QStringLiteral("+1"), QStringLiteral("-2")},
-                                       {QStringLiteral("@SUM(A1)"), QStringLiteral("deux\nlignes")}});
+    const QByteArray bytes =
+        WriteCsv({QStringLiteral("Mesure"), QStringLiteral("Raison")},
+                 {{QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("a;b")},
+                  {QStringLiteral("+1"), QStringLiteral("-2")},
+                  {QStringLiteral("@SUM(A1)"), QStringLiteral("deux\nlignes")},
+                  {QStringLiteral("Choix,=cmd|' /C calc'!A0"), QStringLiteral("1 234,56")},
+                  {QStringLiteral("12"), QStringLiteral("12.5")},
+                  {QString(), QStringLiteral("tab\there")}});
     EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF"
-                                "Mesure;Raison\r\n"
+                                "\"Mesure\";\"Raison\"\r\n"
                                 "\"'=HYPERLINK(\"\"x\"\")\";\"a;b\"\r\n"
-                                "'+1;'-2\r\n"
-                                "'@SUM(A1);\"deux\nlignes\"\r\n"));
-    // Read back, the cells are the ones written.
+                                "\"'+1\";\"'-2\"\r\n"
+                                "\"'@SUM(A1)\";\"deux\nlignes\"\r\n"
+                                "\"Choix,=cmd|' /C calc'!A0\";\"1 234,56\"\r\n"
+                                "12;12.5\r\n"
+                                ";\"tab\there\"\r\n"));
+    // Read back with either separator, the cells are the ones written.
+    for (const QChar separator : {QLatin1Char(';'), QLatin1Char(',')}) {
+        const QByteArray written = WriteCsv({QStringLiteral("a"), QStringLiteral("b")},
+                                            {{QStringLiteral("Choix,=1"), QStringLiteral("x;y")}}, separator);
+        const TInventoryTable table = ReadCsv(written);
+        ASSERT_EQ(table.rows.size(), 1u);
+        EXPECT_EQ(table.rows[0].cells, (QStringList{QStringLiteral("Choix,=1"), QStringLiteral("x;y")}));
+    }
     const TInventoryTable table = ReadCsv(bytes);
     EXPECT_EQ(UnneutralisedCell(table.rows[0].cells[0]), QStringLiteral("=HYPERLINK(\"x\")"));
     EXPECT_EQ(ParseInventoryNumber(table.rows[1].cells[1]), -2.0);

@@ -122,6 +122,13 @@ TEST_F(InventoryCheckTest, ChecksEachRowAsTheWizardDoes)
     EXPECT_TRUE(led.inputs.HoraireOverride);
     EXPECT_EQ(led.inputs.HoraireAnnuelOverride, 3000);
     EXPECT_EQ(led.inputs.HoraireJust, QStringLiteral("Deux quarts"));
+    // The rounding is told, never silent; a whole number says nothing.
+    // (Numbers are grouped by the locale's non-breaking space.)
+    const auto plain = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+    ASSERT_EQ(led.notes.size(), 1);
+    EXPECT_EQ(plain(led.notes.front()), QStringLiteral("Puissance (W) : 1 999,6 arrondi à 2 000"));
+    EXPECT_TRUE(result.rows[0].notes.isEmpty());
+    EXPECT_TRUE(plain(led.message()).endsWith(QStringLiteral("(Puissance (W) : 1 999,6 arrondi à 2 000).")));
     EXPECT_EQ(result.rows[9].inputs.SaisiChoixID, 1);
     EXPECT_EQ(result.rows[12].inputs.SaisiValeur, 800);
     EXPECT_EQ(result.rows[13].inputs.DescModele, QStringLiteral("Récupération"));
@@ -150,6 +157,89 @@ TEST_F(InventoryCheckTest, RefusesAHeaderWithoutTheColumnsItNeeds)
                     .startsWith(QStringLiteral("Aucune colonne de l'en-tête (ligne 1)")));
     EXPECT_TRUE(messageOf("Bâtiment;Quantité\r\n1;1\r\n").contains(QStringLiteral("« Mesure »")));
     EXPECT_TRUE(messageOf("Mesure;Quantité\r\n101;1\r\n").contains(QStringLiteral("« Bâtiment »")));
+}
+
+// A choice by its text whatever its case, accents or spacing, with "?" for a character the file's
+// encoding lost, or by its code alone; a space type by the wizard's caption, the grid's text or its code.
+TEST_F(InventoryCheckTest, ChoicesAndSpaceTypesByTextOrByCode)
+{
+    const TInventoryCheck result = check("Bâtiment;Mesure;Quantité;Puissance (W);Choix;Code du choix;Type de "
+                                         "régulation;Type d'espace\r\n"
+                                         "1;103;4;;100 w REMPLACEE  par 60W;;;\r\n"
+                                         "1;103;4;;100 W remplac?e par 60 W;;;\r\n"
+                                         "1;103;4;;;1;;\r\n"
+                                         "1;103;4;;100 W remplacée par 60 W;1;;\r\n"
+                                         "1;103;4;;100 W remplacée par 60 W;2;;\r\n"
+                                         "1;103;4;;;99;;\r\n"
+                                         "1;103;4;;?00 W remplacée par 60 W;;;\r\n"
+                                         "2;101;1;32;;;Minuterie;Température de 0 °C à 10 °C\r\n"
+                                         "2;101;1;32;;;Minuterie;T° de 0°C à 10°C\r\n"
+                                         "2;101;1;32;;;Minuterie;T° < 0°C\r\n"
+                                         "2;101;1;32;;;Minuterie;2\r\n"
+                                         "2;101;1;32;;;Minuterie;Non réfrigéré\r\n"
+                                         "2;101;1;32;;;Minuterie;Non réfrigérée\r\n"
+                                         "2;101;1;32;;;Minuterie;tiède\r\n");
+    using E = TGxTavTypeEspace;
+    struct Expect {
+        const char *column; // nullptr: accepted
+        int choix;
+        E espace;
+    } expected[] = {
+        {nullptr, 1, E::EspaceRegulier},
+        {nullptr, 1, E::EspaceRegulier},
+        {nullptr, 1, E::EspaceRegulier},
+        {nullptr, 1, E::EspaceRegulier},
+        {"Code du choix", 0, E::EspaceRegulier}, // code and text disagree
+        {"Code du choix", 0, E::EspaceRegulier}, // unknown code
+        {nullptr, 1, E::EspaceRegulier},         // "?" stands for one character
+        {nullptr, 0, E::EspaceRefrigereMoyenneTemperature},
+        {nullptr, 0, E::EspaceRefrigereMoyenneTemperature},
+        {nullptr, 0, E::EspaceRefrigereBasseTemperature},
+        {nullptr, 0, E::EspaceRefrigereBasseTemperature},
+        {nullptr, 0, E::EspaceRegulier}, // the grid's text of a regular space
+        {nullptr, 0, E::EspaceProductionNonRefrigere},
+        {"Type d'espace", 0, E::EspaceRegulier},
+    };
+    ASSERT_EQ(result.rows.size(), std::size(expected));
+    for (size_t i = 0; i < result.rows.size(); ++i) {
+        const TInventoryRowResult &row = result.rows[i];
+        const Expect &e = expected[i];
+        ASSERT_EQ(row.accepted, e.column == nullptr) << row.message().toStdString();
+        if (e.column) {
+            EXPECT_EQ(row.column, QString::fromUtf8(e.column)) << row.message().toStdString();
+            continue;
+        }
+        if (e.choix)
+            EXPECT_EQ(row.inputs.SaisiChoixID, e.choix) << row.line;
+        else
+            EXPECT_EQ(row.inputs.TypeEspace, e.espace) << row.line;
+    }
+}
+
+// Measures are added after sealing; a project whose buildings are not all defined takes none, and a file
+// without a data row is not an empty success.
+TEST_F(InventoryCheckTest, WhetherMeasuresMayBeAddedIsTheProjectsOneRule)
+{
+    const QByteArray row =
+        "Bâtiment;Mesure;Quantité;Puissance (W);Type de régulation\r\n1;101;1;32;Minuterie\r\n";
+    project->RestoreSealedState(true);
+    ASSERT_TRUE(project->MayAddMeasures());
+    EXPECT_EQ(check(row).accepted, 1);
+
+    entrepot->Area = 0;
+    const QString why = project->WhyMeasuresCannotBeAdded();
+    ASSERT_FALSE(why.isEmpty());
+    const TInventoryCheck refused = check(row);
+    EXPECT_EQ(refused.refused, 1);
+    EXPECT_EQ(refused.rows[0].reason, why);
+
+    try {
+        check("Bâtiment;Mesure;Quantité\r\n;;\r\n ; ; \r\n");
+        ADD_FAILURE() << "a header alone was read as an inventory";
+    } catch (const TInventoryReadError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Aucune ligne à importer")))
+            << e.message().toStdString();
+    }
 }
 
 TEST_F(InventoryCheckTest, TheTemplateExamplesAreAccepted)

@@ -253,7 +253,7 @@ const CommandCase Commands[] = {
     {"actMesureModifier", State::Step2, Effect::Modal, "Assistant - données sur la mesure"},
     {"actMesureSupprimer", State::Step2, Effect::UndoStep, "Supprimer la mesure « ",
      [](CommandsFixture &) { CommandsFixture::dialogs().answers = {mrYes}; }},
-    {"actMesureImporter", State::Step1, Effect::Modal, ""},
+    {"actMesureImporter", State::Step2, Effect::Modal, "Importer un inventaire"},
     {"ActRappSaisie", State::Step2, Effect::Modal, "Rapport de saisie"},
     {"ActRappSynthese", State::Step2, Effect::Modal, "Rapport synthèse"},
     {"actGrilleCollapseAll", State::Step2, Effect::Collapsed},
