@@ -145,6 +145,7 @@ int main(int argc, char **argv)
     for (const QString &file : args.files)
         paths << absolute(file);
     const QString outputPath = args.toStandardOutput() ? QString() : absolute(args.output);
+    args.refused = absolute(args.refused);
     if (!args.catalogue.isEmpty())
         qputenv(DeploymentSettings::EnvReferenceDbPath, absolute(args.catalogue).toLocal8Bit());
 

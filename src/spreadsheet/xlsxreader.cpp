@@ -125,6 +125,81 @@ QStringList sharedStrings(Workbook &book, inventory::TInventoryReadBudget &budge
 // How a cell's number is shown, as far as an inventory cares.
 enum class Shown { Number, Percent, Date, DateTime };
 
+// A cell style: how it shows a number, and for a date the pattern of its format code (empty: the
+// day first, "12/05/2026").
+struct CellStyle {
+    Shown shown = Shown::Number;
+    QString datePattern;
+};
+
+// A date format code as a QDateTime pattern: "mm/dd/yy" is "MM/dd/yy"; "m" is a month unless it follows
+// hours or comes before seconds. Quoted text stays literal; colours, conditions and anything else are
+// dropped. Empty when nothing of a date remains.
+QString datePattern(const QString &code)
+{
+    QString out;
+    bool any = false;
+    bool afterHours = false;
+    for (qsizetype i = 0; i < code.size();) {
+        const QChar c = code.at(i);
+        const QChar lower = c.toLower();
+        qsizetype run = 1;
+        while (i + run < code.size() && code.at(i + run).toLower() == lower)
+            ++run;
+        if (c == QLatin1Char('"')) {
+            const qsizetype close = code.indexOf(QLatin1Char('"'), i + 1);
+            const QString literal = code.mid(i + 1, close < 0 ? -1 : close - i - 1);
+            out += QLatin1Char('\'') + QString(literal).replace(QLatin1Char('\''), QLatin1String("''")) +
+                   QLatin1Char('\'');
+            i = close < 0 ? code.size() : close + 1;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            const qsizetype close = code.indexOf(QLatin1Char(']'), i);
+            i = close < 0 ? code.size() : close + 1;
+            continue;
+        }
+        if (c == QLatin1Char(';'))
+            break; // the other sections are for negative numbers and text
+        if (c == QLatin1Char('\\') && i + 1 < code.size()) {
+            out += QLatin1Char('\'') + code.at(i + 1) + QLatin1Char('\'');
+            i += 2;
+            continue;
+        }
+        if (lower == QLatin1Char('y')) {
+            out += run <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+            any = true;
+        } else if (lower == QLatin1Char('d')) {
+            out += QString(std::min<qsizetype>(run, 4), QLatin1Char('d'));
+            any = true;
+        } else if (lower == QLatin1Char('h')) {
+            out += run == 1 ? QStringLiteral("H") : QStringLiteral("HH");
+            afterHours = true;
+        } else if (lower == QLatin1Char('s')) {
+            out += run == 1 ? QStringLiteral("s") : QStringLiteral("ss");
+        } else if (lower == QLatin1Char('m')) {
+            qsizetype next = i + run;
+            while (next < code.size() && !code.at(next).isLetter())
+                ++next;
+            const bool minutes =
+                run <= 2 &&
+                (afterHours || (next < code.size() && code.at(next).toLower() == QLatin1Char('s')));
+            if (minutes) {
+                out += QString(run, QLatin1Char('m'));
+            } else {
+                out += QString(std::min<qsizetype>(run, 4), QLatin1Char('M'));
+                any = true;
+            }
+        } else if (c.isLetter()) {
+            // AM/PM and the like: a 24-hour clock says the same.
+        } else {
+            out += QString(run, c);
+        }
+        i += run;
+    }
+    return any ? out.trimmed() : QString();
+}
+
 // The number format of a format code: a percent sign, or date and time letters, outside quoted text,
 // escaped characters and bracketed colours or conditions.
 Shown shownByCode(const QString &code)
@@ -176,12 +251,12 @@ Shown shownByBuiltIn(int id)
 }
 
 // How each cell style (the "s" attribute of a cell) shows its number.
-std::vector<Shown> cellStyles(Workbook &book)
+std::vector<CellStyle> cellStyles(Workbook &book)
 {
-    std::vector<Shown> out;
+    std::vector<CellStyle> out;
     if (!book.has(QStringLiteral("xl/styles.xml")))
         return out;
-    std::map<int, Shown> custom;
+    std::map<int, CellStyle> custom;
     QXmlStreamReader xml(book.part(QStringLiteral("xl/styles.xml")));
     bool inCellXfs = false;
     while (!xml.atEnd()) {
@@ -192,8 +267,10 @@ std::vector<Shown> cellStyles(Workbook &book)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == QLatin1String("numFmt")) {
-            custom[a.value(QLatin1String("numFmtId")).toInt()] =
-                shownByCode(a.value(QLatin1String("formatCode")).toString());
+            const QString code = a.value(QLatin1String("formatCode")).toString();
+            const Shown shown = shownByCode(code);
+            custom[a.value(QLatin1String("numFmtId")).toInt()] = {
+                shown, shown == Shown::Date || shown == Shown::DateTime ? datePattern(code) : QString()};
         } else if (xml.name() == QLatin1String("cellXfs")) {
             inCellXfs = true;
         } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
@@ -201,7 +278,7 @@ std::vector<Shown> cellStyles(Workbook &book)
                 throw TInventoryReadError(NotWorkbook);
             const int id = a.value(QLatin1String("numFmtId")).toInt();
             const auto found = custom.find(id);
-            out.push_back(found != custom.end() ? found->second : shownByBuiltIn(id));
+            out.push_back(found != custom.end() ? found->second : CellStyle{shownByBuiltIn(id), {}});
         }
     }
     checkXml(xml);
@@ -228,15 +305,16 @@ int columnOf(QStringView reference)
 // What a sheet is read with: the workbook's shared strings and cell styles, its date system.
 struct SheetContext {
     const QStringList &strings;
-    const std::vector<Shown> &styles;
+    const std::vector<CellStyle> &styles;
     bool date1904 = false;
     inventory::TInventoryReadBudget &budget;
 };
 
 // A cell's number as the person sees it: a percentage as its shown percentage ("50 %"), a date as the
 // date ("12/05/2026"), any other as written in the file (decimal point).
-QString shownNumber(const QString &value, Shown shown, bool date1904)
+QString shownNumber(const QString &value, const CellStyle &style, bool date1904)
 {
+    const Shown shown = style.shown;
     if (shown == Shown::Number)
         return value;
     bool ok = false;
@@ -250,8 +328,10 @@ QString shownNumber(const QString &value, Shown shown, bool date1904)
     if (std::abs(days) > 3e6)
         return value;
     const int seconds = int(std::lround((number - days) * 86400.0));
-    return DateCellText(QDateTime(base.addDays(qint64(days)), QTime(0, 0).addSecs(seconds)),
-                        shown == Shown::DateTime);
+    const QDateTime when(base.addDays(qint64(days)), QTime(0, 0).addSecs(seconds));
+    if (!style.datePattern.isEmpty())
+        return when.toString(style.datePattern);
+    return DateCellText(when, shown == Shown::DateTime);
 }
 
 TInventoryTable readSheet(const QByteArray &bytes, const SheetContext &context)
@@ -299,9 +379,9 @@ TInventoryTable readSheet(const QByteArray &bytes, const SheetContext &context)
                                               .arg(inventory::MaxColumns));
             bool styled = false;
             const int style = attributes.value(QLatin1String("s")).toInt(&styled);
-            const Shown shown = styled && style >= 0 && style < int(context.styles.size())
-                                    ? context.styles[size_t(style)]
-                                    : Shown::Number;
+            const CellStyle shown = styled && style >= 0 && style < int(context.styles.size())
+                                        ? context.styles[size_t(style)]
+                                        : CellStyle{};
             QString value;
             int depth = 1;
             while (!xml.atEnd() && depth > 0) {
@@ -408,7 +488,7 @@ TInventoryTable ReadXlsx(const QByteArray &bytes, const QString &sheet)
     }
     inventory::TInventoryReadBudget budget;
     const QStringList strings = sharedStrings(book, budget);
-    const std::vector<Shown> styles = cellStyles(book);
+    const std::vector<CellStyle> styles = cellStyles(book);
     return readSheet(book.part(chosen->target), {strings, styles, date1904, budget});
 }
 
