@@ -70,20 +70,25 @@ const CommandHelp CommandHelps[] = {
      "      --analyse               rapport du mode analyse : économies admissibles de\n"
      "                              chaque bâtiment dans le tableau récapitulatif\n"
      "  -o, --output=SORTIE         fichier écrit, .html ou .pdf (obligatoire)\n"},
-    {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json]",
-     "ajoute au projet les lignes valides d'un inventaire (CSV ou .xlsx)",
+    {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json] [--refused FICHIER]",
+     "ajoute au projet les lignes valides d'un inventaire (CSV, .xlsx ou .ods)",
      "Lit l'inventaire INVENTAIRE (CSV séparé par des virgules, des points-virgules ou des\n"
-     "tabulations, ou classeur .xlsx), vérifie chaque ligne comme l'assistant d'ajout de\n"
-     "mesure (bâtiment, mesure offerte, valeurs et limites) et écrit un résultat par ligne :\n"
-     "la mesure et ses économies, ou la ligne, la colonne et la raison du refus. Le fichier\n"
-     "projet PROJET, avec les lignes acceptées, est enregistré dans SORTIE. Le code de\n"
-     "sortie est 1 quand une ligne est refusée. « gx-orn-cli inventory-template » écrit le\n"
-     "modèle d'inventaire.\n"
+     "tabulations, ou classeur .xlsx ou .ods, chaque case telle qu'elle s'affiche), vérifie\n"
+     "chaque ligne comme l'assistant d'ajout de mesure (bâtiment, mesure offerte, valeurs et\n"
+     "limites) et écrit un résultat par ligne : la mesure et ses économies, ou la ligne, la\n"
+     "colonne et la raison du refus, avec ce que la lecture a changé (valeur arrondie, ligne\n"
+     "masquée). Le fichier projet PROJET, avec les lignes acceptées, est enregistré dans\n"
+     "SORTIE, même quand des lignes sont refusées. Le code de sortie est 1 quand une ligne\n"
+     "est refusée ou que le fichier n'a aucune ligne à importer (rien n'est alors écrit).\n"
+     "« gx-orn-cli inventory-template » écrit le modèle d'inventaire.\n"
      "\n"
-     "  -o, --output=SORTIE       fichier projet écrit (obligatoire sans --dry-run)\n"
-     "      --sheet=FEUILLE       feuille du classeur à lire (par défaut, la première)\n"
-     "      --dry-run             vérifie les lignes sans rien écrire\n"
-     "      --json                écrit les résultats en JSON\n"},
+     "  -o, --output=SORTIE       fichier projet écrit, à l'extension de l'édition\n"
+     "                            (obligatoire sans --dry-run)\n"
+     "      --sheet=FEUILLE       feuille du classeur à lire (par défaut, la première) ;\n"
+     "                            sans objet pour un CSV\n"
+     "      --dry-run             vérifie les lignes sans écrire le projet\n"
+     "      --json                écrit les résultats en JSON\n"
+     "      --refused=FICHIER     écrit les lignes refusées et leur raison, .csv ou .xlsx\n"},
     {"inventory-template", "-o MODÈLE.csv|MODÈLE.xlsx", "écrit le modèle d'inventaire",
      "Écrit le modèle d'inventaire : l'en-tête et une ligne d'exemple par type de saisie du\n"
      "catalogue. En .xlsx, une seconde feuille « Colonnes » explique chaque colonne ; en CSV,\n"

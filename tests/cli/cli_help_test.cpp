@@ -241,6 +241,18 @@ const CompletionCase CompletionCases[] = {
      {"dossier", "rapport.html", "rapport.pdf"}},
     {"report_options", "gx-orn-cli report projet.gxorn --", {"--analyse", "--help", "--kind=", "--output="}},
     {"check_options", "gx-orn-cli check --", {"--help", "--json"}},
+    {"inventory_project", "gx-orn-cli inventory ", {"dossier", "projet.gxorn"}},
+    {"inventory_file",
+     "gx-orn-cli inventory projet.gxorn ",
+     {"dossier", "inventaire.csv", "inventaire.ods", "modele.xlsx", "notes.txt"}},
+    {"inventory_output", "gx-orn-cli inventory projet.gxorn inventaire.csv -o ", {"dossier", "projet.gxorn"}},
+    {"inventory_options",
+     "gx-orn-cli inventory projet.gxorn inventaire.csv --",
+     {"--dry-run", "--help", "--json", "--output=", "--refused=", "--sheet="}},
+    {"inventory_refused",
+     "gx-orn-cli inventory projet.gxorn inventaire.csv --refused ",
+     {"dossier", "inventaire.csv", "modele.xlsx"}},
+    {"template_output", "gx-orn-cli inventory-template -o ", {"dossier", "inventaire.csv", "modele.xlsx"}},
 };
 
 class CliCompletion : public ::testing::TestWithParam<CompletionCase>
@@ -252,7 +264,7 @@ TEST_P(CliCompletion, OffersWhatTheArgumentAccepts)
     const QTemporaryDir folder;
     QDir(folder.path()).mkdir(QStringLiteral("dossier"));
     for (const char *name : {"projet.json", "projet.gxorn", "ancien.gxtav", "rapport.html", "rapport.pdf",
-                             "notes.txt", "ref.sdb"})
+                             "notes.txt", "ref.sdb", "inventaire.csv", "inventaire.ods", "modele.xlsx"})
         QFile(folder.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
     EXPECT_EQ(complete(QString::fromUtf8(GetParam().line), folder.path()), GetParam().candidates);
 }

@@ -62,9 +62,6 @@ QString TGxTavProject::WhyMeasuresCannotBeAdded() const
 {
     if (FSites.empty())
         return QStringLiteral("le projet n'a aucun bâtiment : ajoutez-en un à l'étape 1.");
-    if (!AllBuildingsDefined())
-        return QStringLiteral("tous les bâtiments ne sont pas correctement saisis à l'étape 1 : aucune "
-                              "mesure ne peut être ajoutée.");
     return {};
 }
 

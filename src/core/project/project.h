@@ -51,9 +51,10 @@ public:
 
     bool AllBuildingsDefined() const;
     // Whether measures may be added now (the wizard, the inventory import and the document all ask):
-    // the project has a building and every building is defined as sealing demands. Sealing is no
-    // obstacle: it locks the buildings' nature, source, area and use, and measures are added after it.
-    // Empty when they may; otherwise why not, in French, as a sentence without its capital.
+    // the project has a building. Sealing is no obstacle: it locks the buildings' nature, source, area
+    // and use, and measures are added after it; which building takes which measure is the wizard's
+    // check of each measure (its program and vocation), not this rule. Empty when they may; otherwise
+    // why not, in French, as a sentence without its capital.
     QString WhyMeasuresCannotBeAdded() const;
     bool MayAddMeasures() const { return WhyMeasuresCannotBeAdded().isEmpty(); }
     bool AllBuildingsAreaValid() const;

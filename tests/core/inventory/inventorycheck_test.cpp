@@ -216,8 +216,8 @@ TEST_F(InventoryCheckTest, ChoicesAndSpaceTypesByTextOrByCode)
     }
 }
 
-// Measures are added after sealing; a project whose buildings are not all defined takes none, and a file
-// without a data row is not an empty success.
+// Measures are added after sealing; a project without a building takes none, and a file without a data
+// row is not an empty success.
 TEST_F(InventoryCheckTest, WhetherMeasuresMayBeAddedIsTheProjectsOneRule)
 {
     const QByteArray row =
@@ -226,10 +226,12 @@ TEST_F(InventoryCheckTest, WhetherMeasuresMayBeAddedIsTheProjectsOneRule)
     ASSERT_TRUE(project->MayAddMeasures());
     EXPECT_EQ(check(row).accepted, 1);
 
-    entrepot->Area = 0;
-    const QString why = project->WhyMeasuresCannotBeAdded();
+    TGxTavProject empty(project->Context());
+    empty.SetGxProg(1);
+    const QString why = empty.WhyMeasuresCannotBeAdded();
     ASSERT_FALSE(why.isEmpty());
-    const TInventoryCheck refused = check(row);
+    const TInventoryTable table = ReadCsv(row);
+    const TInventoryCheck refused = CheckInventory(empty, table, MatchColumns(table.header));
     EXPECT_EQ(refused.refused, 1);
     EXPECT_EQ(refused.rows[0].reason, why);
 
