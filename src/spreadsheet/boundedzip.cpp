@@ -10,6 +10,53 @@ namespace gx::spreadsheet
 
 using inventory::TInventoryReadError;
 
+namespace
+{
+
+QString expandedMessage()
+{
+    return QStringLiteral("Le classeur se décompresse au-delà de %1 Mo : ce n'est pas un inventaire lisible.")
+        .arg(inventory::MaxExpandedBytes / (1024 * 1024));
+}
+
+// One part of the archive as a sequential device, its inflated bytes counted against the archive's
+// budget as they are read.
+class PartDevice : public QIODevice
+{
+public:
+    PartDevice(QuaZip &zip, qint64 &spent) : m_file(&zip), m_spent(spent) {}
+    bool openPart() { return m_file.open(QIODevice::ReadOnly) && QIODevice::open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool exceeded = false;
+    bool failed = false;
+    bool zipError() { return m_file.getZipError() != 0; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (exceeded || failed)
+            return -1;
+        const qint64 n = m_file.read(data, std::min<qint64>(maxSize, 64 * 1024));
+        if (n < 0) {
+            failed = true;
+            return -1;
+        }
+        m_spent += n;
+        if (m_spent > inventory::MaxExpandedBytes) {
+            exceeded = true;
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QuaZipFile m_file;
+    qint64 &m_spent;
+};
+
+} // namespace
+
 TBoundedZip::TBoundedZip(const QByteArray &bytes, const QString &notReadable)
     : m_bytes(bytes), m_buffer(&m_bytes), m_zip(&m_buffer), m_notReadable(notReadable)
 {
@@ -43,16 +90,32 @@ QByteArray TBoundedZip::part(const QString &name)
             break;
         m_spent += n;
         if (m_spent > inventory::MaxExpandedBytes)
-            throw TInventoryReadError(
-                QStringLiteral("Le classeur se décompresse au-delà de %1 Mo : ce n'est pas un inventaire "
-                               "lisible.")
-                    .arg(inventory::MaxExpandedBytes / (1024 * 1024)));
+            throw TInventoryReadError(expandedMessage());
         out.append(chunk, int(n));
     }
     file.close();
     if (file.getZipError() != 0)
         throw TInventoryReadError(m_notReadable);
     return out;
+}
+
+std::unique_ptr<QIODevice> TBoundedZip::open(const QString &name)
+{
+    if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive))
+        throw TInventoryReadError(m_notReadable);
+    auto device = std::make_unique<PartDevice>(m_zip, m_spent);
+    if (!device->openPart())
+        throw TInventoryReadError(m_notReadable);
+    return device;
+}
+
+void TBoundedZip::finish(QIODevice &part)
+{
+    auto &device = static_cast<PartDevice &>(part);
+    if (device.exceeded)
+        throw TInventoryReadError(expandedMessage());
+    if (device.failed || device.zipError())
+        throw TInventoryReadError(m_notReadable);
 }
 
 } // namespace gx::spreadsheet

@@ -2,7 +2,10 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+#include <memory>
 
 #include <quazip/quazip.h>
 
@@ -22,6 +25,12 @@ public:
 
     bool has(const QString &name);
     QByteArray part(const QString &name);
+    // A part read as it inflates, for a parser that reads from a device (QXmlStreamReader): the whole
+    // part is never held in memory. One part at a time; once the parser is done, `finish` throws the
+    // French message when the part could not be read or went past the budget (the parser then saw
+    // only an early end).
+    std::unique_ptr<QIODevice> open(const QString &name);
+    void finish(QIODevice &part);
     const QString &notReadable() const { return m_notReadable; }
 
 private:

@@ -124,49 +124,46 @@ public:
     {
         if (!m_zip.has(QStringLiteral("content.xml")))
             throw TInventoryReadError(NotSpreadsheet);
-        m_content = m_zip.part(QStringLiteral("content.xml"));
     }
 
-    QStringList names() const
+    // One pass over content.xml as it inflates: the names of the sheets, and the sheet wanted (the first
+    // when `sheet` is empty) read when the pass reaches it.
+    QStringList names(const QString &sheet = QString(), TInventoryTable *table = nullptr)
     {
         QStringList out;
-        QXmlStreamReader xml(m_content);
+        bool found = false;
+        const auto part = m_zip.open(QStringLiteral("content.xml"));
+        QXmlStreamReader xml(part.get());
         while (!xml.atEnd()) {
             xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("table")) {
-                out << attribute(xml.attributes(), QLatin1String("name")).toString();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("table"))
+                continue;
+            const QString name = attribute(xml.attributes(), QLatin1String("name")).toString();
+            out << name;
+            const bool wanted =
+                table && !found &&
+                (sheet.isEmpty() ? out.size() == 1 : name.compare(sheet, Qt::CaseInsensitive) == 0);
+            if (wanted) {
+                *table = readTable(xml);
+                found = true;
+            } else {
                 xml.skipCurrentElement();
             }
         }
+        m_zip.finish(*part);
         if (xml.hasError() || out.isEmpty())
             throw TInventoryReadError(NotSpreadsheet);
+        if (table && !found)
+            throw TInventoryReadError(QStringLiteral("Le classeur n'a pas de feuille « %1 » (feuilles : %2).")
+                                          .arg(sheet, out.join(QStringLiteral(", "))));
         return out;
     }
 
-    TInventoryTable read(const QString &sheet) const
+    TInventoryTable read(const QString &sheet)
     {
-        const QStringList all = names();
-        int wanted = 0;
-        if (!sheet.isEmpty()) {
-            wanted = -1;
-            for (int i = 0; i < all.size() && wanted < 0; ++i)
-                if (all.at(i).compare(sheet, Qt::CaseInsensitive) == 0)
-                    wanted = i;
-            if (wanted < 0)
-                throw TInventoryReadError(
-                    QStringLiteral("Le classeur n'a pas de feuille « %1 » (feuilles : %2).")
-                        .arg(sheet, all.join(QStringLiteral(", "))));
-        }
-        QXmlStreamReader xml(m_content);
-        int index = -1;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("table") && ++index == wanted)
-                return readTable(xml);
-            if (xml.isStartElement() && xml.name() == QLatin1String("table"))
-                xml.skipCurrentElement();
-        }
-        throw TInventoryReadError(NotSpreadsheet);
+        TInventoryTable table;
+        names(sheet, &table);
+        return table;
     }
 
 private:
@@ -215,9 +212,7 @@ private:
                 xml.skipCurrentElement();
             }
         }
-        if (xml.hasError())
-            throw TInventoryReadError(NotSpreadsheet);
-        if (table.header.isEmpty())
+        if (table.header.isEmpty() && !xml.hasError())
             throw TInventoryReadError(QStringLiteral("La feuille est vide."));
         return table;
     }
@@ -263,8 +258,7 @@ private:
         }
     }
 
-    mutable TBoundedZip m_zip;
-    QByteArray m_content;
+    TBoundedZip m_zip;
 };
 
 } // namespace

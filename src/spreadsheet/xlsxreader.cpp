@@ -109,7 +109,8 @@ QStringList sharedStrings(Workbook &book, inventory::TInventoryReadBudget &budge
     QStringList out;
     if (!book.has(QStringLiteral("xl/sharedStrings.xml")))
         return out;
-    QXmlStreamReader xml(book.part(QStringLiteral("xl/sharedStrings.xml")));
+    const auto part = book.open(QStringLiteral("xl/sharedStrings.xml"));
+    QXmlStreamReader xml(part.get());
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
@@ -118,6 +119,7 @@ QStringList sharedStrings(Workbook &book, inventory::TInventoryReadBudget &budge
             out << text;
         }
     }
+    book.finish(*part);
     checkXml(xml);
     return out;
 }
@@ -334,10 +336,11 @@ QString shownNumber(const QString &value, const CellStyle &style, bool date1904)
     return DateCellText(when, shown == Shown::DateTime);
 }
 
-TInventoryTable readSheet(const QByteArray &bytes, const SheetContext &context)
+TInventoryTable readSheet(Workbook &book, const QString &name, const SheetContext &context)
 {
     TInventoryTable table;
-    QXmlStreamReader xml(bytes);
+    const auto part = book.open(name);
+    QXmlStreamReader xml(part.get());
     TInventoryTable::Row row;
     const auto endRow = [&] {
         inventory::AddReadRow(table, std::move(row));
@@ -434,6 +437,7 @@ TInventoryTable readSheet(const QByteArray &bytes, const SheetContext &context)
             row.cells[column] = value;
         }
     }
+    book.finish(*part);
     checkXml(xml);
     if (table.header.isEmpty())
         throw TInventoryReadError(QStringLiteral("La feuille est vide."));
@@ -489,7 +493,7 @@ TInventoryTable ReadXlsx(const QByteArray &bytes, const QString &sheet)
     inventory::TInventoryReadBudget budget;
     const QStringList strings = sharedStrings(book, budget);
     const std::vector<CellStyle> styles = cellStyles(book);
-    return readSheet(book.part(chosen->target), {strings, styles, date1904, budget});
+    return readSheet(book, chosen->target, {strings, styles, date1904, budget});
 }
 
 } // namespace gx::spreadsheet

@@ -28,7 +28,8 @@ inline constexpr qint64 MaxReadCostBytes = 96 * 1024 * 1024;
 class TInventoryReadBudget
 {
 public:
-    static constexpr qint64 PerString = 48; // a QString's header and the list's slot
+    static constexpr qint64 PerString =
+        96; // a QString's heap block (header, characters, allocator), its slot in a list
     void spend(qint64 bytes);
     void spendString(qsizetype characters) { spend(PerString + 2 * qint64(characters)); }
     qint64 spent() const { return m_spent; }
