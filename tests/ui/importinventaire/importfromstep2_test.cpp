@@ -4,6 +4,7 @@
 
 #include "support/personinput.h"
 #include "ui/dialogs/importinventaire/frmimportinventaire.h"
+#include "ui/dialogs/importinventaire/inventorypreviewmodel.h"
 #include "ui/pages/measures/measuregrid.h"
 #include "ui/pages/measures/measuregridmodel.h"
 #include "ui/pages/measures/measurespage.h"
@@ -40,7 +41,11 @@ protected:
                 return;
             }
             EXPECT_TRUE(clickAsPerson(dialog->findChild<QPushButton *>(QStringLiteral("btnParcourir"))));
-            previewRows = dialog->findChild<QTableView *>(QStringLiteral("grdApercu"))->model()->rowCount();
+            const QAbstractItemModel *preview =
+                dialog->findChild<QTableView *>(QStringLiteral("grdApercu"))->model();
+            previewRows = preview->rowCount();
+            for (int r = 0; r < previewRows; ++r)
+                results << preview->index(r, ui::TInventoryPreviewModel::colResultat).data().toString();
             auto *import = dialog->findChild<QPushButton *>(QStringLiteral("btnImporter"));
             EXPECT_TRUE(clickAsPerson(import));
             if (dialog->isVisible())
@@ -56,6 +61,7 @@ protected:
     }
 
     QString chosen;
+    QStringList results; // the preview's "Résultat" column, of every import
 };
 
 TEST_F(ImportFromStep2, TheTemplatesRowsComeInFromStepTwoOfASealedProjectAndLeaveWithOneUndo)
@@ -86,6 +92,13 @@ TEST_F(ImportFromStep2, TheTemplatesRowsComeInFromStepTwoOfASealedProjectAndLeav
     EXPECT_EQ(importThroughTheDialog(made + QStringLiteral("libreoffice-utf8.csv")), 7);
     EXPECT_EQ(grid()->measureCount(), before + 6);
     EXPECT_EQ(importThroughTheDialog(made + QStringLiteral("libreoffice.ods")), 7);
+    // Each row says what the reading changed: the rounding, and in the workbook the hidden row.
+    ASSERT_EQ(results.size(), 14) << results.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(results[0], QStringLiteral("Acceptée (Puissance (W) : 32,5 arrondi à 33)"));
+    EXPECT_EQ(results[2], QStringLiteral("Acceptée")) << "a CSV keeps no hidden row";
+    EXPECT_EQ(results[7 + 2], QStringLiteral("Acceptée (ligne masquée dans le classeur)"));
+    EXPECT_EQ(results[4],
+              QStringLiteral("Refusée, colonne « Quantité » : « 12/05/2026 » n'est pas un nombre."));
     EXPECT_EQ(grid()->measureCount(), before + 12);
     EXPECT_EQ(inserted.count(), 2) << "each import tells the views once";
     EXPECT_EQ(document().undoStack()->count(), steps + 2);

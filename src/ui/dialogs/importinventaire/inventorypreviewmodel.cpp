@@ -48,12 +48,18 @@ QVariant TInventoryPreviewModel::data(const QModelIndex &index, int role) const
         return row.mesure;
     case colEconomies:
         return row.accepted ? m_locale.toString(row.savingsAdmissible) : QString();
-    case colResultat:
+    case colResultat: {
+        // What the reading changed (a value rounded, a hidden row) is told with the verdict.
+        const QString told = row.notes.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" (%1)").arg(row.notes.join(QStringLiteral(" ; ")));
         if (row.accepted)
-            return QStringLiteral("Acceptée");
-        return row.column.isEmpty()
-                   ? QStringLiteral("Refusée : %1").arg(row.reason)
-                   : QStringLiteral("Refusée, colonne « %1 » : %2").arg(row.column, row.reason);
+            return QStringLiteral("Acceptée") + told;
+        return (row.column.isEmpty()
+                    ? QStringLiteral("Refusée : %1").arg(row.reason)
+                    : QStringLiteral("Refusée, colonne « %1 » : %2").arg(row.column, row.reason)) +
+               told;
+    }
     default:
         return {};
     }
