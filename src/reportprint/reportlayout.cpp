@@ -290,7 +290,9 @@ struct Geometry {
     std::vector<qreal> lineBottoms; // between two lines of text: the last resort, sorted
     struct Table {
         Span span;
-        Span header; // its leading heading rows; empty when none
+        // Its headings, each with the heading rows right below it (the column captions under a
+        // title): a page that continues the table starts with the last of them before it.
+        std::vector<Span> headers;
     };
     std::vector<Table> tables; // the top-level tables
 };
@@ -311,6 +313,7 @@ struct RowInfo {
     bool heading = true; // every cell has a background of its own
     bool rule = true;    // nothing but a horizontal rule
     bool empty = true;
+    bool nested = false; // holds a table: cut between that table's rows like any others
 };
 
 RowInfo RowOf(const QAbstractTextDocumentLayout &layout, QTextTable &table, int row)
@@ -339,6 +342,10 @@ RowInfo RowOf(const QAbstractTextDocumentLayout &layout, QTextTable &table, int 
         }
         if (cell.format().background().style() == Qt::NoBrush)
             info.heading = false;
+        for (const QTextFrame *child : table.childFrames())
+            if (child->firstPosition() >= cell.firstPosition() &&
+                child->lastPosition() <= cell.lastPosition())
+                info.nested = true;
     }
     if (info.empty) {
         info.heading = false;
@@ -364,7 +371,8 @@ void CollectTable(const QAbstractTextDocumentLayout &layout, QTextTable &table, 
         const RowInfo &row = rows[r];
         if (row.empty)
             continue;
-        g.units.push_back(row.span);
+        if (!row.nested)
+            g.units.push_back(row.span);
         if (row.heading)
             g.headings.push_back(row.span);
         if (r > 0 && !rows[r - 1].empty)
@@ -381,15 +389,25 @@ void CollectTable(const QAbstractTextDocumentLayout &layout, QTextTable &table, 
     }
     closeEntry();
     if (topLevel) {
+        // A cell centred in a row taller than itself can be drawn above the table's own top (Qt
+        // offsets the taller cells of a middle-aligned row upwards): the table spans its rows too.
         Geometry::Table t;
         const QRectF frame = layout.frameBoundingRect(&table);
-        t.span = {frame.top(), frame.bottom()};
-        t.header = {0, 0};
-        std::size_t headerRows = 0;
-        while (headerRows + 1 < rows.size() && rows[headerRows].heading)
-            ++headerRows;
-        if (headerRows > 0)
-            t.header = {frame.top(), (rows[headerRows - 1].span.bottom + rows[headerRows].span.top) / 2};
+        t.span = {frame.top(), frame.top()};
+        for (const RowInfo &row : rows)
+            if (!row.empty)
+                t.span = {std::min(t.span.top, row.span.top), std::max(t.span.bottom, row.span.bottom)};
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (!rows[r].heading || (r > 0 && rows[r - 1].heading))
+                continue;
+            std::size_t end = r;
+            while (end + 1 < rows.size() && rows[end + 1].heading)
+                ++end;
+            if (end + 1 < rows.size())
+                t.headers.push_back({r == 0 ? t.span.top : (rows[r - 1].span.bottom + rows[r].span.top) / 2,
+                                     (rows[end].span.bottom + rows[end + 1].span.top) / 2});
+        }
+        g.cuts.push_back(t.span.top);
         g.tables.push_back(t);
     }
     for (QTextFrame *child : table.childFrames())
@@ -404,9 +422,10 @@ Geometry GeometryOf(QTextDocument &document)
     // Between the report's parts: before each top-level table and block.
     for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
-            g.cuts.push_back(layout.frameBoundingRect(frame).top());
             if (auto *table = qobject_cast<QTextTable *>(frame))
                 CollectTable(layout, *table, g, true);
+            else
+                g.cuts.push_back(layout.frameBoundingRect(frame).top());
         } else {
             g.cuts.push_back(BlockSpan(layout, it.currentBlock()).top);
         }
@@ -472,12 +491,15 @@ std::vector<PageSlice> Paginate(const Geometry &g, qreal end, qreal height)
     qreal top = 0;
     while (top < end - Epsilon) {
         PageSlice page;
-        for (const Geometry::Table &t : g.tables)
-            if (t.header.bottom > t.header.top && top > t.header.bottom - Epsilon &&
-                top < t.span.bottom - Epsilon) {
-                page.bandTop = t.header.top;
-                page.bandBottom = t.header.bottom;
-            }
+        for (const Geometry::Table &t : g.tables) {
+            if (top <= t.span.top + Epsilon || top >= t.span.bottom - Epsilon)
+                continue;
+            for (const Span &h : t.headers)
+                if (h.bottom <= top + Epsilon) {
+                    page.bandTop = h.top;
+                    page.bandBottom = h.bottom;
+                }
+        }
         const qreal room = std::max(height - (page.bandBottom - page.bandTop), height / 2);
         page.top = top;
         if (top + room >= end) {
