@@ -21,7 +21,7 @@ struct CommandRule {
 };
 
 const CommandRule Commands[] = {
-    {"info", 0, 0, false, false, false, false},
+    {"info", 0, 1, false, false, false, false},
     {"compute", 1, 1, true, false, false, false},
     {"import", 1, 1, true, true, false, false},
     {"export", 1, 1, true, false, false, false},
@@ -30,6 +30,7 @@ const CommandRule Commands[] = {
     {"help", 0, 1, false, false, false, false},
     {"inventory", 2, 2, true, false, false, true},
     {"inventory-template", 0, 0, true, true, false, false},
+    {"verify", 1, 2, false, false, false, true},
 };
 
 const CommandRule *findCommand(const QString &name)
@@ -125,6 +126,11 @@ void checkCommand(const CliArguments &a, const CommandRule &rule)
             (suffix != QLatin1String("csv") && suffix != QLatin1String("xlsx")))
             throw UsageError(QStringLiteral("les lignes refusées s'écrivent dans un fichier .csv ou .xlsx"));
     }
+    if (!a.fingerprint.isNull() && a.command != QLatin1String("verify"))
+        throw UsageError(QStringLiteral("l'option --empreinte est propre à la commande verify"));
+    if (a.command == QLatin1String("verify") && (a.files.size() == 2) == !a.fingerprint.isNull())
+        throw UsageError(QStringLiteral("la commande verify attend un projet et soit un rapport HTML, soit "
+                                        "l'option --empreinte CODE"));
     if (!rule.reportOptions)
         return;
     if (a.kind != QLatin1String("saisie") && a.kind != QLatin1String("synthese"))
@@ -203,6 +209,10 @@ void parseInto(const QStringList &arguments, CliArguments &a)
             a.sheet = optionValue(arguments, i, name, inlineValue);
         } else if (rule && name == QLatin1String("--refused")) {
             a.refused = optionValue(arguments, i, name, inlineValue);
+        } else if (rule && name == QLatin1String("--empreinte")) {
+            a.fingerprint = optionValue(arguments, i, name, inlineValue);
+            if (a.fingerprint.isNull())
+                a.fingerprint = QLatin1String("");
         } else if (rule && name == QLatin1String("--dry-run") && equals < 0) {
             a.dryRun = true;
         } else {

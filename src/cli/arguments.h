@@ -45,6 +45,7 @@ struct CliArguments {
     QString sheet;        // inventory: the workbook's sheet
     bool dryRun = false;  // inventory: check only, write nothing
     QString refused;      // inventory: where the refused rows go, with their reason (.csv or .xlsx)
+    QString fingerprint;  // verify: --empreinte, the code typed from a printed report; null if none
     bool help = false;    // -h, --help: the help of the command given, or the general help
     bool version = false; // --version
 

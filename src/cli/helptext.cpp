@@ -23,11 +23,12 @@ struct CommandHelp {
 };
 
 const CommandHelp CommandHelps[] = {
-    {"info", "", "dénombre le contenu du catalogue de référence",
+    {"info", "[PROJET]", "dénombre le catalogue ou donne l'empreinte d'un projet",
      "Charge le catalogue de référence et écrit une ligne « libellé : nombre » par élément :\n"
      "programmes, vocations, catégories, mesures, options de listes de choix, modes de\n"
      "régulation de l'éclairage, classes d'appui, grilles d'appui, règles de validation et\n"
-     "lignes des tables de coefficients.\n"},
+     "lignes des tables de coefficients. Avec le fichier projet PROJET, écrit plutôt son\n"
+     "numéro, son empreinte et la version du catalogue qu'elle comprend.\n"},
     {"compute", "ENTRÉE.json [-o SORTIE.json]", "calcule un projet décrit en JSON",
      "Lit le document projet ENTRÉE.json, calcule chaque mesure comme à l'ouverture d'un\n"
      "fichier projet, valide le projet et écrit le document complet : les données saisies,\n"
@@ -70,6 +71,17 @@ const CommandHelp CommandHelps[] = {
      "      --analyse               rapport du mode analyse : économies admissibles de\n"
      "                              chaque bâtiment dans le tableau récapitulatif\n"
      "  -o, --output=SORTIE         fichier écrit, .html ou .pdf (obligatoire)\n"},
+    {"verify", "PROJET (RAPPORT.html | --empreinte CODE) [--json]",
+     "dit si un rapport ou une empreinte appartient à un projet",
+     "Dit si le rapport RAPPORT.html, ou l'empreinte CODE recopiée d'une page imprimée,\n"
+     "appartient au fichier projet PROJET tel qu'il est enregistré. Un rapport doit porter\n"
+     "l'empreinte du projet et contenir ce que le projet donne, ligne pour ligne. Le code de\n"
+     "sortie est 0 s'il lui appartient, 1 sinon, 2 pour un code qui ne peut pas être une\n"
+     "empreinte.\n"
+     "\n"
+     "      --empreinte=CODE      empreinte à vérifier (16 chiffres hexadécimaux ; la casse,\n"
+     "                            les espaces et les tirets ne comptent pas)\n"
+     "      --json                écrit le verdict en JSON\n"},
     {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json] [--refused FICHIER]",
      "ajoute au projet les lignes valides d'un inventaire (CSV, .xlsx ou .ods)",
      "Lit l'inventaire INVENTAIRE (CSV séparé par des virgules, des points-virgules ou des\n"

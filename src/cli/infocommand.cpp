@@ -1,7 +1,11 @@
 #include "cli/infocommand.h"
 
+#include "cli/clicontext.h"
+
 #include "core/app/gxapptav.h"
 #include "core/db/statement.h"
+#include "core/project/project.h"
+#include "core/project/projectfingerprint.h"
 
 namespace gx::cli
 {
@@ -57,6 +61,17 @@ int runInfo(TGxAppTav &app, FILE *out)
     for (const char *table : {"tblInfoEnvTherm", "tblInfoCVCA", "tblInfoRefrigeration"})
         std::fprintf(out, "Lignes de coefficients (%s) : %d\n", table, rowCount(app, table));
     return 0;
+}
+
+int runProjectInfo(const CliContext &ctx)
+{
+    const auto project = ctx.openProjectFile(ctx.paths.at(0));
+    if (!project)
+        return ExitFailure;
+    const QString text =
+        QStringLiteral("Numéro de projet : %1\nEmpreinte du projet : %2\nVersion du catalogue : %3\n")
+            .arg(project->NoDossier(), ProjectFingerprint(*project), FingerprintCatalogueVersion());
+    return ctx.writeOutput(text.toUtf8()) ? ExitSuccess : ExitFailure;
 }
 
 } // namespace gx::cli

@@ -12,6 +12,7 @@
 #include "cli/inventorycommand.h"
 #include "cli/messagelog.h"
 #include "cli/reportcommand.h"
+#include "cli/verifycommand.h"
 
 #include "core/app/crashreporter.h"
 #include "core/app/deploymentsettings.h"
@@ -104,7 +105,9 @@ int dispatch(const CliContext &ctx)
     if (!ctx.outputIsNotAnInput())
         return ExitFailure;
     if (command == QLatin1String("info"))
-        return runInfo(ctx.app, stdout);
+        return ctx.paths.isEmpty() ? runInfo(ctx.app, stdout) : runProjectInfo(ctx);
+    if (command == QLatin1String("verify"))
+        return runVerify(ctx);
     if (command == QLatin1String("compute"))
         return runCompute(ctx);
     if (command == QLatin1String("import"))

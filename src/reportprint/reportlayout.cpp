@@ -1,19 +1,25 @@
 #include "reportprint/reportlayout.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIODevice>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
+#include <optional>
 
 namespace gx
 {
@@ -92,15 +98,28 @@ QString RenderableHtml(const QStringList &lines)
 namespace
 {
 
+QFont ReportFont(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    // Latin text needs no shaping: without it no ligature ("ﬁ") enters the PDF's text, so that a
+    // search for "fichier" finds it and a copy gives the letters.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 void SetReportLook(QTextDocument &document)
 {
     // The styles name the family; the size of text outside a styled cell is fixed here so that it
     // does not follow the desktop's font settings on screen only.
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(9);
-    document.setDefaultFont(font);
+    document.setDefaultFont(ReportFont(9));
     document.setDocumentMargin(4);
+    // Lines break between words only: Qt's default breaks inside a word ("Superfici|e") whenever
+    // a table's words do not fit its width, and a page is drawn smaller instead (LayOutPages).
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
 }
 
 // The layout of a document that is only read, never shown nor printed: a part of a report is read
@@ -255,48 +274,368 @@ QPageLayout ReportPageLayout()
 namespace
 {
 
-// Draws page `index` (from 0) of a document laid out on the device's pages, and its number at the
-// foot of the page.
-void DrawPage(QPainter &painter, const QTextDocument &document, int index, qreal footerHeight)
+constexpr qreal Epsilon = 0.01;
+
+struct Span {
+    qreal top;
+    qreal bottom;
+    qreal height() const { return bottom - top; }
+};
+
+// The laid-out rows of the document, its headings and where it may be cut.
+struct Geometry {
+    std::vector<Span> units;        // what never splits (when no taller than a page)
+    std::vector<Span> headings;     // heading rows: kept with what follows
+    std::vector<qreal> cuts;        // between rows and between the report's parts, sorted
+    std::vector<qreal> lineBottoms; // between two lines of text: the last resort, sorted
+    struct Table {
+        Span span;
+        // Its headings, each with the heading rows right below it (the column captions under a
+        // title): a page that continues the table starts with the last of them before it.
+        std::vector<Span> headers;
+    };
+    std::vector<Table> tables; // the top-level tables
+};
+
+Span BlockSpan(const QAbstractTextDocumentLayout &layout, const QTextBlock &block)
 {
-    const QSizeF page = document.pageSize();
-    const QRectF view(0, index * page.height(), page.width(), page.height());
+    const QRectF r = layout.blockBoundingRect(block);
+    return {r.top(), r.bottom()};
+}
+
+bool IsRule(const QTextBlock &block)
+{
+    return block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+}
+
+struct RowInfo {
+    Span span{0, 0};
+    bool heading = true; // every cell has a background of its own
+    bool rule = true;    // nothing but a horizontal rule
+    bool empty = true;
+    bool nested = false; // holds a table: cut between that table's rows like any others
+};
+
+RowInfo RowOf(const QAbstractTextDocumentLayout &layout, QTextTable &table, int row)
+{
+    RowInfo info;
+    for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell cell = table.cellAt(row, c);
+        if (cell.row() != row || cell.column() != c)
+            continue;
+        const QTextBlock first = cell.firstCursorPosition().block();
+        const QTextBlock last = cell.lastCursorPosition().block();
+        const Span top = BlockSpan(layout, first);
+        const Span bottom = BlockSpan(layout, last);
+        if (info.empty) {
+            info.span = {top.top, bottom.bottom};
+            info.empty = false;
+        } else {
+            info.span.top = std::min(info.span.top, top.top);
+            info.span.bottom = std::max(info.span.bottom, bottom.bottom);
+        }
+        for (QTextBlock b = first; b.isValid() && b.position() <= last.position(); b = b.next()) {
+            info.span.top = std::min(info.span.top, BlockSpan(layout, b).top);
+            info.span.bottom = std::max(info.span.bottom, BlockSpan(layout, b).bottom);
+            if (!IsRule(b) && !b.text().trimmed().isEmpty())
+                info.rule = false;
+        }
+        if (cell.format().background().style() == Qt::NoBrush)
+            info.heading = false;
+        for (const QTextFrame *child : table.childFrames())
+            if (child->firstPosition() >= cell.firstPosition() &&
+                child->lastPosition() <= cell.lastPosition())
+                info.nested = true;
+    }
+    if (info.empty) {
+        info.heading = false;
+        info.rule = false;
+    }
+    return info;
+}
+
+void CollectTable(const QAbstractTextDocumentLayout &layout, QTextTable &table, Geometry &g, bool topLevel)
+{
+    std::vector<RowInfo> rows;
+    for (int r = 0; r < table.rows(); ++r)
+        rows.push_back(RowOf(layout, table, r));
+    // Rows between two rules are one entry (a measure and its particulars): kept together.
+    const bool ruled = std::any_of(rows.begin(), rows.end(), [](const RowInfo &r) { return r.rule; });
+    std::optional<Span> entry;
+    auto closeEntry = [&] {
+        if (entry)
+            g.units.push_back(*entry);
+        entry.reset();
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const RowInfo &row = rows[r];
+        if (row.empty)
+            continue;
+        if (!row.nested)
+            g.units.push_back(row.span);
+        if (row.heading)
+            g.headings.push_back(row.span);
+        if (r > 0 && !rows[r - 1].empty)
+            g.cuts.push_back((rows[r - 1].span.bottom + row.span.top) / 2);
+        if (ruled) {
+            if (row.rule) {
+                closeEntry();
+            } else if (entry) {
+                entry->bottom = std::max(entry->bottom, row.span.bottom);
+            } else {
+                entry = row.span;
+            }
+        }
+    }
+    closeEntry();
+    if (topLevel) {
+        // A cell centred in a row taller than itself can be drawn above the table's own top (Qt
+        // offsets the taller cells of a middle-aligned row upwards): the table spans its rows too.
+        Geometry::Table t;
+        const QRectF frame = layout.frameBoundingRect(&table);
+        t.span = {frame.top(), frame.top()};
+        for (const RowInfo &row : rows)
+            if (!row.empty)
+                t.span = {std::min(t.span.top, row.span.top), std::max(t.span.bottom, row.span.bottom)};
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (!rows[r].heading || (r > 0 && rows[r - 1].heading))
+                continue;
+            std::size_t end = r;
+            while (end + 1 < rows.size() && rows[end + 1].heading)
+                ++end;
+            if (end + 1 < rows.size())
+                t.headers.push_back({r == 0 ? t.span.top : (rows[r - 1].span.bottom + rows[r].span.top) / 2,
+                                     (rows[end].span.bottom + rows[end + 1].span.top) / 2});
+        }
+        g.cuts.push_back(t.span.top);
+        g.tables.push_back(t);
+    }
+    for (QTextFrame *child : table.childFrames())
+        if (auto *inner = qobject_cast<QTextTable *>(child))
+            CollectTable(layout, *inner, g, false);
+}
+
+Geometry GeometryOf(QTextDocument &document)
+{
+    Geometry g;
+    const QAbstractTextDocumentLayout &layout = *document.documentLayout();
+    // Between the report's parts: before each top-level table and block.
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *frame = it.currentFrame()) {
+            if (auto *table = qobject_cast<QTextTable *>(frame))
+                CollectTable(layout, *table, g, true);
+            else
+                g.cuts.push_back(layout.frameBoundingRect(frame).top());
+        } else {
+            g.cuts.push_back(BlockSpan(layout, it.currentBlock()).top);
+        }
+    }
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *lines = b.layout();
+        const QPointF at = layout.blockBoundingRect(b).topLeft();
+        for (int i = 0; i + 1 < lines->lineCount(); ++i)
+            g.lineBottoms.push_back(at.y() + lines->lineAt(i).rect().bottom());
+    }
+    std::sort(g.cuts.begin(), g.cuts.end());
+    std::sort(g.lineBottoms.begin(), g.lineBottoms.end());
+    return g;
+}
+
+bool Inside(const std::vector<Span> &spans, qreal y)
+{
+    return std::any_of(spans.begin(), spans.end(),
+                       [y](const Span &s) { return y > s.top + Epsilon && y < s.bottom - Epsilon; });
+}
+
+// The largest position of `candidates` in (from, to] that no span of `forbidden` holds; -1 if none.
+qreal LastCut(const std::vector<qreal> &candidates, const std::vector<Span> &forbidden, qreal from, qreal to)
+{
+    auto it = std::upper_bound(candidates.begin(), candidates.end(), to);
+    while (it != candidates.begin()) {
+        --it;
+        if (*it <= from + Epsilon)
+            break;
+        if (!Inside(forbidden, *it))
+            return *it;
+    }
+    return -1;
+}
+
+std::vector<PageSlice> Paginate(const Geometry &g, qreal end, qreal height)
+{
+    // What must stay whole: each unit no taller than a page, and each heading with the two entries
+    // after it (or one, or none, when that is taller than a page).
+    std::vector<Span> forbidden;
+    for (const Span &u : g.units)
+        if (u.height() <= height)
+            forbidden.push_back(u);
+    std::vector<qreal> allowed;
+    for (qreal c : g.cuts)
+        if (!Inside(forbidden, c))
+            allowed.push_back(c);
+    allowed.push_back(end);
+    for (const Span &h : g.headings) {
+        auto next = std::lower_bound(allowed.begin(), allowed.end(), h.bottom - Epsilon);
+        for (int keep = 2; keep >= 0; --keep) {
+            const auto last = next + std::min<std::ptrdiff_t>(keep, allowed.end() - next - 1);
+            if (next == allowed.end())
+                break;
+            if (*last - h.top <= height) {
+                forbidden.push_back({h.top, *last + 2 * Epsilon});
+                break;
+            }
+        }
+    }
+
+    std::vector<PageSlice> pages;
+    qreal top = 0;
+    while (top < end - Epsilon) {
+        PageSlice page;
+        for (const Geometry::Table &t : g.tables) {
+            if (top <= t.span.top + Epsilon || top >= t.span.bottom - Epsilon)
+                continue;
+            for (const Span &h : t.headers)
+                if (h.bottom <= top + Epsilon) {
+                    page.bandTop = h.top;
+                    page.bandBottom = h.bottom;
+                }
+        }
+        const qreal room = std::max(height - (page.bandBottom - page.bandTop), height / 2);
+        page.top = top;
+        if (top + room >= end) {
+            page.bottom = end;
+        } else {
+            qreal cut = LastCut(g.cuts, forbidden, top, top + room);
+            if (cut < 0)
+                cut = LastCut(g.lineBottoms, {}, top, top + room);
+            page.bottom = cut < 0 ? top + room : cut;
+        }
+        pages.push_back(page);
+        top = page.bottom;
+    }
+    if (pages.empty())
+        pages.push_back(PageSlice{0, end, 0, 0});
+    return pages;
+}
+
+} // namespace
+
+ReportPages LayOutPages(QTextDocument &document, const QSizeF &body)
+{
+    // One long column of the page's width; a report whose words do not fit it is laid out wider and
+    // drawn smaller, as a whole, so that no word breaks.
+    ReportPages result;
+    // Set only when it changes: each setting lays the whole document out again.
+    if (document.pageSize() != QSizeF(body.width(), -1))
+        document.setPageSize(QSizeF(body.width(), -1));
+    qreal width = document.documentLayout()->documentSize().width();
+    for (int i = 0; i < 3 && width > document.textWidth() + 0.5; ++i) {
+        document.setTextWidth(width);
+        width = document.documentLayout()->documentSize().width();
+    }
+    result.scale = body.width() / document.textWidth();
+    result.height = body.height() / result.scale;
+    const Geometry g = GeometryOf(document);
+    result.pages = Paginate(g, document.documentLayout()->documentSize().height(), result.height);
+    return result;
+}
+
+RunningTexts RunningTextsOf(const QString &html)
+{
+    auto meta = [&html](const char *name) {
+        const QRegularExpression re(
+            QStringLiteral("<meta\\s+name=\"%1\"\\s+content=\"([^\"]*)\"").arg(QLatin1String(name)));
+        const QRegularExpressionMatch m = re.match(html);
+        return m.hasMatch() ? QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText() : QString();
+    };
+    static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch t = title.match(html);
+    RunningTexts texts;
+    texts.title = t.hasMatch() ? QTextDocumentFragment::fromHtml(t.captured(1)).toPlainText() : QString();
+    texts.fileName = meta("gx-fichier");
+    texts.fingerprint = meta("gx-empreinte");
+    return texts;
+}
+
+namespace
+{
+
+// Draws the document's stretch [from, from + height) at `y` on the page (device units).
+void DrawStretch(QPainter &painter, const QTextDocument &document, qreal scale, qreal y, qreal from,
+                 qreal height)
+{
+    const QRectF view(0, from + Epsilon, document.textWidth(), height - 2 * Epsilon);
     painter.save();
-    painter.translate(0, -view.top());
+    painter.translate(0, y);
+    painter.scale(scale, scale);
+    painter.translate(0, -from);
     painter.setClipRect(view);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = view;
     context.palette.setColor(QPalette::Text, Qt::black);
     document.documentLayout()->draw(&painter, context);
-    painter.setClipping(false);
-    painter.setFont(document.defaultFont());
+    painter.restore();
+}
+
+// The running header and footer: one line each, in the small print of the report's notes.
+void DrawRunning(QPainter &painter, const QRectF &header, const QRectF &footer, const RunningTexts &texts,
+                 int page, int pages, const QString &printed)
+{
+    painter.save();
+    painter.setFont(ReportFont(7.5));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(view.left(), view.bottom(), view.width(), footerHeight),
-                     Qt::AlignRight | Qt::AlignBottom, QString::number(index + 1));
+    const int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+    painter.drawText(header, flags | Qt::AlignLeft, texts.title);
+    if (!texts.fileName.isEmpty())
+        painter.drawText(header, flags | Qt::AlignRight, QStringLiteral("Fichier : ") + texts.fileName);
+    painter.drawLine(QLineF(header.bottomLeft(), header.bottomRight()));
+    painter.drawLine(QLineF(footer.topLeft(), footer.topRight()));
+    painter.drawText(footer, flags | Qt::AlignLeft, QStringLiteral("Imprimé le ") + printed);
+    if (!texts.fingerprint.isEmpty())
+        painter.drawText(footer, flags | Qt::AlignHCenter,
+                         QStringLiteral("Empreinte du projet : ") + texts.fingerprint);
+    painter.drawText(footer, flags | Qt::AlignRight, QStringLiteral("Page %1 de %2").arg(page).arg(pages));
     painter.restore();
 }
 
 // Prints a report whose stream has started on the document (its head and first part in it). The rest
-// is appended a part at a time once the document is laid out on the device's pages, so that each
-// part is laid out once and the whole report is never read in one piece.
-bool PrintStream(QTextDocument &document, ReportStream &stream, QPagedPaintDevice &device)
+// is appended a part at a time, so that the whole report is never read in one piece, then the
+// document is laid out once on the device and cut into pages.
+bool PrintStream(QTextDocument &document, ReportStream &stream, const RunningTexts &texts,
+                 QPagedPaintDevice &device)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     // Laid out on the device itself, at its resolution, over the whole printable area of its page:
-    // the page's margins are the only ones (QTextDocument::print would add 2 cm of its own), and a
-    // line at the foot of each page holds its number.
+    // the page's margins are the only ones (QTextDocument::print would add 2 cm of its own), less a
+    // line at the top and one at the foot for the running header and footer.
     document.documentLayout()->setPaintDevice(&device);
-    const qreal footerHeight = QFontMetricsF(document.defaultFont(), &device).height() * 1.5;
-    document.setPageSize(QSizeF(device.width(), device.height() - footerHeight));
+    const qreal line = QFontMetricsF(ReportFont(7.5), &device).height();
+    const qreal band = line * 2;
+    const QSizeF body(device.width(), device.height() - 2 * band);
+    // The column's width first, so that each part appended is laid out once, at that width.
+    document.setPageSize(QSizeF(body.width(), -1));
     while (!stream.AtEnd())
         stream.AppendNext(document);
-    const int pages = document.pageCount();
+    const ReportPages laid = LayOutPages(document, body);
+    const QString printed = QLocale(QLocale::French, QLocale::Canada)
+                                .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    const QRectF header(0, 0, device.width(), line * 1.4);
+    const QRectF footer(0, device.height() - line * 1.4, device.width(), line * 1.4);
+    const int pages = int(laid.pages.size());
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        DrawPage(painter, document, i, footerHeight);
+        const PageSlice &page = laid.pages[i];
+        qreal y = band;
+        if (page.hasBand()) {
+            DrawStretch(painter, document, laid.scale, y, page.bandTop, page.bandBottom - page.bandTop);
+            y += (page.bandBottom - page.bandTop) * laid.scale;
+        }
+        DrawStretch(painter, document, laid.scale, y, page.top, page.bottom - page.top);
+        DrawRunning(painter, header, footer, texts, i + 1, pages, printed);
     }
     return painter.end();
 }
@@ -308,7 +647,7 @@ bool PrintReport(const QString &html, QPagedPaintDevice &device)
     ReportStream stream(html);
     QTextDocument document;
     stream.Start(document);
-    return PrintStream(document, stream, device);
+    return PrintStream(document, stream, RunningTextsOf(html), device);
 }
 
 QString WriteReportPdf(const QString &html, QIODevice &out, const QString &creator)
@@ -323,7 +662,7 @@ QString WriteReportPdf(const QString &html, QIODevice &out, const QString &creat
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
         writer.setCreator(creator);
         writer.setPageLayout(ReportPageLayout());
-        printed = PrintStream(document, stream, writer);
+        printed = PrintStream(document, stream, RunningTextsOf(html), writer);
     } // the writer ends the PDF when it goes
     if (!printed || out.pos() <= start)
         return QStringLiteral("Impossible de produire le PDF du rapport.");

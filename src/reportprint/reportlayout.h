@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QIODevice;
 class QPagedPaintDevice;
 class QTextDocument;
@@ -67,7 +69,42 @@ private:
 // Letter, portrait, 15 mm margins: the page of every printed report.
 QPageLayout ReportPageLayout();
 
-// Lays the report out on the device's pages and prints it, with the page numbers at the foot.
+// One printed page: the stretch [top, bottom) of the report laid out in one long column, below the
+// header rows of the table it continues ([bandTop, bandBottom), empty when it continues none).
+struct PageSlice {
+    qreal top = 0;
+    qreal bottom = 0;
+    qreal bandTop = 0;
+    qreal bandBottom = 0;
+    bool hasBand() const { return bandBottom > bandTop; }
+};
+
+// The report on pages. The document is laid out once in one long column, and cut into pages
+// where a reviewer expects it: between table rows, never inside one (a row taller than a page is
+// cut between two of its lines), never right after a heading (it keeps the first two rows it heads),
+// and a measure's rows stay together. A table continued on the next page has its header rows drawn
+// again at the top. Words are never broken inside (the column widths follow the longest word of
+// each column): a report too wide for the page is laid out wider and drawn smaller as a whole.
+struct ReportPages {
+    qreal scale = 1;  // device units per layout unit
+    qreal height = 0; // of the body of a page, in layout units
+    std::vector<PageSlice> pages;
+};
+
+// Lays the document out for a page body of `body` (device units) and cuts it into pages.
+ReportPages LayOutPages(QTextDocument &document, const QSizeF &body);
+
+// What the running header and footer of every page say, read from the report's head.
+struct RunningTexts {
+    QString title;       // the document's title ("Rapport de saisie : Projet …")
+    QString fileName;    // the project file's name
+    QString fingerprint; // the project's fingerprint
+};
+RunningTexts RunningTextsOf(const QString &html);
+
+// Lays the report out on the device's pages and prints it, each page under a running header (the
+// report's title and file) and over a footer (the date printed, the project's fingerprint, "Page N
+// de M").
 // The device keeps its own page layout (a printer's chosen paper, say). False when the device
 // could not be printed on.
 bool PrintReport(const QString &html, QPagedPaintDevice &device);

@@ -84,8 +84,8 @@ TEST(CliHelp, ListsEveryCommandWithItsOptionsAndTheExitStatuses)
         EXPECT_TRUE(help.contains(QString::fromUtf8(status))) << status;
 
     const QStringList commands = listedCommands();
-    EXPECT_EQ(commands, (QStringList{"info", "compute", "import", "export", "check", "report", "inventory",
-                                     "inventory-template", "help"}));
+    EXPECT_EQ(commands, (QStringList{"info", "compute", "import", "export", "check", "report", "verify",
+                                     "inventory", "inventory-template", "help"}));
     for (const QString &command : commands) {
         const CliResult run = runCli({QStringLiteral("help"), command}, false);
         EXPECT_EQ(run.exitCode, 0) << command.toStdString();

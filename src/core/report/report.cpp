@@ -5,6 +5,7 @@
 #include "core/report/reportwriter.h"
 
 #include "core/project/project.h"
+#include "core/project/projectfingerprint.h"
 
 #include <QFileInfo>
 
@@ -45,6 +46,11 @@ QString voletText(int programme)
     }
 }
 
+QString fileNameOf(const TGxTavProject &project)
+{
+    return project.Filename.isEmpty() ? QString() : QFileInfo(project.Filename).completeBaseName();
+}
+
 void addHead(report::ReportWriter &w)
 {
     const QString title = w.isSaisie() ? QStringLiteral("Rapport de saisie : Projet %1")
@@ -54,6 +60,14 @@ void addHead(report::ReportWriter &w)
     // Declared so that a saved document reopens with the same accented text in any browser.
     w.add(QStringLiteral("<meta charset=\"utf-8\">"));
     w.add(QStringLiteral("<title>") + title.arg(escape(w.project.NoDossier())) + QStringLiteral("</title>"));
+    // What the printed pages repeat in their running header and footer, and what a check of the
+    // report against its project needs to make the same report again.
+    w.add(QStringLiteral("<meta name=\"gx-empreinte\" content=\"%1\">").arg(w.fingerprint));
+    w.add(QStringLiteral("<meta name=\"gx-fichier\" content=\"%1\">").arg(escape(fileNameOf(w.project))));
+    w.add(QStringLiteral("<meta name=\"gx-rapport\" content=\"%1 analyse=%2 locale=%3\">")
+              .arg(w.isSaisie() ? QStringLiteral("saisie") : QStringLiteral("synthese"))
+              .arg(w.analysisMode ? 1 : 0)
+              .arg(w.locale.name()));
     AddReportStyles(w.lines);
     w.add(QStringLiteral("</head>"));
     w.add(QStringLiteral("<body>"));
@@ -63,8 +77,7 @@ void addProjectTable(report::ReportWriter &w)
 {
     const TGxTavProject &project = w.project;
     const TGxTavProjectContext &context = project.Context();
-    const QString fileName =
-        project.Filename.isEmpty() ? QString() : QFileInfo(project.Filename).completeBaseName();
+    const QString fileName = fileNameOf(project);
     const QString captionClass = QStringLiteral("GrilleDetailCaption");
 
     w.add(QStringLiteral("<table class=\"Grille\">"));
@@ -79,6 +92,7 @@ void addProjectTable(report::ReportWriter &w)
         {QStringLiteral("Volet"), voletText(w.programme())},
         {QStringLiteral("Version du progiciel"),
          escape(context.progExeName + QLatin1Char(' ') + context.progVersion)},
+        {QStringLiteral("Empreinte du projet"), w.fingerprint},
     };
     for (const auto &item : items)
         w.add(row(cell(item[0], captionClass) + cell(item[1])));
@@ -105,6 +119,7 @@ QStringList BuildReport(const TGxTavProject &project, ReportKind kind, bool anal
     QStringList lines;
     lines.reserve(expectedLineCount(project, kind));
     report::ReportWriter w{lines, project, kind, analysisMode, project.Context().locale};
+    w.fingerprint = ProjectFingerprint(project);
     addHead(w);
     addProjectTable(w);
     report::addSummaryTable(w);

@@ -5,6 +5,9 @@
 #include "core/catalogue/catalogue.h"
 #include "core/project/project.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace gx
 {
 namespace report
@@ -170,14 +173,62 @@ void appendMeasureValue(ReportWriter &w, const TGxTavMesureImplantee &measure, Q
     appendEscaped(html, w.plain, true);
 }
 
+namespace
+{
+
+// The lines [first, last) of the document that one measure wrote.
+struct LineSpan {
+    qsizetype first;
+    qsizetype last;
+};
+
+bool printsBefore(const QStringList &lines, const LineSpan &a, const LineSpan &b)
+{
+    return std::lexicographical_compare(lines.begin() + a.first, lines.begin() + a.last,
+                                        lines.begin() + b.first, lines.begin() + b.last);
+}
+
+// Measures of one catalogue measure come out of the building's list in no particular order (their
+// identities are made anew at every reading), so two printouts of one file would differ. Each run of
+// them is put in the order of what they print, which depends on their content only. `spans` are the
+// run's measures in the document, one rule line apart.
+void orderRunByContent(QStringList &lines, const std::vector<LineSpan> &spans, const QString &rule)
+{
+    if (spans.size() < 2)
+        return;
+    std::vector<LineSpan> sorted = spans;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&lines](const LineSpan &a, const LineSpan &b) { return printsBefore(lines, a, b); });
+    QStringList ordered;
+    ordered.reserve(spans.back().last - spans.front().first);
+    for (const LineSpan &span : sorted) {
+        if (!ordered.isEmpty())
+            ordered << rule;
+        for (qsizetype i = span.first; i < span.last; ++i)
+            ordered << lines.at(i);
+    }
+    std::copy(ordered.begin(), ordered.end(), lines.begin() + spans.front().first);
+}
+
+} // namespace
+
 void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site)
 {
+    // row(cell("<hr />", QString(), 2)) as a literal: shared by every line that holds it, where a
+    // made string would be allocated each time.
+    static const QString rule = QStringLiteral("<tr><td colspan=\"2\"><hr /></td></tr>");
+    std::vector<LineSpan> run;
+    const TGxTavMesureInfo *runInfo = nullptr;
     for (const TGxTavMesureImplantee *m : site.MesureImplantee().GetEnumerator()) {
-        // row(cell("<hr />", QString(), 2)) as a literal: shared by every line that holds it, where a
-        // made string would be allocated each time.
+        if (m->MesureInfo != runInfo) {
+            orderRunByContent(w.lines, run, rule);
+            run.clear();
+            runInfo = m->MesureInfo;
+        }
         if (w.firstMeasureWritten)
-            w.add(QStringLiteral("<tr><td colspan=\"2\"><hr /></td></tr>"));
+            w.add(rule);
         w.firstMeasureWritten = true;
+        const qsizetype first = w.lines.size();
         // row(cell(description) + cell(value, "GrilleDetailDroite")), written in one piece.
         w.line += u"<tr><td>";
         appendEscapedDescription(w, *m, w.line);
@@ -186,7 +237,9 @@ void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site)
         w.line += u"</td></tr>";
         w.endLine();
         addParticulars(w, *m);
+        run.push_back({first, w.lines.size()});
     }
+    orderRunByContent(w.lines, run, rule);
 }
 
 QStringList groupIdenticalDescriptions(const QStringList &descriptions)
@@ -223,9 +276,28 @@ QStringList groupIdenticalDescriptions(const QStringList &descriptions)
 
 void addMeasureRowsSynthese(ReportWriter &w, const TGxTavSite &site)
 {
+    // Measures of one catalogue measure differ here by their own text only (an Autre measure's):
+    // ordered by it, alike texts side by side, so that the grouping and the order depend on the
+    // content alone.
     QStringList descriptions;
-    for (const TGxTavMesureImplantee *m : site.MesureImplantee().GetEnumerator())
+    const TGxTavMesureInfo *runInfo = nullptr;
+    qsizetype runStart = 0;
+    auto orderRun = [&descriptions, &runStart] {
+        std::stable_sort(descriptions.begin() + runStart, descriptions.end(),
+                         [](const QString &a, const QString &b) {
+                             const int folded = a.compare(b, Qt::CaseInsensitive);
+                             return folded != 0 ? folded < 0 : a < b;
+                         });
+    };
+    for (const TGxTavMesureImplantee *m : site.MesureImplantee().GetEnumerator()) {
+        if (m->MesureInfo != runInfo) {
+            orderRun();
+            runStart = descriptions.size();
+            runInfo = m->MesureInfo;
+        }
         descriptions << measureDescription(*m);
+    }
+    orderRun();
     for (const QString &text : groupIdenticalDescriptions(descriptions))
         w.add(row(cell(escape(text), QString(), 2)));
 }

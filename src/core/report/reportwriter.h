@@ -40,6 +40,8 @@ struct ReportWriter {
     bool analysisMode;
     QLocale locale;
     bool firstMeasureWritten = false;
+    // The project's fingerprint, in the project table and in every printed page's footer.
+    QString fingerprint{};
     // The locale's separators, asked once per document rather than once per number.
     NumberFormatter numbers{locale};
     // Each catalogue measure's description as markup, made once per document: thousands of measures

@@ -154,6 +154,15 @@ QWidget *FileView::buildInfoPage()
             [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
     bandLayout->addWidget(m_link);
     bandLayout->addStretch(1);
+    // Selectable, so that a reviewer can copy the code a printed report is compared with.
+    m_fingerprint = new QLabel(band);
+    m_fingerprint->setObjectName(QStringLiteral("lblEmpreinte"));
+    m_fingerprint->setAccessibleName(QStringLiteral("Empreinte du projet"));
+    m_fingerprint->setTextFormat(Qt::PlainText);
+    m_fingerprint->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_fingerprint->hide();
+    bandLayout->addWidget(m_fingerprint);
+    bandLayout->addSpacing(24);
     m_version = new QLabel(band);
     m_version->setObjectName(QStringLiteral("lblVersion"));
     bandLayout->addWidget(m_version);
@@ -272,6 +281,12 @@ void FileView::setEditionPicture(const QByteArray &svg)
 void FileView::setVersion(const QString &version)
 {
     m_version->setText(QStringLiteral("Version : ") + version);
+}
+
+void FileView::setFingerprint(const QString &fingerprint)
+{
+    m_fingerprint->setText(QStringLiteral("Empreinte du projet : ") + fingerprint);
+    m_fingerprint->setVisible(!fingerprint.isEmpty());
 }
 
 void FileView::setProgramsAddress(const QString &address)

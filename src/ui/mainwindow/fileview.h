@@ -44,6 +44,8 @@ public:
     bool infoPageShown() const;
     void setEditionPicture(const QByteArray &svg);
     void setVersion(const QString &version);
+    // The open project's fingerprint, as its printed reports carry it; empty hides the line.
+    void setFingerprint(const QString &fingerprint);
     // The address of the maker's programs page (a deployment setting); without a web address the link
     // is not shown.
     void setProgramsAddress(const QString &address);
@@ -67,6 +69,7 @@ private:
     NewProjectPage *m_newProject;
     SvgPicture *m_editionPicture = nullptr;
     QLabel *m_version = nullptr;
+    QLabel *m_fingerprint = nullptr;
     QLabel *m_link = nullptr;
     QListWidget *m_recent = nullptr;
     QLabel *m_recentNote = nullptr;

@@ -20,6 +20,7 @@
 #include "core/app/gxapptav.h"
 #include "core/file/projectlock.h"
 #include "core/project/project.h"
+#include "core/project/projectfingerprint.h"
 #include "document/projectdocument.h"
 
 #include <QAction>
@@ -418,6 +419,7 @@ void TfrmTavMain::showFileView()
     ensureFileView();
     // The page the user needs: "Info" about the open project, else a new one.
     m_fileView->newProjectPage()->reset(m_app.ProgrammeMode());
+    m_fileView->setFingerprint(m_document ? ProjectFingerprint(m_document->project()) : QString());
     if (m_document)
         m_fileView->showInfoPage();
     else
