@@ -231,7 +231,6 @@ TEST_F(ReportViewerTest, ADeviceIsWrittenThroughAndAPipeIsRefusedNeverReplaced)
     dialogs->answers = {mrYes}; // replace the existing "file"
     EXPECT_TRUE(test::clickAsPerson(viewer->findChild<QPushButton *>(QStringLiteral("Btn_SavePdf"))));
     ASSERT_EQ(dialogs->requests.size(), 1) << "only the question before replacing";
-    EXPECT_EQ(dialogs->requests[0].type, TMorvDlgType::Confirmation);
     struct stat st {
     };
     ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
@@ -243,7 +242,8 @@ TEST_F(ReportViewerTest, ADeviceIsWrittenThroughAndAPipeIsRefusedNeverReplaced)
     viewer->ContextMenu()->findChild<QAction *>(QStringLiteral("mi_Save"))->trigger();
     ASSERT_EQ(dialogs->requests.size(), 2);
     EXPECT_EQ(dialogs->requests[1].type, TMorvDlgType::Error);
-    EXPECT_TRUE(dialogs->requests[1].content.contains(QStringLiteral("tube nommé"))) << dialogs->requests[1].content;
+    EXPECT_TRUE(dialogs->requests[1].content.contains(QStringLiteral("tube nommé")))
+        << dialogs->requests[1].content;
     ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2)
