@@ -95,7 +95,7 @@ void deriveKWhEquivalents(const Node &node, TGxTavSite &site)
         int derived = 0;
         try {
             derived = TGxTavSite::KWhEquivalentOf(EnergyKinds[i], consumption);
-        } catch (const std::out_of_range &) {
+        } catch (const std::exception &) {
             fail(node.path("consRef") + index,
                  QStringLiteral("bâtiment %1 : l'équivalent en kWh de la consommation %2 dépasse ce qu'un "
                                 "projet peut garder")

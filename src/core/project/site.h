@@ -58,7 +58,7 @@ public:
     // (std::out_of_range when it does not fit in 32 bits; the consumption stays stored).
     void SetConsRef(TGxTavTypeEnergie src, int value);
     // The kWh equivalent of a consumption of this energy, as SetConsRef derives it: electricity as
-    // it is, the fuels converted and truncated toward zero (std::out_of_range past 32 bits).
+    // it is, the fuels converted and truncated toward zero (a refusal past 32 bits).
     static int KWhEquivalentOf(TGxTavTypeEnergie src, int value);
 
     QString GetNoEtNom() const;

@@ -243,7 +243,7 @@ TEST_F(ReportViewerTest, ADeviceIsWrittenThroughAndAPipeIsRefusedNeverReplaced)
     ASSERT_EQ(dialogs->requests.size(), 2);
     EXPECT_EQ(dialogs->requests[1].type, TMorvDlgType::Error);
     EXPECT_TRUE(dialogs->requests[1].content.contains(QStringLiteral("tube nommé")))
-        << dialogs->requests[1].content;
+        << dialogs->requests[1].content.toStdString();
     ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2)
