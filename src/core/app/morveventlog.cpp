@@ -111,6 +111,11 @@ QString EventLogFilePath()
     return QDir::cleanPath(state) + QStringLiteral("/gx-orn/evenements.log");
 }
 
+bool EventLogGoesToFile(const QString &systemLogSocket)
+{
+    return !systemLogListens(systemLogSocket);
+}
+
 TMorvEventLog::~TMorvEventLog()
 {
     if (FOpen && !FToFile)
@@ -120,7 +125,7 @@ TMorvEventLog::~TMorvEventLog()
 void TMorvEventLog::Log(TMorvEventSeverity severity, const QString &message)
 {
     if (!FOpen) {
-        FToFile = !systemLogListens(FSystemLogSocket);
+        FToFile = EventLogGoesToFile(FSystemLogSocket);
         if (!FToFile)
             openlog(FSource.constData(), LOG_PID, LOG_USER);
         FOpen = true;

@@ -22,6 +22,8 @@ inline constexpr qint64 EventLogFileMaxBytes = 1024 * 1024;
 // Where the events go when no system log listens: "$XDG_STATE_HOME/gx-orn/evenements.log"
 // (~/.local/state/gx-orn/evenements.log when XDG_STATE_HOME is unset or not absolute).
 QString EventLogFilePath();
+// True when the events go to that file: no system log listens at systemLogSocket.
+bool EventLogGoesToFile(const QString &systemLogSocket = QStringLiteral("/dev/log"));
 
 // The system event log. On this platform the events go to syslog, under the executable's file name;
 // audit events use the security facility. Where no system log listens (no socket at

@@ -35,6 +35,7 @@ TEST(EventLogFile, WithoutASystemLogTheEventsGoToABoundedFileInTheStateFolder)
     TMorvEventLog log(QStringLiteral("gx-orn"), state.filePath(QStringLiteral("aucun-journal.sock")));
     log.Log(TMorvEventSeverity::mesError, QStringLiteral("Erreur interne : division par zéro\nligne 2"));
     EXPECT_TRUE(log.WritesToFile());
+    EXPECT_TRUE(EventLogGoesToFile(state.filePath(QStringLiteral("aucun-journal.sock"))));
     const QByteArray first = readAll(path);
     EXPECT_TRUE(first.contains("gx-orn[")) << first.constData();
     EXPECT_TRUE(first.contains(" erreur : Erreur interne : division par zéro\\nligne 2\n"))
@@ -69,6 +70,7 @@ TEST(EventLogFile, AListeningSystemLogIsUsed)
     TMorvEventLog log(QStringLiteral("gx-orn-test"), socketPath);
     log.Log(TMorvEventSeverity::mesInfo, QStringLiteral("essai"));
     EXPECT_FALSE(log.WritesToFile());
+    EXPECT_FALSE(EventLogGoesToFile(socketPath));
     EXPECT_FALSE(QFile::exists(EventLogFilePath()));
     ::close(fd);
 }
