@@ -358,6 +358,13 @@ void TGxRecoveryStore::Remove(const QString &copyPath)
 std::unique_ptr<TGxTavProject> TGxRecoveryStore::Read(const TGxTavProjectContext &context,
                                                       const TGxRecoveryEntry &entry, QString &reason)
 {
+    // Listed as a regular file of the user's; a pipe put in its place since would block the reading.
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(entry.copyPath).constData(), &st) != 0 || !isOwnRegularFile(st)) {
+        reason = QStringLiteral("La copie n'est pas un fichier ordinaire de l'utilisateur.");
+        return nullptr;
+    }
     KeptMessages kept;
     const TGxTavProjectContext quiet{
         context.catalogue, kept,          context.progExeName, context.progVersion, context.dbPassword,

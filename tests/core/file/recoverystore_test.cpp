@@ -180,6 +180,12 @@ const UnreadableCase UnreadableCases[] = {
          QFile::rename(copy + ".tmp", copy);
      },
      NotOursMessage},
+    {"ReplacedByAPipe",
+     [](RecoveryStoreTest &, const QString &copy) {
+         ASSERT_TRUE(QFile::remove(copy));
+         ASSERT_EQ(::mkfifo(QFile::encodeName(copy).constData(), 0600), 0);
+     },
+     QStringLiteral("n'est pas un fichier ordinaire")},
     {"OtherEdition",
      [](RecoveryStoreTest &t, const QString &copy) {
          execOn(copy, "UPDATE tblNordavel SET Gx_PROG = 'Gx-Mel'");
