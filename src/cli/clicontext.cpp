@@ -1,10 +1,14 @@
 #include "cli/clicontext.h"
 
 #include "core/app/deploymentsettings.h"
+#include "core/app/morvconfig.h"
 #include "core/file/atomicfilereplace.h"
 #include "core/file/filechecks.h"
 #include "core/project/project.h"
+#include "spreadsheet/inventoryfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -104,20 +108,34 @@ bool CliContext::writeOutput(const QByteArray &bytes) const
     return true;
 }
 
-bool CliContext::outputIsNotAnInput() const
+QString ReferenceCataloguePath()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const auto config = loadConfigOptions(folder);
+    return QDir::cleanPath(resolveDeploymentSettings(folder, config.get()).referenceDbPath);
+}
+
+QStringList CliContext::outputFiles() const
 {
     if (outputPath.isEmpty())
-        return true;
-    QStringList inputs = paths;
-    const QString catalogue = qEnvironmentVariable(DeploymentSettings::EnvReferenceDbPath);
-    if (!catalogue.isEmpty())
-        inputs << catalogue;
-    for (const QString &input : inputs) {
-        if (IsSameFile(input, outputPath)) {
-            error(QStringLiteral(
-                      "Le fichier de sortie %1 est aussi un fichier d'entrée : il n'est pas remplacé.")
-                      .arg(outputPath));
-            return false;
+        return {};
+    QStringList outputs{outputPath};
+    if (args.command == QLatin1String("inventory-template"))
+        outputs = spreadsheet::InventoryTemplateFiles(outputPath);
+    return outputs;
+}
+
+bool CliContext::outputIsNotAnInput() const
+{
+    const QStringList inputs = QStringList(paths) << ReferenceCataloguePath();
+    for (const QString &output : outputFiles()) {
+        for (const QString &input : inputs) {
+            if (IsSameFile(input, output)) {
+                error(QStringLiteral(
+                          "Le fichier de sortie %1 est aussi un fichier d'entrée : il n'est pas remplacé.")
+                          .arg(output));
+                return false;
+            }
         }
     }
     return true;

@@ -45,10 +45,18 @@ struct CliContext {
     // Writes the bytes to the output file (whole or not at all) or to standard output; false after
     // saying why they did not all arrive.
     bool writeOutput(const QByteArray &bytes) const;
-    // False, after saying so, when the output file is one of the inputs (the same file, however it
-    // is spelt): writing it would destroy what is being read.
+    // Every file the command will write: the output, and for the CSV template the explanation of
+    // its columns beside it.
+    QStringList outputFiles() const;
+    // False, after saying so, when a file the command writes is one of its inputs (the same file,
+    // however it is spelt), the reference catalogue included, wherever it was found: writing it
+    // would destroy what is being read, and every later run with it.
     bool outputIsNotAnInput() const;
 };
+
+// The reference catalogue as the core resolves it (--catalogue, the environment, a deployment's
+// configuration, else TavData.sdb beside the program).
+QString ReferenceCataloguePath();
 
 // Flushes standard output: false when something written there did not arrive (a full disk, a closed
 // pipe), with the reason in `reason`. writeError is the errno of a write that already failed (the

@@ -16,12 +16,10 @@
 
 #include "core/app/crashreporter.h"
 #include "core/app/deploymentsettings.h"
-#include "core/app/morvconfig.h"
 #include "core/app/morvoptions.h"
 #include "core/app/startup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #ifdef GX_CLI_PDF
 #include <QGuiApplication>
@@ -72,16 +70,6 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         fprintf(stderr, "%s\n", message.toUtf8().constData());
-}
-
-// The reference catalogue the run tried to load, as the core resolves it (--catalogue, the
-// environment, a deployment's configuration, else TavData.sdb beside the program), so that a
-// message can name it.
-QString cataloguePath()
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const auto config = loadConfigOptions(folder);
-    return QDir::cleanPath(resolveDeploymentSettings(folder, config.get()).referenceDbPath);
 }
 
 // Only the PDF output needs Qt's text layout; it runs on the "offscreen" platform, so the tool
@@ -164,7 +152,7 @@ int main(int argc, char **argv)
     int startCode = 0;
     auto app = startApplication(QStringList(), log, startCode, args.edition);
     if (!app) {
-        printError(QStringLiteral("catalogue de référence non chargé : %1").arg(cataloguePath()));
+        printError(QStringLiteral("catalogue de référence non chargé : %1").arg(ReferenceCataloguePath()));
         return ExitCatalogue;
     }
 

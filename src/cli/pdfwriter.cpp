@@ -26,7 +26,7 @@ QString renderPdf(const QString &html, QByteArray &pdf)
         return QStringLiteral("Impossible de produire un PDF : l'affichage hors écran n'est pas disponible.");
     // The same layout as the window's viewer prints and saves.
     QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
+    buffer.open(QBuffer::WriteOnly);
     return reportprint::WriteReportPdf(html, buffer, QCoreApplication::applicationName());
 }
 #endif

@@ -81,6 +81,39 @@ void checkFormat(const Node &root)
         fail(root.path("formatVersion"), QStringLiteral("version %1 non prise en charge").arg(version));
 }
 
+// Where the building page derives the kWh equivalents from the consumptions (an existing building of
+// programs 2 and 3), so does the document: absent, they are derived; given, they must be what the
+// consumptions give, else the project would show one figure beside another that contradicts it.
+void deriveKWhEquivalents(const Node &node, TGxTavSite &site)
+{
+    if (!site.AutoCalculerkWhEquiv())
+        return;
+    const bool given = node.has("consRefKWh");
+    for (int i = 0; i < EnergyKindCount; ++i) {
+        const QString index = QStringLiteral("[%1]").arg(i);
+        const int consumption = site.GetConsRef(EnergyKinds[i]);
+        int derived = 0;
+        try {
+            derived = TGxTavSite::KWhEquivalentOf(EnergyKinds[i], consumption);
+        } catch (const std::exception &) {
+            fail(node.path("consRef") + index,
+                 QStringLiteral("bâtiment %1 : l'équivalent en kWh de la consommation %2 dépasse ce qu'un "
+                                "projet peut garder")
+                     .arg(site.No)
+                     .arg(consumption));
+        }
+        if (given && site.GetConsRefkWh(EnergyKinds[i]) != derived)
+            fail(node.path("consRefKWh") + index,
+                 QStringLiteral("bâtiment %1 : %2 kWh ne correspond pas à la consommation de référence %3 "
+                                "(équivalent : %4 kWh)")
+                     .arg(site.No)
+                     .arg(site.GetConsRefkWh(EnergyKinds[i]))
+                     .arg(consumption)
+                     .arg(derived));
+        site.SetConsRefkWh(EnergyKinds[i], derived);
+    }
+}
+
 void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
 {
     const TGxTavCatalogue &catalogue = site.Project().Catalogue();
@@ -100,7 +133,8 @@ void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
         site.SetVocationID(vocationId);
     }
     // Stored as given, kWh equivalents included, as a project file is read: they go in while the
-    // nature is still undefined, so that the setter derives no equivalent of its own.
+    // nature is still undefined, so that the setter derives no equivalent of its own; once the
+    // nature is known, deriveKWhEquivalents derives them or checks them against the consumptions.
     double consRef[EnergyKindCount] = {};
     double consRefKWh[EnergyKindCount] = {};
     for (int i = 0; i < EnergyKindCount; ++i) {
@@ -122,6 +156,7 @@ void readSite(const Node &node, TGxTavSite &site, std::set<int> &numbers)
     node.readEnum("source", source, 2);
     if (source != TGxTavSource::tavsNonDefini)
         site.Source = source;
+    deriveKWhEquivalents(node, site);
     node.read("area", site.Area);
     node.read("appuiKWhBase", site.AppuiKWhBase);
     double bonis = site.AppuiKWhBonis();

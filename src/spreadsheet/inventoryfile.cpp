@@ -151,11 +151,18 @@ QStringList WriteInventoryTemplate(const inventory::TInventoryTemplate &model, c
         writeWhole(path, bytes);
         return {path};
     }
-    const QFileInfo info(path);
-    const QString help = info.dir().filePath(info.completeBaseName() + QStringLiteral("-colonnes.csv"));
+    const QString help = InventoryTemplateFiles(path).constLast();
     writeWhole(path, inventory::WriteCsv(model.header, model.examples));
     writeWhole(help, inventory::WriteCsv(model.explanationHeader, model.explanations));
     return {path, help};
+}
+
+QStringList InventoryTemplateFiles(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return {path};
+    const QFileInfo info(path);
+    return {path, info.dir().filePath(info.completeBaseName() + QStringLiteral("-colonnes.csv"))};
 }
 
 } // namespace gx::spreadsheet

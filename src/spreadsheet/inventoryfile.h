@@ -42,4 +42,7 @@ QStringList WriteRefusedRows(const inventory::TInventoryTable &table, const inve
 // inventory::TInventoryReadError (French message) when one cannot be written.
 QStringList WriteInventoryTemplate(const inventory::TInventoryTemplate &model, const QString &path);
 
+// The files WriteInventoryTemplate writes for `path`, so that a caller can check them before.
+QStringList InventoryTemplateFiles(const QString &path);
+
 } // namespace gx::spreadsheet

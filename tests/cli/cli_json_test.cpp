@@ -205,6 +205,48 @@ TEST_P(CliBadInput, IsRefusedWithAMessageNamingTheKeyAndNoOutput)
 INSTANTIATE_TEST_SUITE_P(Cli, CliBadInput, ::testing::ValuesIn(BadInputs),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// An existing building of program 3: the building page derives its kWh equivalents from the
+// consumptions, and so do compute and import. Absent, they are derived; given, they must agree; a
+// consumption whose equivalent no project can keep (999 999 999 litres) is refused, naming the
+// building and the field.
+TEST(CliCompute, KWhEquivalentsAreDerivedFromTheConsumptionsOrAContradictionIsRefused)
+{
+    const auto document = [](const QByteArray &consumptions) {
+        return R"({ "format": "gx-tav-project", "formatVersion": 1, "gxProg": 3, "noDossier": "ABCD-12345",
+  "sites": [ { "no": 1, "name": "Usine", "nature": 2, "source": 1, "area": 5000.0, )" +
+               consumptions + R"(, "measures": [] } ] })";
+    };
+    CliFiles files;
+    const CliResult derived = runCli(
+        {QStringLiteral("compute"), files.write(QStringLiteral("ok.json"), document(R"("consRef": [14500000, 1000, 0, 0])"))});
+    ASSERT_EQ(derived.exitCode, 0) << derived.err.toStdString();
+    const QJsonArray kWh = derived.json()["sites"][0]["consRefKWh"].toArray();
+    ASSERT_EQ(kWh.size(), 4);
+    EXPECT_EQ(kWh[0].toInt(), 14500000);
+    EXPECT_GT(kWh[1].toInt(), 1000) << "a fuel is converted";
+    EXPECT_EQ(kWh[2].toInt(), 0);
+
+    struct Refused {
+        QByteArray consumptions;
+        const char *message;
+    };
+    for (const Refused &c :
+         {Refused{R"("consRef": [999999999, 999999999, 999999999, 999999999])",
+                  "sites[0].consRef[1] : bâtiment 1 : l'équivalent en kWh de la consommation 999999999 dépasse"},
+          Refused{R"("consRef": [14500000, 0, 0, 0], "consRefKWh": [0, 0, 0, 0])",
+                  "sites[0].consRefKWh[0] : bâtiment 1 : 0 kWh ne correspond pas à la consommation de "
+                  "référence 14500000 (équivalent : 14500000 kWh)"}}) {
+        const QString in = files.write(QStringLiteral("in.json"), document(c.consumptions));
+        for (const QString &command : {QStringLiteral("compute"), QStringLiteral("import")}) {
+            const CliResult run =
+                runCli({command, in, QStringLiteral("-o"), files.path(QStringLiteral("sortie.gxorn"))});
+            EXPECT_EQ(run.exitCode, 1) << command.toStdString();
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+            EXPECT_FALSE(files.exists(QStringLiteral("sortie.gxorn")));
+        }
+    }
+}
+
 TEST(CliCompute, ADocumentThatIsNotAnObjectIsRefused)
 {
     CliFiles files;

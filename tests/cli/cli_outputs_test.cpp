@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace gx::test
 {
@@ -27,7 +28,8 @@ struct OutputCase {
     const char *name;
     // "@" stands for the scratch folder, which holds in.json (the sample document) and p.gxorn (it
     // imported); "ro.gxorn" is a copy made read-only, "tube" a named pipe, "dossier.html" and
-    // "dossier.gxorn" folders.
+    // "dossier.gxorn" folders, "nul" a private copy of the null device (the system's own is never
+    // touched).
     QStringList arguments;
     int status;
     const char *message;
@@ -69,11 +71,11 @@ const OutputCase OutputCases[] = {
      ""},
     {"import_over_a_folder", {"import", "@/in.json", "-o", "@/dossier.gxorn"}, 1, "c'est un dossier", ""},
     {"import_to_a_device",
-     {"import", "@/in.json", "-o", "/dev/null"},
+     {"import", "@/in.json", "-o", "@/nul"},
      2,
      "s'écrit dans un fichier .gxorn",
      ""},
-    {"export_through_a_device", {"export", "@/p.gxorn", "-o", "/dev/null"}, 0, "", ""},
+    {"export_through_a_device", {"export", "@/p.gxorn", "-o", "@/nul"}, 0, "", ""},
 };
 
 void PrintTo(const OutputCase &c, std::ostream *out)
@@ -100,6 +102,10 @@ TEST_P(CliOutput, RefusedWithoutHarmOrWritten)
     ASSERT_EQ(::mkfifo(QFile::encodeName(files.path(QStringLiteral("tube"))).constData(), 0600), 0);
     ASSERT_TRUE(QDir(files.path(QString())).mkdir(QStringLiteral("dossier.html")));
     ASSERT_TRUE(QDir(files.path(QString())).mkdir(QStringLiteral("dossier.gxorn")));
+    const QString device = files.path(QStringLiteral("nul"));
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0 &&
+        c.arguments.contains(QStringLiteral("@/nul")))
+        GTEST_SKIP() << "making a device node needs the administrator";
     const QByteArray before = *c.unchanged ? files.read(QString::fromUtf8(c.unchanged)) : QByteArray();
 
     QStringList arguments;
@@ -113,12 +119,76 @@ TEST_P(CliOutput, RefusedWithoutHarmOrWritten)
     }
     EXPECT_TRUE(S_ISFIFO(modeOf(files.path(QStringLiteral("tube")))));
     EXPECT_TRUE(QFileInfo(files.path(QStringLiteral("dossier.html"))).isDir());
-    EXPECT_TRUE(S_ISCHR(modeOf(QStringLiteral("/dev/null"))));
-    EXPECT_EQ(QDir(files.path(QString())).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 4)
+    const bool withDevice = S_ISCHR(modeOf(device));
+    EXPECT_TRUE(withDevice || !c.arguments.contains(QStringLiteral("@/nul"))) << "the device stays a device";
+    EXPECT_EQ(QDir(files.path(QString())).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+              withDevice ? 5 : 4)
         << "no temporary file left beside the outputs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliOutput, ::testing::ValuesIn(OutputCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The catalogue the tool finds beside itself is an input of every command, though no argument names
+// it: no output replaces it, by any name, nor the explanation file the CSV template writes beside it.
+struct CatalogueCase {
+    const char *name;
+    // "@" stands for the scratch folder: bin/ holds a copy of the tool and its TavData.sdb, lien.sdb
+    // a link to it, cat-colonnes.csv a second catalogue that the last case names with --catalogue.
+    QStringList arguments;
+    const char *catalogue; // the catalogue that must stay whole
+};
+
+const CatalogueCase CatalogueCases[] = {
+    {"export", {"export", "@/p.gxorn", "-o", "@/bin/TavData.sdb"}, "bin/TavData.sdb"},
+    {"compute_by_another_spelling",
+     {"compute", "@/in.json", "-o", "@/bin/../bin/TavData.sdb"},
+     "bin/TavData.sdb"},
+    {"compute_through_a_link", {"compute", "@/in.json", "-o", "@/lien.sdb"}, "bin/TavData.sdb"},
+    {"inventory", {"inventory", "@/p.gxorn", "@/inventaire.csv", "-o", "@/bin/TavData.sdb"}, "bin/TavData.sdb"},
+    {"inventory_template", {"inventory-template", "-o", "@/bin/TavData.sdb"}, "bin/TavData.sdb"},
+    {"template_side_file",
+     {"--catalogue", "@/cat-colonnes.csv", "inventory-template", "-o", "@/cat.csv"},
+     "cat-colonnes.csv"},
+};
+
+void PrintTo(const CatalogueCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CliOutputCatalogue : public ::testing::TestWithParam<CatalogueCase>
+{
+};
+
+TEST_P(CliOutputCatalogue, NoOutputReplacesTheCatalogue)
+{
+    const CatalogueCase &c = GetParam();
+    CliFiles files;
+    ASSERT_TRUE(QDir(files.path(QString())).mkdir(QStringLiteral("bin")));
+    const QString program = copyCliWithCatalogue(files.path(QStringLiteral("bin")));
+    ASSERT_TRUE(QFile::copy(cliCatalogue(), files.path(QStringLiteral("cat-colonnes.csv"))));
+    ASSERT_TRUE(QFile::link(files.path(QStringLiteral("bin/TavData.sdb")), files.path(QStringLiteral("lien.sdb"))));
+    const QString json = files.write(QStringLiteral("in.json"), sampleProjectJson());
+    ASSERT_EQ(runCliCopy(program, {QStringLiteral("import"), json, QStringLiteral("-o"),
+                                   files.path(QStringLiteral("p.gxorn"))})
+                  .exitCode,
+              0);
+    const QByteArray before = files.read(QString::fromUtf8(c.catalogue));
+
+    QStringList arguments;
+    for (QString argument : c.arguments)
+        arguments << argument.replace(QLatin1Char('@'), files.path(QString()));
+    const CliResult run = runCliCopy(program, arguments);
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("est aussi un fichier d'entrée : il n'est pas remplacé.")))
+        << run.err.toStdString();
+    EXPECT_EQ(files.read(QString::fromUtf8(c.catalogue)), before);
+    EXPECT_FALSE(files.exists(QStringLiteral("cat.csv"))) << "nothing written when one output is refused";
+    EXPECT_EQ(runCliCopy(program, {QStringLiteral("info")}).exitCode, 0) << "the catalogue still opens";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliOutputCatalogue, ::testing::ValuesIn(CatalogueCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CliOutputAccess, ANewProjectFileIsForItsOwnerAloneAndAReplacedFileKeepsItsMode)

@@ -38,7 +38,8 @@ namespace
 {
 
 CliResult runWith(const QString &catalogue, const QByteArray &referenceKey, const QStringList &arguments,
-                  int timeoutMs, const QString &standardOutputFile)
+                  int timeoutMs, const QString &standardOutputFile,
+                  const QString &program = QStringLiteral(GX_CLI_EXE))
 {
     QProcess cli;
     cli.setProcessEnvironment(cliEnvironment(referenceKey));
@@ -48,7 +49,7 @@ CliResult runWith(const QString &catalogue, const QByteArray &referenceKey, cons
     if (!catalogue.isEmpty())
         all << QStringLiteral("--catalogue") << catalogue;
     all << arguments;
-    cli.start(QStringLiteral(GX_CLI_EXE), all);
+    cli.start(program, all);
     CliResult result;
     if (!cli.waitForFinished(timeoutMs) || cli.exitStatus() != QProcess::NormalExit)
         return result;
@@ -64,6 +65,21 @@ CliResult runCliOn(const QString &catalogue, const QByteArray &referenceKey, con
                    int timeoutMs)
 {
     return runWith(catalogue, referenceKey, arguments, timeoutMs, QString());
+}
+
+QString copyCliWithCatalogue(const QString &folder)
+{
+    const QString program = folder + QStringLiteral("/gx-orn-cli");
+    if (!QFile::copy(QStringLiteral(GX_CLI_EXE), program) ||
+        !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+        !QFile::copy(cliCatalogue(), folder + QStringLiteral("/TavData.sdb")))
+        throw std::runtime_error("cannot copy the tool");
+    return program;
+}
+
+CliResult runCliCopy(const QString &program, const QStringList &arguments)
+{
+    return runWith(QString(), Key, arguments, 60000, QString(), program);
 }
 
 CliResult runCliInto(const QString &standardOutputFile, const QStringList &arguments)

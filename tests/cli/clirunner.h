@@ -30,6 +30,12 @@ CliResult runCliOn(const QString &catalogue, const QByteArray &referenceKey, con
 // runCli with standard output sent to a file or device (/dev/full); out stays empty.
 CliResult runCliInto(const QString &standardOutputFile, const QStringList &arguments);
 
+// A copy of the tool in `folder`, with the report test catalogue beside it as the catalogue it
+// finds there by default (TavData.sdb); returns the copy's path.
+QString copyCliWithCatalogue(const QString &folder);
+// Runs that copy on its own catalogue (no --catalogue unless given in the arguments).
+CliResult runCliCopy(const QString &program, const QStringList &arguments);
+
 // The tool's environment: no display, no settings of the developer's own, the given reference key.
 QProcessEnvironment cliEnvironment(const QByteArray &referenceKey);
 

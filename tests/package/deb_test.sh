@@ -15,8 +15,15 @@ cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log
 deb=$(ls "$scratch"/out/*.deb)
 
 echo "== lintian"
-# Errors and warnings fail; the informational tags are shown.
-lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb"
+# Errors and warnings fail; the informational tags are shown, and those of a program built without
+# Debian's hardening flags fail too.
+status=0
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" || status=$?
+cat "$scratch/lintian.txt"
+[ "$status" -eq 0 ] || exit "$status"
+if grep -E "hardening-no-(bindnow|fortify-functions|relro|pie|stackprotector)" "$scratch/lintian.txt"; then
+  echo "a program is built without the hardening flags"; exit 1
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -27,6 +34,14 @@ done
 
 dpkg -x "$deb" "$scratch/root"
 root=$scratch/root
+# Both programs: position-independent, relocations read-only and bound at start, stack protector.
+for program in gx-orn gx-orn-cli; do
+  elf=$root/usr/lib/gx-orn/$program
+  readelf -h "$elf" | grep -q "Type:.*DYN" || { echo "$program is not position-independent"; exit 1; }
+  readelf -lW "$elf" | grep -q GNU_RELRO || { echo "$program has no RELRO segment"; exit 1; }
+  readelf -dW "$elf" | grep -Eq "BIND_NOW|FLAGS.*NOW" || { echo "$program binds lazily"; exit 1; }
+  readelf -sW --dyn-syms "$elf" | grep -q __stack_chk_fail || { echo "$program has no stack protector"; exit 1; }
+done
 for file in usr/lib/gx-orn/gx-orn usr/lib/gx-orn/TavData.sdb "usr/lib/gx-orn/Guide méthodologique.qhc" \
   "usr/lib/gx-orn/Guide méthodologique.qch" usr/share/mime/packages/ca.nordavel.gxorn.xml \
   usr/share/icons/hicolor/scalable/apps/ca.nordavel.gxorn.svg \

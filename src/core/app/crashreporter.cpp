@@ -1,6 +1,7 @@
 #include "core/app/crashreporter.h"
 
 #include "buildinfo.h"
+#include "core/file/atomicfilereplace.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -144,15 +145,17 @@ QString TMorvCrashReporter::WriteReport(const QString &message, const QStringLis
     QString path = stem + QStringLiteral(".txt");
     for (int n = 2; QFile::exists(path); ++n)
         path = stem + QStringLiteral("-%1.txt").arg(n);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return QString();
     QStringList lines;
     lines << QStringLiteral("Rapport d'erreur") << QStringLiteral("Date : ") + now.toString(Qt::ISODateWithMs)
           << QStringLiteral("Version : ") + versionText() << QStringLiteral("Message : ") + message
           << QStringLiteral("Pile d'appels :") << stack;
-    file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
-    return file.error() == QFile::NoError ? path : QString();
+    try {
+        TGxAtomicFileReplace::WriteFile(path, lines.join(QLatin1Char('\n')).toUtf8() + '\n',
+                                        TGxNewFileAccess::OwnerOnly);
+    } catch (const std::exception &) {
+        return QString();
+    }
+    return path;
 }
 
 QString TMorvCrashReporter::Report(std::exception_ptr error, bool fatal)

@@ -204,6 +204,16 @@ bool TMorvApplication::DoUpdate()
                         QString::fromUtf8(UpdateUnreadableDescriptionReason));
         return false;
     }
+    // A release no newer than this program is never fetched: an old release, however well signed,
+    // would bring back what later ones mended. A version the description does not give counts as
+    // not newer.
+    if (!FVersionsInfo.IsOutOfDate()) {
+        ShowDialogError(QString::fromUtf8(UpdateNotNewerMessage), QString(),
+                        QStringLiteral("Version proposée : %1 ; version installée : %2.")
+                            .arg(FVersionsInfo.CurrentRelease().VersionNoMMRB(),
+                                 FVersionsInfo.Application().VersionNoMMRB()));
+        return false;
+    }
 
     // The installer is fetched into a private folder of its own (made new, readable by this user
     // only) and takes its name in the Downloads folder only once it verifies: no unverified file

@@ -150,6 +150,9 @@ inline constexpr const char *UpdateUnreadableDescriptionReason =
 inline constexpr const char *UpdateInterruptedReason =
     "Motif : téléchargement interrompu (serveur injoignable, muet ou trop lent, ou fichier plus grand "
     "qu'annoncé).";
+// Told when the release description offers a version that is not newer than the running one.
+inline constexpr const char *UpdateNotNewerMessage =
+    "La version proposée n'est pas plus récente que la version installée.";
 // The largest installer a release description may announce (INSTALLER_SIZE, in bytes).
 inline constexpr qint64 MaxInstallerBytes = qint64(2) * 1024 * 1024 * 1024;
 

@@ -1,5 +1,7 @@
 #include "core/app/morvconfig.h"
 
+#include "core/file/filechecks.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -10,22 +12,40 @@ namespace gx
 namespace
 {
 
-std::unique_ptr<TMorvOptions> readOptions(const QString &path)
+std::unique_ptr<TMorvOptions> optionsOf(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    return std::make_unique<TMorvOptions>(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))));
+}
+
+std::unique_ptr<TMorvOptions> readFile(const QString &path)
+{
+    QByteArray bytes;
+    if (!QFile::exists(path) || !ReadInputDocument(path, bytes, 1024 * 1024).isEmpty())
+        return nullptr;
+    return optionsOf(bytes);
+}
+
+std::unique_ptr<TMorvOptions> readResource(const QString &path)
 {
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return nullptr;
-    const QString text = QString::fromUtf8(file.readAll());
-    return std::make_unique<TMorvOptions>(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))));
+    return optionsOf(file.readAll());
 }
 
 } // namespace
 
-std::unique_ptr<TMorvOptions> loadConfigOptions(const QString &programFolder, const QString &resourcePath)
+std::unique_ptr<TMorvOptions> loadConfigOptions(const QString &programFolder, const QString &resourcePath,
+                                                const QString &systemFolder)
 {
-    if (auto options = readOptions(QDir(programFolder).filePath(QLatin1String(ConfigFileName))))
+    const QString name = QLatin1String(ConfigFileName);
+    if (auto options = readFile(QDir(programFolder).filePath(name)))
         return options;
-    return readOptions(resourcePath);
+    if (!systemFolder.isEmpty())
+        if (auto options = readFile(QDir(systemFolder).filePath(name)))
+            return options;
+    return readResource(resourcePath);
 }
 
 } // namespace gx

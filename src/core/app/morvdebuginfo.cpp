@@ -1,6 +1,7 @@
 #include "core/app/morvdebuginfo.h"
 
 #include "buildinfo.h"
+#include "core/file/atomicfilereplace.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,11 +63,14 @@ bool TMorvDebugInfo::WriteOutput() const
 {
     if (!FActive)
         return false;
-    QFile out(FFolder + QLatin1String(OutputFileName));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
+    QByteArray bytes;
     for (const QString &line : FUnitList)
-        out.write(line.toUtf8() + '\n');
+        bytes += line.toUtf8() + '\n';
+    try {
+        TGxAtomicFileReplace::WriteFile(FFolder + QLatin1String(OutputFileName), bytes, TGxNewFileAccess::Shared);
+    } catch (const std::exception &) {
+        return false;
+    }
     return true;
 }
 

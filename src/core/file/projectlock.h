@@ -10,8 +10,10 @@ namespace gx
 {
 
 // One editor per project file: a lock file beside it (".<name>.lock", in the project's folder) held
-// while a program has the project open for writing. A lock whose process is gone (a crash, a kill, a
-// power cut) is taken over.
+// while a program has the project open for writing. A lock whose holder cannot be shown alive is
+// taken over: an empty or garbled lock file, one written before the machine last started, one whose
+// process is gone (a crash, a kill, a power cut) or whose number now belongs to another process. A
+// live holder, on this machine or another, is respected and named.
 class TGxProjectLock
 {
 public:
@@ -33,6 +35,11 @@ public:
     QString Holder() const;
 
     static QString LockPathOf(const QString &projectPath);
+
+    // Removes the lock file at lockPath (a QLockFile's) when no live program can be shown to hold
+    // it; true when nobody holds it now (removed, or there was none). Anything there that is not a
+    // regular file is removed too: it holds nobody's lock. Nothing is opened that could block.
+    static bool RemoveUnlessHeld(const QString &lockPath);
 
 private:
     QString m_projectPath;

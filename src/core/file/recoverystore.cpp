@@ -3,8 +3,10 @@
 #include "core/app/dialogservice.h"
 #include "core/db/database.h"
 #include "core/file/atomicfilereplace.h"
+#include "core/file/filechecks.h"
 #include "core/file/projectfile.h"
 #include "core/file/projectfilewriter.h"
+#include "core/file/projectlock.h"
 #include "core/project/project.h"
 #include "core/project/projectcontext.h"
 
@@ -19,7 +21,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gx
 {
@@ -66,6 +73,43 @@ QString ownerOf(const QString &copyPath)
 {
     const QString name = QFileInfo(copyPath).fileName();
     return name.left(name.lastIndexOf(QLatin1Char('-')));
+}
+
+// A folder of the user's that nobody else may enter; one of theirs open to others is closed first.
+bool isPrivateFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {
+    };
+    if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
+        return false;
+    return ::stat(native.constData(), &st) == 0 && (st.st_mode & 077) == 0;
+}
+
+bool isOwnRegularFile(const struct stat &st)
+{
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// A description: a small regular file of the user's, opened without waiting.
+bool readOwnFile(const QString &path, qint64 maxBytes, QByteArray &bytes)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {
+    };
+    bool read = false;
+    if (::fstat(fd, &st) == 0 && isOwnRegularFile(st) && st.st_size <= maxBytes) {
+        bytes.resize(qsizetype(st.st_size));
+        const ssize_t n = ::read(fd, bytes.data(), size_t(bytes.size()));
+        read = n == ssize_t(bytes.size());
+    }
+    ::close(fd);
+    return read;
 }
 
 // Keeps what the reading of a copy would have told the person, to list it as the reason.
@@ -140,7 +184,8 @@ void TGxRecoverySnapshot::WriteTo(const QString &copyPath)
 }
 
 TGxRecoveryStore::TGxRecoveryStore(const QString &folder, const QString &extension)
-    : m_folder(folder), m_extension(extension), m_owner(QUuid::createUuid().toString(QUuid::Id128).left(12))
+    : m_usualFolder(QDir::cleanPath(folder)), m_extension(extension),
+      m_owner(QUuid::createUuid().toString(QUuid::Id128).left(12))
 {
 }
 
@@ -152,14 +197,66 @@ QString TGxRecoveryStore::DefaultFolder()
            QStringLiteral("/recovery");
 }
 
+void TGxRecoveryStore::resolveFolder() const
+{
+    if (!m_folder.isEmpty())
+        return;
+    m_folder = m_usualFolder;
+    const QByteArray native = QFile::encodeName(m_usualFolder);
+    struct stat st {
+    };
+    struct stat link {
+    };
+    const bool exists = ::stat(native.constData(), &st) == 0;
+    const bool dangling = !exists && ::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode);
+    // Missing (made at the first copy), private, or something that is no folder at all (no copy
+    // can be kept, as before): the usual place. A link to nowhere is not: someone may make its
+    // target later.
+    if ((!exists && !dangling) || (exists && !S_ISDIR(st.st_mode)) ||
+        (exists && isPrivateFolder(m_usualFolder)))
+        return;
+    for (int n = 1; n <= 9; ++n) {
+        const QString candidate = m_usualFolder + QStringLiteral("-%1").arg(n);
+        if (QFileInfo::exists(candidate)
+                ? isPrivateFolder(candidate)
+                : QDir().mkdir(candidate,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) &&
+                      isPrivateFolder(candidate)) {
+            m_folder = candidate;
+            m_notice = QStringLiteral("Le dossier des copies de récupération %1 n'est pas réservé à "
+                                      "l'utilisateur : les copies sont gardées dans %2.")
+                           .arg(m_usualFolder, candidate);
+            return;
+        }
+    }
+    m_notice = QStringLiteral("Le dossier des copies de récupération %1 n'est pas réservé à l'utilisateur : "
+                              "aucune copie n'est gardée.")
+                   .arg(m_usualFolder);
+    m_folder = m_usualFolder;
+}
+
+const QString &TGxRecoveryStore::Folder() const
+{
+    resolveFolder();
+    return m_folder;
+}
+
+const QString &TGxRecoveryStore::FolderNotice() const
+{
+    resolveFolder();
+    return m_notice;
+}
+
 bool TGxRecoveryStore::Register()
 {
     if (m_lock)
         return true;
+    resolveFolder();
     if (!QDir().mkpath(m_folder))
         return false;
-    // The copies hold a person's data: the folder is theirs alone.
-    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The copies hold a person's data: the folder is theirs alone, or none is used.
+    if (!isPrivateFolder(m_folder))
+        return false;
     auto lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + m_owner + LockSuffix);
     // Held for the whole run: its age says nothing, only whether its process lives.
     lock->setStaleLockTime(0);
@@ -171,6 +268,7 @@ bool TGxRecoveryStore::Register()
 
 QString TGxRecoveryStore::NewCopyPath()
 {
+    resolveFolder();
     return m_folder + QLatin1Char('/') + m_owner + QLatin1Char('-') + QString::number(++m_sequence) +
            m_extension;
 }
@@ -185,32 +283,37 @@ bool TGxRecoveryStore::ownerIsLive(const QString &owner) const
 {
     if (owner == m_owner)
         return true;
-    QLockFile lock(m_folder + QLatin1Char('/') + owner + LockSuffix);
-    lock.setStaleLockTime(0);
-    // Taken: nobody held it, or its process is gone (QLockFile removes such a lock). Released at
-    // once, which removes the file.
-    if (lock.tryLock(0))
-        return false;
-    return lock.error() == QLockFile::LockFailedError;
+    // A lock nobody can be shown to hold (empty, garbled, from before the last start, of a process
+    // gone or a number recycled) is removed: its copies are offered.
+    return !TGxProjectLock::RemoveUnlessHeld(m_folder + QLatin1Char('/') + owner + LockSuffix);
 }
 
 std::vector<TGxRecoveryEntry> TGxRecoveryStore::Abandoned() const
 {
     std::vector<TGxRecoveryEntry> entries;
+    resolveFolder();
+    if (!isPrivateFolder(m_folder))
+        return entries;
     const QDir folder(m_folder);
-    const QFileInfoList files =
-        folder.entryInfoList({QLatin1Char('*') + m_extension}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo &file : files) {
-        const QString owner = ownerOf(file.filePath());
+    const QStringList names = folder.entryList({QLatin1Char('*') + m_extension},
+                                               QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        const QString path = folder.filePath(name);
+        // Only a regular file of the user's, never through a link: anything else is not a copy.
+        struct stat st {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !isOwnRegularFile(st))
+            continue;
+        const QString owner = ownerOf(path);
         if (owner.isEmpty() || ownerIsLive(owner))
             continue;
         TGxRecoveryEntry entry;
-        entry.copyPath = file.filePath();
-        QFile info(InfoPathOf(entry.copyPath));
-        if (info.open(QIODevice::ReadOnly))
-            entry.hasInfo = TGxRecoveryInfo::FromJson(info.read(64 * 1024), entry.info);
+        entry.copyPath = path;
+        QByteArray description;
+        if (readOwnFile(InfoPathOf(entry.copyPath), 64 * 1024, description))
+            entry.hasInfo = TGxRecoveryInfo::FromJson(description, entry.info);
         if (!entry.hasInfo)
-            entry.info.savedAt = file.lastModified().toUTC();
+            entry.info.savedAt = QDateTime::fromSecsSinceEpoch(st.st_mtime, Qt::UTC);
         entries.push_back(entry);
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -218,8 +321,25 @@ std::vector<TGxRecoveryEntry> TGxRecoveryStore::Abandoned() const
     return entries;
 }
 
+std::vector<TGxRecoveryEntry> TGxRecoveryStore::ClaimAbandoned()
+{
+    std::vector<TGxRecoveryEntry> entries = Abandoned();
+    if (entries.empty() || !Register())
+        return entries;
+    std::vector<TGxRecoveryEntry> claimed;
+    for (TGxRecoveryEntry &entry : entries) {
+        // The rename is the claim: of two programs, one finds the copy gone.
+        entry.copyPath = Adopt(entry.copyPath);
+        if (!entry.copyPath.isEmpty())
+            claimed.push_back(entry);
+    }
+    return claimed;
+}
+
 QString TGxRecoveryStore::Adopt(const QString &copyPath)
 {
+    if (ownerOf(copyPath) == m_owner)
+        return copyPath;
     const QString target = NewCopyPath();
     if (!QFile::rename(copyPath, target))
         return QString();
@@ -238,6 +358,13 @@ void TGxRecoveryStore::Remove(const QString &copyPath)
 std::unique_ptr<TGxTavProject> TGxRecoveryStore::Read(const TGxTavProjectContext &context,
                                                       const TGxRecoveryEntry &entry, QString &reason)
 {
+    // Listed as a regular file of the user's; a pipe put in its place since would block the reading.
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(entry.copyPath).constData(), &st) != 0 || !isOwnRegularFile(st)) {
+        reason = QStringLiteral("La copie n'est pas un fichier ordinaire de l'utilisateur.");
+        return nullptr;
+    }
     KeptMessages kept;
     const TGxTavProjectContext quiet{
         context.catalogue, kept,          context.progExeName, context.progVersion, context.dbPassword,

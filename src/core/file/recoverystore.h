@@ -67,6 +67,12 @@ struct TGxRecoveryEntry {
 // program holds a lock file there, "<owner>.lock", and names its copies "<owner>-<n><extension>",
 // each with "<owner>-<n>.json" beside it; a copy whose owner's lock is not held by a live process
 // was left by a program that ended without removing it: a crash, a kill, a power cut.
+//
+// The copies hold a person's data: they live only in a folder that the user owns and nobody else may
+// enter (mode 0700). When the usual folder is not such a folder (a link to another user's folder, one
+// that others may write), the first of "recovery-1" … "recovery-9" beside it that is, or can be made,
+// one is used instead, and FolderNotice() says so. Only regular files the user owns are offered or
+// read there, each opened without waiting (a pipe in place of a description never blocks the start).
 class TGxRecoveryStore
 {
 public:
@@ -76,7 +82,10 @@ public:
 
     // QStandardPaths::AppLocalDataLocation + "/recovery".
     static QString DefaultFolder();
-    const QString &Folder() const { return m_folder; }
+    // The folder the copies live in (the usual one, or the one used in its place).
+    const QString &Folder() const;
+    // Empty, or a sentence for the event log when the usual folder could not be used.
+    const QString &FolderNotice() const;
 
     // Creates the folder (mode 0700) and takes this program's lock, so that its copies are known to
     // be live. False when the folder cannot be made or written: no copy can be kept then.
@@ -87,9 +96,14 @@ public:
     QString NewCopyPath();
     static QString InfoPathOf(const QString &copyPath);
 
-    // Copies whose program no longer runs, oldest first. Locks of programs that ended are removed
-    // on the way (QLockFile takes over a lock whose process is gone).
+    // Copies whose program no longer runs, oldest first. Locks whose holder cannot be shown alive
+    // (TGxProjectLock::RemoveUnlessHeld) are removed on the way.
     std::vector<TGxRecoveryEntry> Abandoned() const;
+    // The same copies, each adopted by this program (registered first) before it is offered, so that
+    // a second program started meanwhile does not offer them too. A copy another program took first
+    // is left out. Copies not restored stay this program's until it ends, and are offered again at
+    // the next start.
+    std::vector<TGxRecoveryEntry> ClaimAbandoned();
 
     // Gives an abandoned copy this program's name, so that it is live again while restored; the new
     // path, or an empty text when it could not be moved.
@@ -105,8 +119,11 @@ public:
 
 private:
     bool ownerIsLive(const QString &owner) const;
+    void resolveFolder() const;
 
-    QString m_folder;
+    QString m_usualFolder;
+    mutable QString m_folder; // resolved on first use
+    mutable QString m_notice;
     QString m_extension;
     QString m_owner;
     std::unique_ptr<QLockFile> m_lock;

@@ -104,8 +104,14 @@ void TGxTavSite::SetConsRef(TGxTavTypeEnergie src, int value)
     FConsRef[index] = value;
     if (!AutoCalculerkWhEquiv())
         return;
+    FConsRefkWh[index] = KWhEquivalentOf(src, value);
+}
+
+int TGxTavSite::KWhEquivalentOf(TGxTavTypeEnergie src, int value)
+{
+    const int index = energyIndex(src);
     // Electricity is copied; the fuels are converted and truncated toward zero.
-    FConsRefkWh[index] = index == 0 ? value : truncTo32(static_cast<long double>(value) * KWhFactor[index]);
+    return index == 0 ? value : truncTo32(static_cast<long double>(value) * KWhFactor[index]);
 }
 
 QString TGxTavSite::GetNoEtNom() const

@@ -57,6 +57,9 @@ public:
     // Stores the consumption and, for existing buildings of programs 2 and 3, its kWh equivalent
     // (std::out_of_range when it does not fit in 32 bits; the consumption stays stored).
     void SetConsRef(TGxTavTypeEnergie src, int value);
+    // The kWh equivalent of a consumption of this energy, as SetConsRef derives it: electricity as
+    // it is, the fuels converted and truncated toward zero (a refusal past 32 bits).
+    static int KWhEquivalentOf(TGxTavTypeEnergie src, int value);
 
     QString GetNoEtNom() const;
     // Annual lighting hours of a schedule type (1 exterior, 2/4 interior; 5 is an error).

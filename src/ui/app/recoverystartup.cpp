@@ -5,6 +5,7 @@
 #include "ui/mainwindow/recoverykeeper.h"
 
 #include "core/app/gxapptav.h"
+#include "core/file/recoverystore.h"
 #include "core/project/project.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,11 @@ void installRecovery(TfrmTavMain &window, TGxAppTav &app)
 
 void offerRecoveryCopies(TfrmTavMain &window, TGxAppTav &app)
 {
-    const std::vector<TGxRecoveryEntry> entries = window.recovery()->store().Abandoned();
+    TGxRecoveryStore &store = window.recovery()->store();
+    // Claimed before they are shown: a second window started meanwhile does not offer them too.
+    const std::vector<TGxRecoveryEntry> entries = store.ClaimAbandoned();
+    if (!store.FolderNotice().isEmpty())
+        app.LogEvent(TMorvEventSeverity::mesWarning, store.FolderNotice());
     if (entries.empty())
         return;
     if (qgetenv("GX_DIALOGS") == "console") {

@@ -22,7 +22,9 @@ QVariant THelpBrowser::loadResource(int type, const QUrl &url)
                                   "endommagé : réinstallez le programme pour le consulter de nouveau.</p>");
         return data;
     }
-    return QTextBrowser::loadResource(type, url);
+    // Only the guide's own pages and pictures: a page naming any other address (file:///dev/zero,
+    // a file of the disk, the network) gets nothing, never a read of what it names.
+    return QVariant();
 }
 
 void THelpBrowser::doSetSource(const QUrl &url, QTextDocument::ResourceType type)

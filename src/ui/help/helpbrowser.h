@@ -7,8 +7,8 @@ class QHelpEngineCore;
 namespace gx::ui
 {
 
-// Shows the guide's pages, read from the help engine (qthelp:// addresses); addresses of the web
-// open in the desktop's browser.
+// Shows the guide's pages, read from the help engine (qthelp:// addresses), and nothing else: any
+// other address in a page loads nothing. Addresses of the web open in the desktop's browser.
 class THelpBrowser : public QTextBrowser
 {
     Q_OBJECT

@@ -1,11 +1,11 @@
 #include "ui/help/helpcollection.h"
 
+#include "core/file/atomicfilereplace.h"
 #include "ui/help/helpguard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace gx::ui
 {
@@ -25,11 +25,17 @@ bool refresh(const QString &source, const QString &target)
     QByteArray content;
     if (!ReadRegularFile(source, HelpGuideLimits::MaxFileBytes, &content))
         return false;
-    // Written beside and renamed over: whatever lay at target (a link included) is replaced, never
-    // written through.
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.commit())
+    // Written beside and renamed over; a link planted in the cache is removed first, never written
+    // through, and a device or a pipe there is refused.
+    if (to.isSymLink() && !QFile::remove(target))
         return false;
+    try {
+        TGxAtomicFileReplace copy(target, TGxNewFileAccess::Shared);
+        copy.Write(content);
+        copy.Commit();
+    } catch (const std::exception &) {
+        return false;
+    }
     // The copy must be writable even when the installed original is not.
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
     return true;

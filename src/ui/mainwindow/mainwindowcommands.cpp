@@ -59,7 +59,8 @@ void TfrmTavMain::showHelp()
     if (topic == 0 && m_pages->currentWidget() != lcFond)
         topic = m_pages->currentWidget()->property("helpContext").toInt();
     const bool shown = topic != 0 ? m_app.ShowHelp(topic) : m_app.ShowHelp(QString());
-    if (!shown)
+    // A help service that could not show the guide has told why (once): one message, not two.
+    if (!shown && !m_app.HelpService())
         m_app.ShowDialogInformation(
             QStringLiteral("Le guide méthodologique n'est pas installé sur cet ordinateur."));
 }

@@ -14,6 +14,8 @@
 
 #include <ostream>
 
+#include <sys/stat.h>
+
 using namespace gx;
 using gx::test::ScopedEnv;
 
@@ -49,6 +51,31 @@ TEST_F(ConfigurationTest, FileBesideTheProgramComesBeforeTheEmbeddedOne)
     ASSERT_NE(fromFile, nullptr);
     EXPECT_EQ(fromFile->GetParamValue("TAVDATA_PATH"), "catalogue.sdb");
     EXPECT_FALSE(fromFile->GetSwitchState("CHECK_IS_LATEST_VERSION"));
+}
+
+// An installed system keeps a deployment's configuration in /etc/gx-orn, which a package upgrade
+// leaves alone; the file beside the program still comes first, and a pipe there never blocks.
+TEST_F(ConfigurationTest, TheSystemFolderComesAfterTheProgramFolderAndBeforeTheEmbeddedOne)
+{
+    QTemporaryDir system;
+    writeFile(system.filePath("Morv.Application.Config"), "[Values]\nTAVDATA_PATH=/srv/catalogue.sdb\n");
+    auto fromSystem = loadConfigOptions(folder(), ":/gx-test/MorvApplicationConfig", system.path());
+    ASSERT_NE(fromSystem, nullptr);
+    EXPECT_EQ(fromSystem->GetParamValue("TAVDATA_PATH"), "/srv/catalogue.sdb");
+    EXPECT_FALSE(fromSystem->GetSwitchState("CHECK_IS_LATEST_VERSION")) << "not the embedded one";
+    EXPECT_EQ(QDir::cleanPath(resolveDeploymentSettings(folder(), fromSystem.get()).referenceDbPath),
+              "/srv/catalogue.sdb");
+
+    writeConfig("[Values]\nTAVDATA_PATH=catalogue.sdb\n");
+    auto beside = loadConfigOptions(folder(), ":/gx-test/MorvApplicationConfig", system.path());
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->GetParamValue("TAVDATA_PATH"), "catalogue.sdb");
+
+    ASSERT_TRUE(QFile::remove(dir.filePath("Morv.Application.Config")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Morv.Application.Config")).constData(), 0600), 0);
+    auto pastThePipe = loadConfigOptions(folder(), ":/gx-test/MorvApplicationConfig", system.path());
+    ASSERT_NE(pastThePipe, nullptr);
+    EXPECT_EQ(pastThePipe->GetParamValue("TAVDATA_PATH"), "/srv/catalogue.sdb");
 }
 
 struct SettingsCase {

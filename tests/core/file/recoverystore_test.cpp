@@ -13,6 +13,12 @@
 #include <QProcess>
 #include <QSysInfo>
 
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace gx;
 using namespace gx::test;
 
@@ -174,6 +180,12 @@ const UnreadableCase UnreadableCases[] = {
          QFile::rename(copy + ".tmp", copy);
      },
      NotOursMessage},
+    {"ReplacedByAPipe",
+     [](RecoveryStoreTest &, const QString &copy) {
+         ASSERT_TRUE(QFile::remove(copy));
+         ASSERT_EQ(::mkfifo(QFile::encodeName(copy).constData(), 0600), 0);
+     },
+     QStringLiteral("n'est pas un fichier ordinaire")},
     {"OtherEdition",
      [](RecoveryStoreTest &t, const QString &copy) {
          execOn(copy, "UPDATE tblNordavel SET Gx_PROG = 'Gx-Mel'");
@@ -248,6 +260,178 @@ TEST(ProjectLockTest, OneHolderAtATimeAndADeadHolderIsTakenOver)
     ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     EXPECT_EQ(TGxProjectLock(notAFolder.fileName() + QStringLiteral("/p.gxorn")).TryTake(),
               TGxProjectLock::Outcome::Unavailable);
+}
+
+// What may lie where a lock file is expected; `live` when its holder must be respected.
+struct LockCase {
+    const char *name;
+    std::function<void(const QString &lockPath)> plant;
+    bool live;
+};
+
+QByteArray thisMachine()
+{
+    return QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n';
+}
+
+void writeLock(const QString &lockPath, const QByteArray &content)
+{
+    QFile lock(lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(content);
+}
+
+const LockCase LockCases[] = {
+    {"empty", [](const QString &lock) { writeLock(lock, ""); }, false},
+    {"garbled", [](const QString &lock) { writeLock(lock, "\x01\xff garbage\n\n"); }, false},
+    {"dead_process", [](const QString &lock) { writeDeadLock(lock); }, false},
+    // This test's own process, named in a lock that nobody holds: the number was given again.
+    {"recycled_number",
+     [](const QString &lock) {
+         writeLock(lock, QByteArray::number(QCoreApplication::applicationPid()) + "\ngx-orn\n" +
+                             thisMachine() + QSysInfo::bootUniqueId() + '\n');
+     },
+     false},
+    {"another_boot",
+     [](const QString &lock) {
+         writeLock(lock, QByteArray::number(QCoreApplication::applicationPid()) + "\ngx-orn\n" +
+                             thisMachine() + "0f0f0f0f-0000-4000-8000-000000000000\n");
+     },
+     false},
+    {"named_pipe",
+     [](const QString &lock) { ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0); }, false},
+    {"another_machine",
+     [](const QString &lock) {
+         writeLock(lock, "4242\ngx-orn\nposte-voisin\nautre-machine\nautre-demarrage\n");
+     },
+     true},
+};
+
+void PrintTo(const LockCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LockHolder : public RecoveryStoreTest, public ::testing::WithParamInterface<LockCase>
+{
+};
+
+// Each answer within a second: nothing there may block (a pipe waits for a writer when opened).
+TEST_P(LockHolder, ALockNobodyCanBeShownToHoldIsTakenOverALiveOneRespected)
+{
+    const QString project = path(QStringLiteral("p.gxorn"));
+    GetParam().plant(TGxProjectLock::LockPathOf(project));
+    auto take = std::async(std::launch::async, [&] { return TGxProjectLock(project).TryTake(); });
+    ASSERT_EQ(take.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "blocked";
+    EXPECT_EQ(take.get(),
+              GetParam().live ? TGxProjectLock::Outcome::HeldElsewhere : TGxProjectLock::Outcome::Taken);
+    if (GetParam().live) {
+        EXPECT_EQ(TGxProjectLock(project).Holder(),
+                  QStringLiteral("le processus 4242 sur le poste poste-voisin"));
+    }
+
+    // The same lock as the owner lock of a recovery copy: the copy is offered, or kept back.
+    auto copyOf = smallProject();
+    const QString copy = abandonedCopy(*copyOf, project).copyPath;
+    const QString owner = QFileInfo(copy).completeBaseName().section(QLatin1Char('-'), 0, 0);
+    const QString ownerLock = folder() + QLatin1Char('/') + owner + QStringLiteral(".lock");
+    QFile::remove(ownerLock);
+    GetParam().plant(ownerLock);
+    auto offered = std::async(std::launch::async, [&] {
+        return TGxRecoveryStore(folder(), QStringLiteral(".gxorn")).Abandoned().size();
+    });
+    ASSERT_EQ(offered.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "blocked";
+    EXPECT_EQ(offered.get(), GetParam().live ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockHolder, ::testing::ValuesIn(LockCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A named pipe under a copy's description: the start lists the copy at once, without a description,
+// and never opens the pipe (a writer opened here would find a reader waiting).
+TEST_F(RecoveryStoreTest, APipeBesideACopyNeverBlocksTheStart)
+{
+    auto project = smallProject();
+    const QString copy = abandonedCopy(*project, path(QStringLiteral("p.gxorn"))).copyPath;
+    const QString description = TGxRecoveryStore::InfoPathOf(copy);
+    ASSERT_TRUE(QFile::remove(description));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(description).constData(), 0600), 0);
+    // A pipe named as a copy is no copy.
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(folder() + QStringLiteral("/0123456789ab-1.gxorn")).constData(), 0600), 0);
+
+    auto listed = std::async(
+        std::launch::async, [&] { return TGxRecoveryStore(folder(), QStringLiteral(".gxorn")).Abandoned(); });
+    const bool ready = listed.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!ready) { // let the blocked reader go, so that the test ends
+        const int unblock = ::open(QFile::encodeName(description).constData(), O_WRONLY | O_NONBLOCK);
+        ::close(unblock);
+    }
+    ASSERT_TRUE(ready) << "the listing waited on the pipe";
+    const auto entries = listed.get();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].copyPath, copy);
+    EXPECT_FALSE(entries[0].hasInfo);
+}
+
+// The usual folder is a link to a folder that another user owns and anyone may write, holding a
+// copy planted there that names the victim's project: copies go to a private folder made beside it,
+// with a line for the event log, and the planted copy is never offered. Needs the administrator,
+// who alone can give a folder to another user.
+TEST_F(RecoveryStoreTest, AFolderOthersMayWriteIsNeverUsedNorACopyOfAnotherUserOffered)
+{
+    const QString foreign = path(QStringLiteral("etranger"));
+    ASSERT_TRUE(QDir().mkdir(foreign));
+    if (::chown(QFile::encodeName(foreign).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "giving a folder to another user needs the administrator";
+    ASSERT_EQ(::chmod(QFile::encodeName(foreign).constData(), 0777), 0);
+    auto project = smallProject();
+    const QString victim = path(QStringLiteral("victime.gxorn"));
+    const QString plantedThere = foreign + QStringLiteral("/0123456789ab-1.gxorn");
+    TGxRecoverySnapshot(*project, {victim, QDateTime::currentDateTimeUtc(), project->NoDossier()})
+        .WriteTo(plantedThere);
+    for (const QString &file : {plantedThere, TGxRecoveryStore::InfoPathOf(plantedThere)})
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::link(foreign, folder()));
+
+    TGxRecoveryStore store(folder(), QStringLiteral(".gxorn"));
+    EXPECT_TRUE(store.Abandoned().empty());
+    ASSERT_TRUE(store.Register());
+    EXPECT_EQ(store.Folder(), folder() + QStringLiteral("-1"));
+    EXPECT_TRUE(store.FolderNotice().contains(QStringLiteral("n'est pas réservé à l'utilisateur")))
+        << store.FolderNotice().toStdString();
+    struct stat st {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(store.Folder()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    const QString copy = writeCopy(store, *project, victim);
+    EXPECT_TRUE(copy.startsWith(store.Folder() + QLatin1Char('/')));
+
+    // A copy in the user's own folder that belongs to someone else is not offered either.
+    const QString planted = store.Folder() + QStringLiteral("/0123456789ab-1.gxorn");
+    ASSERT_TRUE(QFile::copy(copy, planted));
+    ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    EXPECT_TRUE(TGxRecoveryStore(folder(), QStringLiteral(".gxorn")).Abandoned().empty())
+        << "neither the live program's copy nor another user's";
+}
+
+// Two programs started together: the copy is claimed by the first that offers it, and the second
+// does not offer it while the first runs.
+TEST_F(RecoveryStoreTest, ACopyClaimedByALiveProgramIsNotOfferedAgain)
+{
+    auto project = smallProject();
+    abandonedCopy(*project, path(QStringLiteral("p.gxorn")));
+    TGxRecoveryStore first(folder(), QStringLiteral(".gxorn"));
+    TGxRecoveryStore second(folder(), QStringLiteral(".gxorn"));
+    ASSERT_TRUE(second.Register());
+    const auto claimed = first.ClaimAbandoned();
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_TRUE(claimed[0].hasInfo) << "the description follows the copy";
+    EXPECT_TRUE(QFileInfo::exists(claimed[0].copyPath));
+    EXPECT_TRUE(second.ClaimAbandoned().empty());
+    EXPECT_TRUE(second.Abandoned().empty());
 }
 
 } // namespace

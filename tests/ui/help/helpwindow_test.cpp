@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEngine>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -19,6 +20,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace gx;
 
@@ -103,6 +107,31 @@ TEST_F(HelpWindowTest, MissingGuideIsToldOnce)
     EXPECT_FALSE(missing.showContents());
     ASSERT_EQ(dialogs->requests.size(), 1);
     EXPECT_EQ(dialogs->requests[0].message, QString::fromUtf8(ui::HelpMissingMessage));
+}
+
+// A guide page that names a file of the disk, or a device, loads nothing: the browser reads only
+// the guide's own qthelp resources. The device is a private copy of the zero device (the system's
+// own is never touched); a browser that read it would never end.
+TEST_F(HelpWindowTest, APageNamingAFileOrADeviceLoadsNothing)
+{
+    QTemporaryDir files;
+    const QString picture = files.filePath("image.png");
+    QImage(4, 4, QImage::Format_RGB32).save(picture);
+    const QString zero = files.filePath("zero");
+    const bool device = ::mknod(QFile::encodeName(zero).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    ui::THelpWindow *window = service->window();
+    ASSERT_NE(window, nullptr);
+    ui::THelpBrowser &browser = window->browser();
+    for (const QUrl &url :
+         {QUrl::fromLocalFile(picture), QUrl::fromLocalFile(zero), QUrl("file:///etc/hostname")})
+        EXPECT_FALSE(browser.loadResource(QTextDocument::ImageResource, url).isValid())
+            << url.toString().toStdString();
+    if (!device)
+        return;
+    browser.setHtml(QStringLiteral("<p>Avant</p><img src=\"%1\"><img src=\"%2\"><p>Après</p>")
+                        .arg(QUrl::fromLocalFile(zero).toString(), QUrl::fromLocalFile(picture).toString()));
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Après")));
+    EXPECT_TRUE(dialogs->requests.isEmpty());
 }
 
 // Writes down what F1 asks of the guide.

@@ -1,5 +1,7 @@
 // The main window driven through its actions and widgets, as a person would.
 #include "mainwindowfixture.h"
+#include "support/personinput.h"
+#include "ui/help/helpservice.h"
 
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 #include "ui/pages/incentive/incentivepage.h"
@@ -551,6 +553,23 @@ TEST_F(MainWindowTest, ReportsOpenTheViewerWithTheirCaption)
     }
     EXPECT_EQ(captions, (QStringList{"Rapport de saisie", QString::fromUtf8("Rapport synthèse")}));
     EXPECT_EQ(window->findChildren<ui::TfrmHTMLReportView *>().size(), 1);
+}
+
+// With a guide that cannot be opened, F1 says so once: the help service tells why, the window adds
+// nothing of its own.
+TEST_F(MainWindowTest, F1OnADamagedGuideShowsOneMessage)
+{
+    QTemporaryDir noGuide;
+    QTemporaryDir cache;
+    app().SetHelpService(std::make_shared<ui::TQtHelpService>(noGuide.path(), cache.path()));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    window->setFocus();
+    EXPECT_TRUE(test::keyAsPerson(Qt::Key_F1));
+    app().SetHelpService(nullptr);
+    ASSERT_EQ(dialogs().requests.size(), 1) << dialogs().messages().join(" | ").toStdString();
+    EXPECT_EQ(dialogs().messages()[0], QString::fromUtf8(ui::HelpMissingMessage));
 }
 
 // The test program names a calculator that does not exist (tests/ui/main.cpp), so that no real one starts.

@@ -299,8 +299,9 @@ TEST_F(RestoreDialogTest, ListsEachCopyWithItsStateAndRestoresTheGoodOne)
     EXPECT_EQ(document().fileName(), original);
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(document().project().NoDossier(), QStringLiteral("RÉT-1"));
-    // The restored copy is the window's own now: no longer offered, and gone once saved.
-    EXPECT_EQ(keeper().store().Abandoned().size(), 1u);
+    // Every copy offered is the window's own now, claimed before the dialog showed it: none is
+    // offered while the window runs; the restored one goes once saved.
+    EXPECT_TRUE(keeper().store().Abandoned().empty());
     trigger("SaveProjectACT");
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(copies().size(), 1); // the unreadable one, kept for "Plus tard"
@@ -322,7 +323,12 @@ TEST_F(RestoreDialogTest, DeleteAsksFirstAndLaterKeepsTheCopies)
         dialogs().requests[0].message.startsWith(QStringLiteral("Supprimer la copie de récupération")));
     EXPECT_EQ(window->document(), nullptr);
     EXPECT_EQ(copies().size(), 1);
-    EXPECT_EQ(keeper().store().Abandoned().size(), 1u);
+    // Kept for later: held by this window while it runs (a second window does not offer it), then
+    // offered again at the next start.
+    const QString kept = folder();
+    EXPECT_TRUE(TGxRecoveryStore(kept, QStringLiteral(".gxorn")).Abandoned().empty());
+    window.reset();
+    EXPECT_EQ(TGxRecoveryStore(kept, QStringLiteral(".gxorn")).Abandoned().size(), 1u);
 }
 
 } // namespace

@@ -276,6 +276,34 @@ INSTANTIATE_TEST_SUITE_P(Installers, InstallerTest,
                              return std::string(info.param.label);
                          });
 
+// An older release, or this very one, correctly signed and served on the loopback: refused before
+// anything is fetched, with its message.
+TEST_F(UpdateTest, AReleaseNoNewerThanThisOneIsNeverDownloaded)
+{
+    const QByteArray installer = QByteArray("!<arch>\ndebian-binary ") + QByteArray(1000, 'x');
+    server.serve("/pub/gx-orn_1.0.0.0_amd64.deb", installer);
+    server.serve("/pub/gx-orn_1.0.0.0_amd64.deb.sig", key.sign(installer));
+    const TMorvVersion running = app.VersionsInfo().Application();
+    const QByteArray lines = "\nURL_INSTALLER=" + server.url("/pub/gx-orn_1.0.0.0_amd64.deb").toUtf8() +
+                             "\nINSTALLER_SIZE=" + QByteArray::number(installer.size()) + "\n";
+    for (const QByteArray &version :
+         {description("1", "0", "0", "0"), description(QByteArray::number(running.MajorNo).constData(),
+                                                       QByteArray::number(running.MinorNo).constData(),
+                                                       QByteArray::number(running.ReleaseNo).constData(),
+                                                       QByteArray::number(running.BuildNo).constData())}) {
+        dialogs->requests.clear();
+        describe(version + lines);
+        ASSERT_TRUE(check());
+        EXPECT_FALSE(app.DoUpdate());
+        ASSERT_EQ(dialogs->requests.size(), 1);
+        EXPECT_EQ(dialogs->requests[0].type, TMorvDlgType::Error);
+        EXPECT_EQ(dialogs->requests[0].message,
+                  QStringLiteral("La version proposée n'est pas plus récente que la version installée."));
+        EXPECT_TRUE(downloadsContent().isEmpty());
+        EXPECT_TRUE(service->opened.isEmpty());
+    }
+}
+
 TEST_F(UpdateTest, NoInstallerIsQuietAFailedDownloadIsTold)
 {
     describe(description("1", "1", "0", "0"));

@@ -6,6 +6,7 @@
 #include "core/report/report.h"
 #include "reportprint/reportlayout.h"
 #include "support/filecontent.h"
+#include "support/personinput.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
@@ -27,6 +29,9 @@
 #include <QTextTable>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace gx;
 using gx::test::RecordingDialogService;
@@ -207,6 +212,42 @@ TEST_F(ReportViewerTest, AFailedWriteTellsTheUserAndWritesNothing)
     EXPECT_EQ(dialogs->requests[0].message, QStringLiteral("erreur durant l'enregistrement"));
     EXPECT_TRUE(dialogs->requests[0].content.contains(QStringLiteral("rapport.html")));
     EXPECT_EQ(readFile(path("dossier")), QByteArray("un fichier, pas un dossier"));
+}
+
+// A device named as the report is written through and stays a device; a named pipe is refused and
+// stays a pipe (a rename over them would put a plain file in their place). The device is a private
+// copy of the null device, made in the test's folder.
+TEST_F(ReportViewerTest, ADeviceIsWrittenThroughAndAPipeIsRefusedNeverReplaced)
+{
+    const QString device = path("nul.pdf");
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device node needs the administrator";
+    const QString pipe = path("tube.html");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+
+    chosenPath = device;
+    dialogs->answers = {mrYes}; // replace the existing "file"
+    EXPECT_TRUE(test::clickAsPerson(viewer->findChild<QPushButton *>(QStringLiteral("Btn_SavePdf"))));
+    ASSERT_EQ(dialogs->requests.size(), 1) << "only the question before replacing";
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    dialogs->requests.clear();
+    chosenPath = pipe;
+    dialogs->answers = {mrYes};
+    viewer->ContextMenu()->findChild<QAction *>(QStringLiteral("mi_Save"))->trigger();
+    ASSERT_EQ(dialogs->requests.size(), 2);
+    EXPECT_EQ(dialogs->requests[1].type, TMorvDlgType::Error);
+    EXPECT_TRUE(dialogs->requests[1].content.contains(QStringLiteral("tube nommé")))
+        << dialogs->requests[1].content.toStdString();
+    ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2)
+        << "no temporary file left";
 }
 
 TEST_F(ReportViewerTest, WithoutADocumentNothingIsAskedOrWritten)

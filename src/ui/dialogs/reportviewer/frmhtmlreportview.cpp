@@ -1,10 +1,12 @@
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 
 #include "core/app/gxapptav.h"
+#include "core/file/atomicfilereplace.h"
 #include "reportprint/reportlayout.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -17,7 +19,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -372,17 +373,22 @@ void TfrmHTMLReportView::SavePdfClick()
 
 bool TfrmHTMLReportView::WriteAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
-    // The file is written beside its target and renamed over it only once complete: a full disk or
-    // a folder without write permission leaves an earlier report as it was.
-    QSaveFile file(path);
+    // Written as every output of the program: beside its target and renamed over it once complete
+    // (a full disk leaves an earlier report as it was), through a device, never over a pipe.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QBuffer::WriteOnly);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else if (!write(file) || !file.commit())
-        reason = file.errorString();
-    if (reason.isEmpty())
-        return true;
-    file.cancelWriting();
+    if (!write(buffer)) {
+        reason = QStringLiteral("le document n'a pas pu être produit");
+    } else {
+        try {
+            TGxAtomicFileReplace::WriteFile(path, bytes, TGxNewFileAccess::Shared);
+            return true;
+        } catch (const std::exception &e) {
+            reason = QString::fromUtf8(e.what());
+        }
+    }
     TavApp()->ShowDialogError(QStringLiteral("erreur durant l'enregistrement"), QString(),
                               QStringLiteral("Le rapport n'a pas pu être enregistré dans « %1 » : %2")
                                   .arg(QDir::toNativeSeparators(path), reason));
