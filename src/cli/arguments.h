@@ -44,6 +44,8 @@ struct CliArguments {
     bool json = false;
     QString sheet;        // inventory: the workbook's sheet
     bool dryRun = false;  // inventory: check only, write nothing
+    bool force = false;   // import, inventory, versions: write a project a window has open
+    int restore = 0;      // versions: the version to write out (1 the newest); 0 lists them
     bool help = false;    // -h, --help: the help of the command given, or the general help
     bool version = false; // --version
 

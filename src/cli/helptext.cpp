@@ -35,12 +35,13 @@ const CommandHelp CommandHelps[] = {
      "\n"
      "  -o, --output=SORTIE.json  écrit le document dans SORTIE.json, en entier ou pas du\n"
      "                            tout, au lieu de la sortie standard\n"},
-    {"import", "ENTRÉE.json -o SORTIE.gxorn", "enregistre un projet décrit en JSON",
+    {"import", "ENTRÉE.json -o SORTIE.gxorn [--force]", "enregistre un projet décrit en JSON",
      "Lit le document projet ENTRÉE.json, le calcule et l'enregistre dans le fichier projet\n"
      "SORTIE (chiffré, tel que le programme l'enregistre ; extension .gxorn, .gxtav ou .gxmel\n"
      "selon l'édition).\n"
      "\n"
-     "  -o, --output=SORTIE.gxorn  fichier projet écrit (obligatoire)\n"},
+     "  -o, --output=SORTIE.gxorn  fichier projet écrit (obligatoire)\n"
+     "      --force                remplace SORTIE même si une fenêtre du programme l'a ouvert\n"},
     {"export", "FICHIER [-o SORTIE.json]", "écrit un fichier projet en JSON, résultats recalculés",
      "Ouvre le fichier projet FICHIER comme le programme l'ouvre (tous les résultats\n"
      "recalculés), le valide et écrit son document projet, au format de compute. Relu par\n"
@@ -70,7 +71,7 @@ const CommandHelp CommandHelps[] = {
      "      --analyse               rapport du mode analyse : économies admissibles de\n"
      "                              chaque bâtiment dans le tableau récapitulatif\n"
      "  -o, --output=SORTIE         fichier écrit, .html ou .pdf (obligatoire)\n"},
-    {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json]",
+    {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json] [--force]",
      "ajoute au projet les lignes valides d'un inventaire (CSV ou .xlsx)",
      "Lit l'inventaire INVENTAIRE (CSV séparé par des virgules, des points-virgules ou des\n"
      "tabulations, ou classeur .xlsx), vérifie chaque ligne comme l'assistant d'ajout de\n"
@@ -83,13 +84,26 @@ const CommandHelp CommandHelps[] = {
      "  -o, --output=SORTIE       fichier projet écrit (obligatoire sans --dry-run)\n"
      "      --sheet=FEUILLE       feuille du classeur à lire (par défaut, la première)\n"
      "      --dry-run             vérifie les lignes sans rien écrire\n"
-     "      --json                écrit les résultats en JSON\n"},
+     "      --json                écrit les résultats en JSON\n"
+     "      --force               remplace SORTIE même si une fenêtre du programme l'a ouvert\n"},
     {"inventory-template", "-o MODÈLE.csv|MODÈLE.xlsx", "écrit le modèle d'inventaire",
      "Écrit le modèle d'inventaire : l'en-tête et une ligne d'exemple par type de saisie du\n"
      "catalogue. En .xlsx, une seconde feuille « Colonnes » explique chaque colonne ; en CSV,\n"
      "l'explication est écrite à côté, dans MODÈLE-colonnes.csv.\n"
      "\n"
      "  -o, --output=MODÈLE       fichier écrit, .csv ou .xlsx (obligatoire)\n"},
+    {"versions", "PROJET [--json] | PROJET --restore N -o SORTIE [--force]",
+     "énumère les versions précédentes d'un projet ou en écrit une",
+     "Chaque enregistrement d'un fichier projet garde la version qu'il remplace, chiffrée\n"
+     "comme le projet, dans le dossier de données de l'utilisateur. Sans --restore, écrit\n"
+     "une ligne par version de PROJET, la plus récente d'abord (numéro 1) : numéro, moment de\n"
+     "l'enregistrement, nombre de bâtiments, nombre de mesures et taille. PROJET n'est\n"
+     "jamais modifié.\n"
+     "\n"
+     "      --json                écrit la liste en JSON\n"
+     "      --restore=N           écrit la version N dans SORTIE\n"
+     "  -o, --output=SORTIE       fichier projet écrit (obligatoire avec --restore)\n"
+     "      --force               remplace SORTIE même si une fenêtre du programme l'a ouvert\n"},
     {"help", "[COMMANDE]", "affiche l'aide générale ou celle d'une commande",
      "Affiche l'aide générale, ou celle de COMMANDE ; « gx-orn-cli COMMANDE --help » fait\n"
      "de même.\n"},

@@ -2,6 +2,7 @@
 
 #include "cli/clicontext.h"
 #include "cli/jsonwriter.h"
+#include "cli/lockcheck.h"
 
 #include "core/app/gxapptav.h"
 #include "core/file/filechecks.h"
@@ -110,6 +111,9 @@ int runInventory(const CliContext &ctx)
         std::fputs("gx-orn-cli : la commande inventory demande l'option -o (ou --dry-run)\n", stderr);
         return ExitUsage;
     }
+    ProjectOutputLock lock;
+    if (!ctx.args.dryRun && !lock.take(ctx, ctx.outputPath))
+        return ExitFailure;
     auto project = ctx.openProjectFile(ctx.paths.at(0));
     if (!project)
         return ExitFailure;

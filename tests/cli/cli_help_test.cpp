@@ -85,7 +85,7 @@ TEST(CliHelp, ListsEveryCommandWithItsOptionsAndTheExitStatuses)
 
     const QStringList commands = listedCommands();
     EXPECT_EQ(commands, (QStringList{"info", "compute", "import", "export", "check", "report", "inventory",
-                                     "inventory-template", "help"}));
+                                     "inventory-template", "versions", "help"}));
     for (const QString &command : commands) {
         const CliResult run = runCli({QStringLiteral("help"), command}, false);
         EXPECT_EQ(run.exitCode, 0) << command.toStdString();
@@ -241,6 +241,11 @@ const CompletionCase CompletionCases[] = {
      {"dossier", "rapport.html", "rapport.pdf"}},
     {"report_options", "gx-orn-cli report projet.gxorn --", {"--analyse", "--help", "--kind=", "--output="}},
     {"check_options", "gx-orn-cli check --", {"--help", "--json"}},
+    {"versions_project", "gx-orn-cli versions ", {"dossier", "projet.gxorn"}},
+    {"versions_options",
+     "gx-orn-cli versions projet.gxorn --",
+     {"--force", "--help", "--json", "--output=", "--restore="}},
+    {"import_options", "gx-orn-cli import projet.json --", {"--force", "--help", "--output="}},
 };
 
 class CliCompletion : public ::testing::TestWithParam<CompletionCase>
