@@ -135,7 +135,7 @@ void TMorvTaskDialog::buildButtons(const DialogRequest &request, QVBoxLayout *la
         const auto button = static_cast<TMorvMsgDlgButton>(b);
         if (!(request.buttons & buttonBit(button)))
             continue;
-        auto *push = new QPushButton(buttonCaption(button, request.language), this);
+        auto *push = new QPushButton(request.captionOf(button), this);
         push->setObjectName(QStringLiteral("button%1").arg(100 + b));
         const int code = buttonResult(button);
         connect(push, &QPushButton::clicked, this, [this, code] { done(code); });
