@@ -142,9 +142,10 @@ TEST(CliProjectLock, AProjectAWindowHasOpenIsReplacedOnlyWithForce)
     for (const QStringList &command : writers) {
         const CliResult refused = runCli(command);
         EXPECT_EQ(refused.exitCode, 1) << command.first().toStdString();
-        EXPECT_TRUE(refused.err.contains(QStringLiteral("Le projet « projet.gxorn » est ouvert dans un autre "
-                                                        "exemplaire du programme (") +
-                                         window.Holder() + QStringLiteral(") : il n’est pas remplacé.")))
+        EXPECT_TRUE(
+            refused.err.contains(QStringLiteral("Le projet « projet.gxorn » est déjà ouvert dans un autre "
+                                                "exemplaire du programme (") +
+                                 window.Holder() + QStringLiteral("). Il n’est pas remplacé")))
             << refused.err.toStdString();
         EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << refused.err.toStdString();
         EXPECT_EQ(contentOf(project), before) << command.first().toStdString();
