@@ -13,7 +13,6 @@
 #include <QSettings>
 
 #include <sys/mount.h>
-#include <unistd.h>
 
 using namespace gx;
 using namespace gx::test;
@@ -201,12 +200,13 @@ namespace
 class VersionNotKept : public VersionsTest
 {
 protected:
+    // A file where the folder of versions would be: no folder can be made there, not even by the
+    // administrator.
     void refuseFolder()
     {
-        ASSERT_TRUE(QDir().mkpath(root));
-        QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (::access(QFile::encodeName(root).constData(), W_OK) == 0)
-            GTEST_SKIP() << "the administrator writes anywhere: a refused folder cannot be tried";
+        QFile blocker(root);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root).absolutePath()));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
     void fillDisk()
     {
@@ -220,7 +220,6 @@ protected:
     {
         if (m_mounted)
             ::umount(QFile::encodeName(root).constData());
-        QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         VersionsTest::TearDown();
     }
 
@@ -244,7 +243,7 @@ protected:
         EXPECT_EQ(dialogs.requests[0].type, TMorvDlgType::Warning);
         EXPECT_TRUE(dialogs.requests[0].message.startsWith(
             QStringLiteral("La version précédente du projet n’a pas pu être gardée : ")))
-            << dialogs.requests[0].message;
+            << dialogs.requests[0].message.toStdString();
         EXPECT_EQ(dialogs.requests[0].content, QStringLiteral("Le projet est tout de même enregistré."));
     }
 
@@ -262,7 +261,8 @@ TEST_F(VersionNotKept, AFolderRefusedLeavesTheSaveWhole)
 TEST_F(VersionNotKept, AFullDiskLeavesTheSaveWhole)
 {
     fillDisk();
-    expectSavesCompleteAndToldOnce();
+    if (!IsSkipped())
+        expectSavesCompleteAndToldOnce();
 }
 
 // The fingerprint tells a change by content, whatever the size and time say.
@@ -276,7 +276,8 @@ TEST(FileFingerprint, TellsAChangeByItsContent)
         f.write(bytes);
     };
     write("contenu A");
-    const QDateTime moment = QFileInfo(file).lastModified();
+    const QDateTime moment = QDateTime::currentDateTime().addSecs(-60);
+    setModified(file, moment);
     const TGxFileFingerprint opened = TGxFileFingerprint::Of(file);
     using Change = TGxFileFingerprint::Change;
     EXPECT_EQ(opened.ChangeOf(TGxFileFingerprint::Of(file)), Change::None);

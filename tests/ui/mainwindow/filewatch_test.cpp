@@ -75,8 +75,7 @@ protected:
     // What the watcher says arrives once the file system is quiet.
     bool waitForBar(const QString &text) const
     {
-        QTRY_COMPARE_WITH_TIMEOUT(barText(), text, 5000);
-        return barText() == text;
+        return QTest::qWaitFor([&] { return barText() == text; }, 5000);
     }
 
     // A project saved under projet.gxorn, and another program's version of it beside.
@@ -107,9 +106,19 @@ protected:
     // "Fichier" then its "Enregistrer" button, as a person saves.
     void saveAsPerson()
     {
-        if (!window->fileViewShown())
+        if (!window->fileViewShown()) {
             ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>(QStringLiteral("btnFichier"))));
+        }
         ASSERT_TRUE(clickActionAsPerson(window.get(), action("SaveProjectACT")));
+    }
+
+    // "Fichier", then its "Info" page.
+    void showInfoPage()
+    {
+        if (!window->fileViewShown()) {
+            ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>(QStringLiteral("btnFichier"))));
+        }
+        ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>(QStringLiteral("btnInfo"))));
     }
 
     std::unique_ptr<ScopedEnv> dataHome;
@@ -298,7 +307,7 @@ TEST_F(FileWatchTest, TheInfoPageListsTheVersionsAndOpensOneAsAnUntitledCopy)
     }
     const QByteArray current = contentOf(project);
 
-    ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>(QStringLiteral("btnInfo"))));
+    showInfoPage();
     auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lstVersions"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -317,8 +326,7 @@ TEST_F(FileWatchTest, TheInfoPageListsTheVersionsAndOpensOneAsAnUntitledCopy)
 
     // Back to the project, then remove a version after saying yes.
     ASSERT_TRUE(window->OpenProjectFile(project));
-    ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>(QStringLiteral("btnFichier"))));
-    ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>(QStringLiteral("btnInfo"))));
+    showInfoPage();
     ASSERT_EQ(list->topLevelItemCount(), 2);
     dialogs().requests.clear();
     dialogs().answers = {mrYes};
