@@ -1,7 +1,12 @@
 #include "core/file/filefingerprint.h"
 
-#include <QCryptographicHash>
 #include <QFile>
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +14,39 @@
 
 namespace gx
 {
+
+namespace
+{
+
+// SHA-256 of what the descriptor reads, empty when a read fails. OpenSSL's, which uses the
+// processor's instructions for it: the window takes a fingerprint at each opening and each save, and
+// a large project must not open noticeably slower for it (Qt's own is eight times slower here).
+QByteArray checksumOf(int fd)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        return QByteArray();
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), static_cast<size_t>(buffer.size()));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return QByteArray();
+        }
+        EVP_DigestUpdate(context.get(), buffer.constData(), static_cast<size_t>(got));
+    }
+    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned length = 0;
+    if (EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char *>(digest.data()), &length) != 1)
+        return QByteArray();
+    digest.resize(static_cast<int>(length));
+    return digest;
+}
+
+} // namespace
 
 TGxFileFingerprint TGxFileFingerprint::Of(const QString &path)
 {
@@ -32,14 +70,8 @@ TGxFileFingerprint TGxFileFingerprint::Of(const QString &path)
     print.inode = static_cast<quint64>(st.st_ino);
     print.size = static_cast<qint64>(st.st_size);
     print.modifiedNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    QFile file;
-    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (hash.addData(&file))
-            print.checksum = hash.result();
-    } else {
-        ::close(fd);
-    }
+    print.checksum = checksumOf(fd);
+    ::close(fd);
     return print;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/app/gxapptav.h"
 #include "core/file/projectversions.h"
+#include "core/format/userlocale.h"
 #include "core/project/project.h"
 #include "document/projectdocument.h"
 #include "document/projectfilewatch.h"
@@ -150,14 +151,14 @@ void TfrmTavMain::openVersionCopy(const TGxProjectVersion &version)
     DisplayNewProject();
     hideFileView();
     UpdateStatusBar(QStringLiteral("Copie de la version du %1")
-                        .arg(QLocale().toString(version.savedAt.toLocalTime(), QLocale::ShortFormat)));
+                        .arg(UserLocale().toString(version.savedAt.toLocalTime(), QLocale::ShortFormat)));
 }
 
 void TfrmTavMain::removeVersion(const TGxProjectVersion &version)
 {
     const int answer = m_app.ShowDialogQuestion(
         QStringLiteral("Supprimer la version du %1 ?")
-            .arg(QLocale().toString(version.savedAt.toLocalTime(), QLocale::ShortFormat)),
+            .arg(UserLocale().toString(version.savedAt.toLocalTime(), QLocale::ShortFormat)),
         buttonBit(mmbYes) | buttonBit(mmbNo));
     if (answer != mrYes)
         return;

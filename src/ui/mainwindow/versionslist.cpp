@@ -1,5 +1,7 @@
 #include "ui/mainwindow/versionslist.h"
 
+#include "core/format/userlocale.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +23,7 @@ QString countText(int count)
 
 QString sizeText(qint64 bytes)
 {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return UserLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 } // namespace
@@ -49,6 +51,7 @@ VersionsList::VersionsList(QWidget *parent)
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(false);
     m_list->setMinimumHeight(140);
     layout->addWidget(m_list, 1);
     m_note->setObjectName(QStringLiteral("lblVersionsNote"));
@@ -87,7 +90,8 @@ void VersionsList::setVersions(const std::vector<TGxProjectVersion> &versions, b
 {
     m_versions = versions;
     m_list->clear();
-    const QLocale locale;
+    // French dates and sizes, even where the system says nothing of its language.
+    const QLocale locale = UserLocale();
     for (const TGxProjectVersion &v : m_versions) {
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(0, locale.toString(v.savedAt.toLocalTime(), QStringLiteral("d MMMM yyyy, HH:mm:ss")));

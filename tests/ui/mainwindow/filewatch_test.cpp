@@ -9,6 +9,7 @@
 #include "core/file/projectversions.h"
 #include "core/file/recoverystore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +122,15 @@ protected:
         ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>(QStringLiteral("btnInfo"))));
     }
 
+    // The window as it looks now, beside the other window pictures of the tests.
+    void shoot(const QString &name)
+    {
+        QCoreApplication::processEvents();
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/mainwindow-%1.png").arg(name)));
+    }
+
     std::unique_ptr<ScopedEnv> dataHome;
     QString project;
     QByteArray other;
@@ -176,6 +186,7 @@ TEST_P(FileWatchOutside, TheBarTellsAndASaveNeverOverwritesSilently)
         break;
     }
     ASSERT_TRUE(waitForBar(GetParam().gone ? GoneText : ChangedText));
+    shoot(QStringLiteral("fichier-") + QString::fromLatin1(GetParam().name));
     EXPECT_EQ(barButton("btnRecharger")->isVisible(), !GetParam().gone);
     EXPECT_EQ(barButton("btnEnregistrerFichier")->isVisible(), GetParam().gone);
     EXPECT_TRUE(barButton("btnIgnorer")->isVisible());
@@ -311,6 +322,7 @@ TEST_F(FileWatchTest, TheInfoPageListsTheVersionsAndOpensOneAsAnUntitledCopy)
     auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lstVersions"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 2);
+    shoot(QStringLiteral("versions"));
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("1")) << "buildings";
     EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("0")) << "measures";
     // The older one: the project as first saved.
