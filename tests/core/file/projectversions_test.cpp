@@ -137,6 +137,11 @@ const PruneCase PruneCases[] = {
     {"nothing_kept", {0, 0}, {{0, 1}, {3, 1}}, {false, false}},
 };
 
+void PrintTo(const PruneCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class VersionsPrune : public ::testing::TestWithParam<PruneCase>
 {
 };

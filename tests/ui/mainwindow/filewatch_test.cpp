@@ -144,6 +144,11 @@ struct OutsideCase {
     bool gone;
 };
 
+void PrintTo(const OutsideCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class FileWatchOutside : public FileWatchTest, public ::testing::WithParamInterface<OutsideCase>
 {
 };
