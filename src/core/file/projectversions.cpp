@@ -115,9 +115,12 @@ std::vector<std::size_t> VersionsToPrune(const std::vector<QDateTime> &savedAt, 
 TGxProjectVersions::TGxProjectVersions(const QString &root, const QString &projectPath)
     : m_projectPath(QFileInfo(projectPath).absoluteFilePath())
 {
-    // The file's full path names its folder; a link to it is the same project.
-    const QString canonical = QFileInfo(m_projectPath).canonicalFilePath();
-    const QString identity = canonical.isEmpty() ? QDir::cleanPath(m_projectPath) : canonical;
+    // The file's full path names its folder, its own folder's links resolved: the same whether the
+    // file is there yet, or gone for a while.
+    const QFileInfo file(m_projectPath);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    const QString identity = (folder.isEmpty() ? QDir::cleanPath(file.absolutePath()) : folder) +
+                             QLatin1Char('/') + file.fileName();
     const QByteArray key =
         QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     m_folder = root + QLatin1Char('/') + QString::fromLatin1(key);

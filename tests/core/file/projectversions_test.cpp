@@ -92,6 +92,10 @@ TEST_F(VersionsTest, TwoProjectsOfTheSameNameInTwoFoldersKeepTheirOwnVersions)
     const QString a = path("a/projet.gxorn");
     const QString b = path("b/projet.gxorn");
     EXPECT_NE(TGxProjectVersions(root, a).Folder(), TGxProjectVersions(root, b).Folder());
+    // Reached through a link to its folder, it is the same project, saved yet or not.
+    ASSERT_TRUE(QFile::link(path("a"), path("lien")));
+    EXPECT_EQ(TGxProjectVersions(root, path("lien/projet.gxorn")).Folder(),
+              TGxProjectVersions(root, a).Folder());
     auto project = smallProject();
     for (const QString &target : {a, a, b})
         ASSERT_TRUE(project->SaveToFile(target));
