@@ -35,6 +35,8 @@ struct DialogRequest {
     // A button's own caption in place of its default one, where the choice is not a plain yes or
     // no ("Remplacer", "Enregistrer sous…"); indexed by TMorvMsgDlgButton, empty: the default.
     std::array<QString, mmbRetry + 1> captions{};
+    // The button Enter presses, where the first one would do harm ("Remplacer"); -1: the first.
+    int defaultButton = -1;
 
     QString captionOf(TMorvMsgDlgButton button) const;
 };

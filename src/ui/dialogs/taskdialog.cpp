@@ -131,6 +131,7 @@ void TMorvTaskDialog::buildButtons(const DialogRequest &request, QVBoxLayout *la
     }
     row->addStretch();
     // The buttons keep the fixed order of the button set, whatever the platform's habits.
+    QPushButton *defaultPush = nullptr;
     for (int b = mmbOK; b <= mmbRetry; ++b) {
         const auto button = static_cast<TMorvMsgDlgButton>(b);
         if (!(request.buttons & buttonBit(button)))
@@ -140,11 +141,15 @@ void TMorvTaskDialog::buildButtons(const DialogRequest &request, QVBoxLayout *la
         const int code = buttonResult(button);
         connect(push, &QPushButton::clicked, this, [this, code] { done(code); });
         row->addWidget(push);
+        if (b == request.defaultButton)
+            defaultPush = push;
         m_buttons << push;
     }
-    if (!m_buttons.isEmpty()) {
-        m_buttons.first()->setDefault(true);
-        m_buttons.first()->setFocus();
+    if (!defaultPush && !m_buttons.isEmpty())
+        defaultPush = m_buttons.first();
+    if (defaultPush) {
+        defaultPush->setDefault(true);
+        defaultPush->setFocus();
     }
     layout->addLayout(row);
 }

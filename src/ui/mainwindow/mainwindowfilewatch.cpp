@@ -77,6 +77,8 @@ bool TfrmTavMain::checkFileBeforeSave(QString &path)
     question.buttons = buttonBit(mmbYes) | buttonBit(mmbNo) | buttonBit(mmbCancel);
     question.captions[mmbYes] = QStringLiteral("Remplacer");
     question.captions[mmbNo] = QStringLiteral("Enregistrer sous…");
+    // Enter keeps the other program's work.
+    question.defaultButton = mmbCancel;
     switch (m_app.MorvDlg()->show(question).result) {
     case mrYes:
         return true;

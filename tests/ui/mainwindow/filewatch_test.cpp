@@ -216,6 +216,7 @@ TEST_P(FileWatchOutside, TheBarTellsAndASaveNeverOverwritesSilently)
     EXPECT_EQ(asked.captionOf(mmbYes), QStringLiteral("Remplacer"));
     EXPECT_EQ(asked.captionOf(mmbNo), QStringLiteral("Enregistrer sous…"));
     EXPECT_EQ(asked.captionOf(mmbCancel), QStringLiteral("Annuler"));
+    EXPECT_EQ(asked.defaultButton, mmbCancel) << "Enter keeps the other program's work";
     EXPECT_EQ(contentOf(project), outside);
     EXPECT_TRUE(document().isModified());
 
