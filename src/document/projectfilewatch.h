@@ -45,6 +45,10 @@ public:
     // The person set the change aside: the file as it is now is not told again.
     void setAside();
 
+    // How long the watcher's news waits for the file system to be quiet (150 ms); the tests make it
+    // long to see the other checks alone.
+    void setQuietDelay(int milliseconds) { m_settle.setInterval(milliseconds); }
+
 signals:
     // The file differs from what this program last read or wrote (or is ours again: None).
     void changed(gx::TGxFileFingerprint::Change change);

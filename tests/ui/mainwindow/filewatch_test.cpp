@@ -8,6 +8,7 @@
 
 #include "core/file/projectversions.h"
 #include "core/file/recoverystore.h"
+#include "document/projectfilewatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -263,6 +264,28 @@ TEST_F(FileWatchTest, OurOwnSavesRaiseNoAlarmThoughEachGivesTheFileANewInode)
     }
     EXPECT_TRUE(dialogs().requests.isEmpty()) << dialogs().messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(document().isModified());
+}
+
+// A rename over the file escapes the watcher on some file systems: coming back to the window looks
+// again, whatever the watcher said.
+TEST_F(FileWatchTest, ComingBackToTheWindowChecksTheFileAgain)
+{
+    openSavedProject();
+    auto *watch = window->findChild<ProjectFileWatch *>();
+    ASSERT_NE(watch, nullptr);
+    watch->setQuietDelay(60 * 60 * 1000);
+    ASSERT_TRUE(QFile::remove(project));
+    ASSERT_TRUE(QFile::copy(dir.filePath("autre.gxorn"), project));
+    QTest::qWait(300);
+    ASSERT_FALSE(bar()->isVisible()) << "the watcher's news is held back here";
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(barText(), ChangedText);
 }
 
 TEST_F(FileWatchTest, IgnoreHidesTheBarButASaveStillAsks)
