@@ -31,6 +31,7 @@ const CommandRule Commands[] = {
     {"inventory", 2, 2, true, false, false, true},
     {"inventory-template", 0, 0, true, true, false, false},
     {"verify", 1, 2, false, false, false, true},
+    {"versions", 1, 1, true, false, false, true},
 };
 
 const CommandRule *findCommand(const QString &name)
@@ -86,6 +87,31 @@ void checkProjectOutput(const CliArguments &a)
                              .arg(extension, editionInfo(a.edition).fileTypeName));
 }
 
+// --force lets a command replace a project a window has open; --restore names the version written
+// out, which goes to a file.
+void checkVersionsOptions(const CliArguments &a)
+{
+    const bool writesProjects = a.command == QLatin1String("import") ||
+                                a.command == QLatin1String("inventory") ||
+                                a.command == QLatin1String("versions");
+    if (a.force && !writesProjects)
+        throw UsageError(
+            QStringLiteral("l'option --force est propre aux commandes import, inventory et versions"));
+    if (a.command != QLatin1String("versions")) {
+        if (a.restore != 0)
+            throw UsageError(QStringLiteral("l'option --restore est propre à la commande versions"));
+        return;
+    }
+    if (a.restore != 0 && a.toStandardOutput())
+        throw UsageError(QStringLiteral("la commande versions --restore demande l'option -o"));
+    if (a.restore == 0 && !a.output.isEmpty())
+        throw UsageError(QStringLiteral("l'option -o de la commande versions va avec --restore"));
+    if (a.restore != 0 && a.json)
+        throw UsageError(QStringLiteral("l'option --json de la commande versions ne va pas avec --restore"));
+    if (a.restore != 0)
+        checkProjectOutput(a);
+}
+
 void checkCommand(const CliArguments &a, const CommandRule &rule)
 {
     if (a.command == QLatin1String("help")) {
@@ -131,6 +157,7 @@ void checkCommand(const CliArguments &a, const CommandRule &rule)
     if (a.command == QLatin1String("verify") && (a.files.size() == 2) == !a.fingerprint.isNull())
         throw UsageError(QStringLiteral("la commande verify attend un projet et soit un rapport HTML, soit "
                                         "l'option --empreinte CODE"));
+    checkVersionsOptions(a);
     if (!rule.reportOptions)
         return;
     if (a.kind != QLatin1String("saisie") && a.kind != QLatin1String("synthese"))
@@ -215,6 +242,14 @@ void parseInto(const QStringList &arguments, CliArguments &a)
                 a.fingerprint = QLatin1String("");
         } else if (rule && name == QLatin1String("--dry-run") && equals < 0) {
             a.dryRun = true;
+        } else if (rule && name == QLatin1String("--force") && equals < 0) {
+            a.force = true;
+        } else if (rule && name == QLatin1String("--restore")) {
+            bool ok = false;
+            a.restore = optionValue(arguments, i, name, inlineValue).toInt(&ok);
+            if (!ok || a.restore < 1)
+                throw UsageError(
+                    QStringLiteral("l'option --restore attend le numéro d'une version (1, 2, …)"));
         } else {
             throw UsageError(QStringLiteral("option inconnue ou mal placée : %1").arg(arg));
         }

@@ -46,6 +46,8 @@ struct CliArguments {
     bool dryRun = false;  // inventory: check only, write nothing
     QString refused;      // inventory: where the refused rows go, with their reason (.csv or .xlsx)
     QString fingerprint;  // verify: --empreinte, the code typed from a printed report; null if none
+    bool force = false;   // import, inventory, versions: write a project a window has open
+    int restore = 0;      // versions: the version to write out (1 the newest); 0 lists them
     bool help = false;    // -h, --help: the help of the command given, or the general help
     bool version = false; // --version
 

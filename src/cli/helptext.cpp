@@ -36,12 +36,13 @@ const CommandHelp CommandHelps[] = {
      "\n"
      "  -o, --output=SORTIE.json  écrit le document dans SORTIE.json, en entier ou pas du\n"
      "                            tout, au lieu de la sortie standard\n"},
-    {"import", "ENTRÉE.json -o SORTIE.gxorn", "enregistre un projet décrit en JSON",
+    {"import", "ENTRÉE.json -o SORTIE.gxorn [--force]", "enregistre un projet décrit en JSON",
      "Lit le document projet ENTRÉE.json, le calcule et l'enregistre dans le fichier projet\n"
      "SORTIE (chiffré, tel que le programme l'enregistre ; extension .gxorn, .gxtav ou .gxmel\n"
      "selon l'édition).\n"
      "\n"
-     "  -o, --output=SORTIE.gxorn  fichier projet écrit (obligatoire)\n"},
+     "  -o, --output=SORTIE.gxorn  fichier projet écrit (obligatoire)\n"
+     "      --force                remplace SORTIE même si une fenêtre du programme l'a ouvert\n"},
     {"export", "FICHIER [-o SORTIE.json]", "écrit un fichier projet en JSON, résultats recalculés",
      "Ouvre le fichier projet FICHIER comme le programme l'ouvre (tous les résultats\n"
      "recalculés), le valide et écrit son document projet, au format de compute. Relu par\n"
@@ -82,7 +83,7 @@ const CommandHelp CommandHelps[] = {
      "      --empreinte=CODE      empreinte à vérifier (16 chiffres hexadécimaux ; la casse,\n"
      "                            les espaces et les tirets ne comptent pas)\n"
      "      --json                écrit le verdict en JSON\n"},
-    {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json] [--refused FICHIER]",
+    {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json] [--refused FICHIER] [--force]",
      "ajoute au projet les lignes valides d'un inventaire (CSV, .xlsx ou .ods)",
      "Lit l'inventaire INVENTAIRE (CSV séparé par des virgules, des points-virgules ou des\n"
      "tabulations, ou classeur .xlsx ou .ods, chaque case telle qu'elle s'affiche), vérifie\n"
@@ -100,13 +101,26 @@ const CommandHelp CommandHelps[] = {
      "                            sans objet pour un CSV\n"
      "      --dry-run             vérifie les lignes sans écrire le projet\n"
      "      --json                écrit les résultats en JSON\n"
-     "      --refused=FICHIER     écrit les lignes refusées et leur raison, .csv ou .xlsx\n"},
+     "      --refused=FICHIER     écrit les lignes refusées et leur raison, .csv ou .xlsx\n"
+     "      --force               remplace SORTIE même si une fenêtre du programme l'a ouvert\n"},
     {"inventory-template", "-o MODÈLE.csv|MODÈLE.xlsx", "écrit le modèle d'inventaire",
      "Écrit le modèle d'inventaire : l'en-tête et une ligne d'exemple par type de saisie du\n"
      "catalogue. En .xlsx, une seconde feuille « Colonnes » explique chaque colonne ; en CSV,\n"
      "l'explication est écrite à côté, dans MODÈLE-colonnes.csv.\n"
      "\n"
      "  -o, --output=MODÈLE       fichier écrit, .csv ou .xlsx (obligatoire)\n"},
+    {"versions", "PROJET [--json] | PROJET --restore N -o SORTIE [--force]",
+     "énumère les versions précédentes d'un projet ou en écrit une",
+     "Chaque enregistrement d'un fichier projet garde la version qu'il remplace, chiffrée\n"
+     "comme le projet, dans le dossier de données de l'utilisateur. Sans --restore, écrit\n"
+     "une ligne par version de PROJET, la plus récente d'abord (numéro 1) : numéro, moment de\n"
+     "l'enregistrement, nombre de bâtiments, nombre de mesures et taille. PROJET n'est\n"
+     "jamais modifié.\n"
+     "\n"
+     "      --json                écrit la liste en JSON\n"
+     "      --restore=N           écrit la version N dans SORTIE\n"
+     "  -o, --output=SORTIE       fichier projet écrit (obligatoire avec --restore)\n"
+     "      --force               remplace SORTIE même si une fenêtre du programme l'a ouvert\n"},
     {"help", "[COMMANDE]", "affiche l'aide générale ou celle d'une commande",
      "Affiche l'aide générale, ou celle de COMMANDE ; « gx-orn-cli COMMANDE --help » fait\n"
      "de même.\n"},

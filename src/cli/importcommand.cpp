@@ -1,6 +1,7 @@
 #include "cli/importcommand.h"
 
 #include "cli/clicontext.h"
+#include "cli/lockcheck.h"
 
 #include "core/project/project.h"
 
@@ -14,6 +15,9 @@ int runImport(const CliContext &ctx)
     MeasureOrder order;
     auto project = ctx.readJsonProject(ctx.paths.at(0), order);
     if (!project)
+        return ExitFailure;
+    ProjectOutputLock lock;
+    if (!lock.take(ctx, ctx.outputPath))
         return ExitFailure;
     try {
         if (!project->SaveToFile(ctx.outputPath))

@@ -2,6 +2,7 @@
 
 #include "cli/clicontext.h"
 #include "cli/jsonwriter.h"
+#include "cli/lockcheck.h"
 
 #include "core/app/gxapptav.h"
 #include "core/file/filechecks.h"
@@ -124,6 +125,9 @@ int runInventory(const CliContext &ctx)
                    stderr);
         return ExitUsage;
     }
+    ProjectOutputLock lock;
+    if (!ctx.args.dryRun && !lock.take(ctx, ctx.outputPath))
+        return ExitFailure;
     auto project = ctx.openProjectFile(ctx.paths.at(0));
     if (!project)
         return ExitFailure;

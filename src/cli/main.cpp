@@ -13,11 +13,13 @@
 #include "cli/messagelog.h"
 #include "cli/reportcommand.h"
 #include "cli/verifycommand.h"
+#include "cli/versionscommand.h"
 
 #include "core/app/crashreporter.h"
 #include "core/app/deploymentsettings.h"
 #include "core/app/morvoptions.h"
 #include "core/app/startup.h"
+#include "core/file/projectversions.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -108,6 +110,8 @@ int dispatch(const CliContext &ctx)
         return runInventory(ctx);
     if (command == QLatin1String("inventory-template"))
         return runInventoryTemplate(ctx);
+    if (command == QLatin1String("versions"))
+        return runVersions(ctx);
     return runReport(ctx);
 }
 
@@ -145,6 +149,9 @@ int main(int argc, char **argv)
     auto qtApp = createQtApplication(argc, argv, args.pdfOutput());
     QCoreApplication::setOrganizationName(QStringLiteral("Nordavel"));
     QCoreApplication::setApplicationName(QStringLiteral("Tav"));
+    // A project the tool replaces keeps its previous version, as when the window saves it.
+    TGxProjectVersions::SetRootForSaves(TGxProjectVersions::DefaultRoot(),
+                                        TGxVersionRetention::FromUserSettings());
     auto log = std::make_shared<MessageLog>(QLatin1String(MessagePrefix));
     // An exception no command handles still leaves a report and a message, never a silent exit.
     TMorvCrashReporter::SetDialogs(log);

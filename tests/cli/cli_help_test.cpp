@@ -85,7 +85,7 @@ TEST(CliHelp, ListsEveryCommandWithItsOptionsAndTheExitStatuses)
 
     const QStringList commands = listedCommands();
     EXPECT_EQ(commands, (QStringList{"info", "compute", "import", "export", "check", "report", "verify",
-                                     "inventory", "inventory-template", "help"}));
+                                     "inventory", "inventory-template", "versions", "help"}));
     for (const QString &command : commands) {
         const CliResult run = runCli({QStringLiteral("help"), command}, false);
         EXPECT_EQ(run.exitCode, 0) << command.toStdString();
@@ -248,11 +248,16 @@ const CompletionCase CompletionCases[] = {
     {"inventory_output", "gx-orn-cli inventory projet.gxorn inventaire.csv -o ", {"dossier", "projet.gxorn"}},
     {"inventory_options",
      "gx-orn-cli inventory projet.gxorn inventaire.csv --",
-     {"--dry-run", "--help", "--json", "--output=", "--refused=", "--sheet="}},
+     {"--dry-run", "--force", "--help", "--json", "--output=", "--refused=", "--sheet="}},
     {"inventory_refused",
      "gx-orn-cli inventory projet.gxorn inventaire.csv --refused ",
      {"dossier", "inventaire.csv", "modele.xlsx"}},
     {"template_output", "gx-orn-cli inventory-template -o ", {"dossier", "inventaire.csv", "modele.xlsx"}},
+    {"versions_project", "gx-orn-cli versions ", {"dossier", "projet.gxorn"}},
+    {"versions_options",
+     "gx-orn-cli versions projet.gxorn --",
+     {"--force", "--help", "--json", "--output=", "--restore="}},
+    {"import_options", "gx-orn-cli import projet.json --", {"--force", "--help", "--output="}},
 };
 
 class CliCompletion : public ::testing::TestWithParam<CompletionCase>

@@ -31,6 +31,9 @@ QProcessEnvironment cliEnvironment(const QByteArray &referenceKey)
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GX_TAVDATA_PATH",
                              "GX_PROJECT_DB_PASSWORD", "QT_LOGGING_RULES"})
         env.remove(QString::fromLatin1(name));
+    // Saves keep previous versions in the user's data folder: the tests' own, one for the run.
+    static QTemporaryDir dataHome;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
     return env;
 }
 

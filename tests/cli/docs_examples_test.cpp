@@ -108,6 +108,8 @@ TEST(CliDocumentation, EverySessionOfTheGuidePrintsWhatItShows)
     env.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(GX_CLI_EXE)).absolutePath() +
                                            QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // The previous versions the saves keep go to a data folder of the test's own.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), demo.filePath(QStringLiteral(".donnees")));
     shell.setProcessEnvironment(env);
     shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("bash"), demo.path()});
     ASSERT_TRUE(shell.waitForFinished(180000));

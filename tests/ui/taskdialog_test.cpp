@@ -115,6 +115,32 @@ TEST(TaskDialogTest, ClosingWithoutAButtonAnswersCancel)
     EXPECT_EQ(byCloseBox.reply().result, 2);
 }
 
+// A choice that is not a plain yes or no gets its own captions, and Enter the harmless answer.
+TEST(TaskDialogTest, OwnCaptionsKeepTheOrderAndEnterPressesTheDefaultButton)
+{
+    DialogRequest r = request(mlFR, buttonBit(mmbYes) | buttonBit(mmbNo) | buttonBit(mmbCancel));
+    r.captions[mmbYes] = QStringLiteral("Remplacer");
+    r.captions[mmbNo] = QStringLiteral("Enregistrer sous…");
+    r.defaultButton = mmbCancel;
+    TMorvTaskDialog dialog(r);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QStringList captions;
+    for (const QPushButton *button : dialog.commandButtons())
+        captions << button->text();
+    EXPECT_EQ(captions, (QStringList{"Remplacer", "Enregistrer sous…", "Annuler"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.reply().result, mrCancel);
+
+    // Without a default, Enter still presses the first.
+    r.defaultButton = -1;
+    TMorvTaskDialog first(r);
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(first.reply().result, mrYes);
+}
+
 TEST(TaskDialogTest, VerificationStateIsReturned)
 {
     DialogRequest r = request(mlFR, buttonBit(mmbOK));

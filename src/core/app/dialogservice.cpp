@@ -56,4 +56,10 @@ int buttonResult(TMorvMsgDlgButton button)
     return mrCancel;
 }
 
+QString DialogRequest::captionOf(TMorvMsgDlgButton button) const
+{
+    const QString &own = captions[button];
+    return own.isEmpty() ? buttonCaption(button, language) : own;
+}
+
 } // namespace gx

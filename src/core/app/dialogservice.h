@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace gx
 {
 
@@ -30,6 +32,13 @@ struct DialogRequest {
     QString verification; // check box text; no check box when empty
     TMorvMsgDlgButtons buttons = buttonBit(mmbOK);
     TMorvLangue language = mlFR;
+    // A button's own caption in place of its default one, where the choice is not a plain yes or
+    // no ("Remplacer", "Enregistrer sous…"); indexed by TMorvMsgDlgButton, empty: the default.
+    std::array<QString, mmbRetry + 1> captions{};
+    // The button Enter presses, where the first one would do harm ("Remplacer"); -1: the first.
+    int defaultButton = -1;
+
+    QString captionOf(TMorvMsgDlgButton button) const;
 };
 
 struct DialogReply {

@@ -1,5 +1,6 @@
 #include "core/file/projectfile.h"
 
+#include "core/app/dialogservice.h"
 #include "core/catalogue/catalogue.h"
 #include "core/db/database.h"
 #include "core/db/statement.h"
@@ -8,6 +9,7 @@
 #include "core/file/projectfilereader.h"
 #include "core/file/projectfileschema.h"
 #include "core/file/projectfilewriter.h"
+#include "core/file/projectversions.h"
 #include "core/project/project.h"
 
 #include <QFileInfo>
@@ -71,6 +73,7 @@ bool TGxTavProjectFile::Save(const QString &path)
         db.exec(QStringLiteral("PRAGMA encoding = 'UTF-8'"));
         ids = TGxTavProjectFileWriter(m_project, db).Write();
     } // closed before it is flushed and renamed
+    keepReplacedVersion(path);
     replacement.Commit();
 
     // The model takes the file's ids only once the file is in place.
@@ -80,6 +83,30 @@ bool TGxTavProjectFile::Save(const QString &path)
     m_project.Filename = path;
     m_project.ClearModified();
     return true;
+}
+
+// The file about to be replaced becomes a previous version. A version that cannot be kept (a full
+// disk, a folder refused) never stops the save: the person is told once, until a version is kept
+// again, not at every save.
+void TGxTavProjectFile::keepReplacedVersion(const QString &path) const
+{
+    const QString root = TGxProjectVersions::RootForSaves();
+    if (root.isEmpty())
+        return;
+    try {
+        TGxProjectVersions(root, path)
+            .KeepCurrentFile(FileKey(m_project.Context()), TGxProjectVersions::RuleForSaves());
+        TGxProjectVersions::FailureIsNews(false);
+    } catch (const std::exception &e) {
+        if (!TGxProjectVersions::FailureIsNews(true))
+            return;
+        DialogRequest request;
+        request.type = TMorvDlgType::Warning;
+        request.message = QStringLiteral("La version précédente du projet n’a pas pu être gardée : ") +
+                          QString::fromUtf8(e.what()) + QLatin1Char('.');
+        request.content = QStringLiteral("Le projet est tout de même enregistré.");
+        m_project.Context().dialogs.show(request);
+    }
 }
 
 std::unique_ptr<db::Database> TGxTavProjectFile::openOurFile(const QString &path) const

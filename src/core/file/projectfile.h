@@ -24,7 +24,8 @@ public:
     explicit TGxTavProjectFile(TGxTavProject &project) : m_project(project) {}
 
     // Writes the whole project under a temporary name beside the target, then puts it in place in
-    // one step; the previous file stays intact until then. Errors are thrown to the caller.
+    // one step; the previous file stays intact until then, and is kept as a previous version
+    // (projectversions.h) when the program keeps them. Errors are thrown to the caller.
     bool Save(const QString &path);
 
     // Fills the (new, empty) project from the file. Every refusal is shown to the user through the
@@ -45,6 +46,7 @@ private:
     // Opens a file for reading only after it has shown itself to be a project file of ours;
     // throws otherwise.
     std::unique_ptr<db::Database> openOurFile(const QString &path) const;
+    void keepReplacedVersion(const QString &path) const;
     bool readContent(db::Database &db);
 
     TGxTavProject &m_project;

@@ -129,4 +129,12 @@ QString TGxProjectLock::Holder() const
     return QStringLiteral("le processus %1 sur le poste %2").arg(pid).arg(host);
 }
 
+QString TGxProjectLock::HeldMessage() const
+{
+    const QString holder = Holder();
+    return QStringLiteral("Le projet « %1 » est déjà ouvert dans un autre exemplaire du programme%2.")
+        .arg(QFileInfo(m_projectPath).fileName(),
+             holder.isEmpty() ? QString() : QStringLiteral(" (") + holder + QStringLiteral(")"));
+}
+
 } // namespace gx

@@ -33,6 +33,9 @@ public:
 
     // Who holds the lock, in French ("le processus 1234 sur le poste atelier"); empty when unknown.
     QString Holder() const;
+    // "Le projet « p.gxorn » est déjà ouvert dans un autre exemplaire du programme (holder).", as
+    // the window and the command line both tell it.
+    QString HeldMessage() const;
 
     static QString LockPathOf(const QString &projectPath);
 

@@ -131,20 +131,25 @@ void TMorvTaskDialog::buildButtons(const DialogRequest &request, QVBoxLayout *la
     }
     row->addStretch();
     // The buttons keep the fixed order of the button set, whatever the platform's habits.
+    QPushButton *defaultPush = nullptr;
     for (int b = mmbOK; b <= mmbRetry; ++b) {
         const auto button = static_cast<TMorvMsgDlgButton>(b);
         if (!(request.buttons & buttonBit(button)))
             continue;
-        auto *push = new QPushButton(buttonCaption(button, request.language), this);
+        auto *push = new QPushButton(request.captionOf(button), this);
         push->setObjectName(QStringLiteral("button%1").arg(100 + b));
         const int code = buttonResult(button);
         connect(push, &QPushButton::clicked, this, [this, code] { done(code); });
         row->addWidget(push);
+        if (b == request.defaultButton)
+            defaultPush = push;
         m_buttons << push;
     }
-    if (!m_buttons.isEmpty()) {
-        m_buttons.first()->setDefault(true);
-        m_buttons.first()->setFocus();
+    if (!defaultPush && !m_buttons.isEmpty())
+        defaultPush = m_buttons.first();
+    if (defaultPush) {
+        defaultPush->setDefault(true);
+        defaultPush->setFocus();
     }
     layout->addLayout(row);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/mainwindow/newprojectpage.h"
 #include "ui/mainwindow/svgpicture.h"
+#include "ui/mainwindow/versionslist.h"
 #include "ui/resources/resources.h"
 
 #include <QAction>
@@ -167,6 +168,9 @@ QWidget *FileView::buildInfoPage()
     m_version->setObjectName(QStringLiteral("lblVersion"));
     bandLayout->addWidget(m_version);
     layout->addWidget(band);
+    layout->addSpacing(12);
+    m_versions = new VersionsList(page);
+    layout->addWidget(m_versions, 2);
 
     auto *logo = new SvgPicture(page);
     logo->setObjectName(QStringLiteral("imgLogo"));

@@ -17,6 +17,7 @@ namespace gx::ui
 
 class NewProjectPage;
 class SvgPicture;
+class VersionsList;
 
 // The view behind the "Fichier" button, over the whole window: the file commands and the pages "Info"
 // "Récents" and "Nouveau projet" on the left, the chosen page on the right, "Quitter" after the pages.
@@ -35,6 +36,8 @@ public:
     FileView(const Commands &commands, QWidget *parent = nullptr);
 
     NewProjectPage *newProjectPage() const { return m_newProject; }
+    // The previous versions of the open project, on the "Info" page.
+    VersionsList *versionsList() const { return m_versions; }
     void showInfoPage();
     void showNewProjectPage();
     void showRecentPage();
@@ -73,6 +76,7 @@ private:
     QLabel *m_link = nullptr;
     QListWidget *m_recent = nullptr;
     QLabel *m_recentNote = nullptr;
+    VersionsList *m_versions = nullptr;
 };
 
 } // namespace gx::ui

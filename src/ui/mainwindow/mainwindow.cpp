@@ -88,6 +88,7 @@ TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent)
     m_status = new StatusPanels(statusBar());
     statusBar()->setObjectName(QStringLiteral("dxRibbonStatusBar1"));
     setUpRecovery();
+    setUpFileWatch();
 
     // FormCreate: the edition's pictures and help topics, the analysis permission, the size.
     loadEditionPictures();
@@ -284,6 +285,7 @@ void TfrmTavMain::setDocument(std::unique_ptr<ProjectDocument> document)
     m_recovery->watch(document.get());
     m_projectLock.reset();
     m_document = std::move(document);
+    watchProjectFile();
     if (!m_document) {
         updateUndoActions();
         return;
@@ -425,6 +427,7 @@ void TfrmTavMain::showFileView()
     else
         m_fileView->showNewProjectPage();
     showRecentProjects();
+    showProjectVersions();
     updateActions();
     m_frame->setCurrentWidget(m_fileView);
 }

@@ -16,6 +16,8 @@ class QTimer;
 namespace gx
 {
 class ProjectDocument;
+class ProjectFileWatch;
+struct TGxProjectVersion;
 class TGxAppTav;
 class TGxProjectLock;
 class TGxTavProject;
@@ -26,6 +28,7 @@ namespace gx::ui
 {
 
 class FileView;
+class FileWatchBar;
 class IncentivePage;
 class MeasuresPage;
 class RecoveryKeeper;
@@ -163,6 +166,18 @@ private:
     // that gives back the lock it borrowed); otherwise it is released.
     void adoptLock(std::unique_ptr<TGxProjectLock> lock);
 
+    // mainwindowfilewatch.cpp
+    void setUpFileWatch();
+    // The open project's file as this program just read or wrote it (none for a new project).
+    void watchProjectFile();
+    // Before a save writes `path`: false when the person cancels; after an outside change the
+    // person may replace the file, or choose another name (then in `path`).
+    bool checkFileBeforeSave(QString &path);
+    void reloadProjectFile();
+    void showProjectVersions();
+    void openVersionCopy(const TGxProjectVersion &version);
+    void removeVersion(const TGxProjectVersion &version);
+
     // mainwindowsteps.cpp
     void actEtape1Execute();
     void actEtape2Execute();
@@ -188,6 +203,9 @@ private:
     RecoveryKeeper *m_recovery = nullptr;
     std::unique_ptr<TGxProjectLock> m_projectLock;
     std::unique_ptr<RecentProjects> m_recentProjects;
+    ProjectFileWatch *m_fileWatch = nullptr;
+    FileWatchBar *m_fileWatchBar = nullptr;
+    bool m_versionsListConnected = false;
 
     bool FModeAnalyseAllowed = false;
     bool FModeAnalyse = false;

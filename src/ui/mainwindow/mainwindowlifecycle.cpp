@@ -80,6 +80,8 @@ bool TfrmTavMain::SaveProject(bool SaveAs)
         if (path.isEmpty())
             return false;
     }
+    if (!checkFileBeforeSave(path))
+        return false;
     std::unique_ptr<TGxProjectLock> lock;
     if (!lockForSaving(path, lock))
         return false;
@@ -89,6 +91,7 @@ bool TfrmTavMain::SaveProject(bool SaveAs)
         m_document->setReadOnly(false);
         adoptLock(std::move(lock));
         m_recentProjects->add(path);
+        watchProjectFile();
     }
     UpdateCaption();
     UpdateStatusBar(QString());

@@ -27,14 +27,6 @@ bool sameFile(const QString &a, const QString &b)
                             : QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
-QString heldMessage(const TGxProjectLock &lock)
-{
-    const QString holder = lock.Holder();
-    return QStringLiteral("Le projet « %1 » est déjà ouvert dans un autre exemplaire du programme%2.")
-        .arg(QFileInfo(lock.ProjectPath()).fileName(),
-             holder.isEmpty() ? QString() : QStringLiteral(" (") + holder + QStringLiteral(")"));
-}
-
 } // namespace
 
 void TfrmTavMain::setUpRecovery()
@@ -68,7 +60,7 @@ bool TfrmTavMain::lockForOpening(const QString &path, std::unique_ptr<TGxProject
         break;
     }
     const int answer = m_app.ShowDialogQuestion(
-        heldMessage(*candidate) +
+        candidate->HeldMessage() +
             QStringLiteral("\n\nVoulez-vous l’ouvrir en lecture seule? Vous pourrez le consulter et "
                            "l’enregistrer sous un autre nom, mais pas le modifier."),
         buttonBit(mmbYes) | buttonBit(mmbCancel));
@@ -82,7 +74,7 @@ bool TfrmTavMain::lockForSaving(const QString &path, std::unique_ptr<TGxProjectL
         return true;
     auto candidate = std::make_unique<TGxProjectLock>(path);
     if (candidate->TryTake() == TGxProjectLock::Outcome::HeldElsewhere) {
-        m_app.ShowDialogError(heldMessage(*candidate) +
+        m_app.ShowDialogError(candidate->HeldMessage() +
                               QStringLiteral(" Il ne peut pas être remplacé; choisissez un autre nom."));
         return false;
     }
