@@ -54,7 +54,8 @@ QJsonObject rowAt(const QJsonArray &rows, int line)
 
 // The same rows, whichever program saved the file and in which format: the rounding told, the percentage
 // as shown, the formula's value, the date refused as shown, the catalogue's symbols in spite of
-// Windows-1252, the choice by its code; the hidden row told where the file keeps that it was hidden.
+// Windows-1252, the choice by its code; the hidden row and column told where the file keeps that they
+// were hidden.
 TEST(CliInventorySaved, EveryProgramsFileIsReadAsThePersonSeesIt)
 {
     struct Case {
@@ -90,6 +91,13 @@ TEST(CliInventorySaved, EveryProgramsFileIsReadAsThePersonSeesIt)
         EXPECT_EQ(hidden.size(), c.keepsHidden ? 1 : 0);
         if (c.keepsHidden)
             EXPECT_EQ(hidden.first().toString(), QStringLiteral("ligne masquée dans le classeur"));
+        // The column of choice codes is hidden: told on the one row that fills it.
+        const QJsonArray column = rowAt(rows, 8).value(QStringLiteral("notes")).toArray();
+        EXPECT_EQ(column.size(), c.keepsHidden ? 1 : 0);
+        if (c.keepsHidden)
+            EXPECT_EQ(column.first().toString(),
+                      QStringLiteral("colonne « Code du choix » masquée dans le classeur"));
+        EXPECT_TRUE(rowAt(rows, 7).value(QStringLiteral("notes")).toArray().isEmpty());
         // 50 % of the building, not 0.5 % of it (nor 1 %): the savings of the whole measure's half.
         EXPECT_EQ(rowAt(rows, 5)
                       .value(QStringLiteral("savings"))

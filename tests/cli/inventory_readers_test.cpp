@@ -118,6 +118,17 @@ TEST(InventoryReaders, RefuseWhatIsNotAnInventoryWithAFrenchMessage)
 }
 
 // What the writer makes, the reader reads back: numbers as numbers, text (a formula too) as text.
+// A number is read as its format shows it: a date by its own pattern (month first here), a percentage as
+// its shown percentage whatever its decimals, a percent sign in quoted text as nothing but text.
+TEST(InventoryReaders, AWorkbooksNumberFormatsAreReadAsShown)
+{
+    const TInventoryTable table = ReadInventoryFile(fixture("made/number-formats.xlsx"));
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].cells,
+              (QStringList{QStringLiteral("05/12/26"), QStringLiteral("32.5 %"), QStringLiteral("12"),
+                           QStringLiteral("7"), QStringLiteral("50 %"), QStringLiteral("12/05/2026")}));
+}
+
 TEST(InventoryReaders, AWrittenWorkbookReadsBack)
 {
     const std::vector<QStringList> rows{

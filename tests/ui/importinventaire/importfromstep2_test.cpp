@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 
 using namespace gx;
@@ -72,12 +73,14 @@ TEST_F(ImportFromStep2, TheTemplatesRowsComeInFromStepTwoOfASealedProjectAndLeav
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     openAnswer = project;
-    trigger("OpenProjectACT");
+    ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>(QStringLiteral("btnFichier"))));
+    ASSERT_TRUE(clickActionAsPerson(window.get(), action("OpenProjectACT")));
     ASSERT_TRUE(window->document());
     ASSERT_TRUE(document().project().IsSealed());
     window->setInventoryFileChooser(
         [this](int request) { return request == int(Request::OpenInventory) ? chosen : QString(); });
 
+    window->updateActions(); // what the next idle moment does
     ASSERT_TRUE(clickActionAsPerson(window.get(), action("actEtape2")));
     window->updateActions();
     // Shown and enabled wherever "Ajouter" is.
