@@ -83,7 +83,8 @@ const CommandHelp CommandHelps[] = {
      "      --empreinte=CODE      empreinte à vérifier (16 chiffres hexadécimaux ; la casse,\n"
      "                            les espaces et les tirets ne comptent pas)\n"
      "      --json                écrit le verdict en JSON\n"},
-    {"inventory", "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json] [--refused FICHIER] [--force]",
+    {"inventory",
+     "PROJET INVENTAIRE -o SORTIE [--sheet FEUILLE] [--dry-run] [--json] [--refused FICHIER] [--force]",
      "ajoute au projet les lignes valides d'un inventaire (CSV, .xlsx ou .ods)",
      "Lit l'inventaire INVENTAIRE (CSV séparé par des virgules, des points-virgules ou des\n"
      "tabulations, ou classeur .xlsx ou .ods, chaque case telle qu'elle s'affiche), vérifie\n"

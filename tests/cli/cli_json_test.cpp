@@ -217,8 +217,9 @@ TEST(CliCompute, KWhEquivalentsAreDerivedFromTheConsumptionsOrAContradictionIsRe
                consumptions + R"(, "measures": [] } ] })";
     };
     CliFiles files;
-    const CliResult derived = runCli(
-        {QStringLiteral("compute"), files.write(QStringLiteral("ok.json"), document(R"("consRef": [14500000, 1000, 0, 0])"))});
+    const CliResult derived =
+        runCli({QStringLiteral("compute"),
+                files.write(QStringLiteral("ok.json"), document(R"("consRef": [14500000, 1000, 0, 0])"))});
     ASSERT_EQ(derived.exitCode, 0) << derived.err.toStdString();
     const QJsonArray kWh = derived.json()["sites"][0]["consRefKWh"].toArray();
     ASSERT_EQ(kWh.size(), 4);
@@ -231,8 +232,9 @@ TEST(CliCompute, KWhEquivalentsAreDerivedFromTheConsumptionsOrAContradictionIsRe
         const char *message;
     };
     for (const Refused &c :
-         {Refused{R"("consRef": [999999999, 999999999, 999999999, 999999999])",
-                  "sites[0].consRef[1] : bâtiment 1 : l'équivalent en kWh de la consommation 999999999 dépasse"},
+         {Refused{
+              R"("consRef": [999999999, 999999999, 999999999, 999999999])",
+              "sites[0].consRef[1] : bâtiment 1 : l'équivalent en kWh de la consommation 999999999 dépasse"},
           Refused{R"("consRef": [14500000, 0, 0, 0], "consRefKWh": [0, 0, 0, 0])",
                   "sites[0].consRefKWh[0] : bâtiment 1 : 0 kWh ne correspond pas à la consommation de "
                   "référence 14500000 (équivalent : 14500000 kWh)"}}) {

@@ -70,11 +70,7 @@ const OutputCase OutputCases[] = {
      "c'est un dossier",
      ""},
     {"import_over_a_folder", {"import", "@/in.json", "-o", "@/dossier.gxorn"}, 1, "c'est un dossier", ""},
-    {"import_to_a_device",
-     {"import", "@/in.json", "-o", "@/nul"},
-     2,
-     "s'écrit dans un fichier .gxorn",
-     ""},
+    {"import_to_a_device", {"import", "@/in.json", "-o", "@/nul"}, 2, "s'écrit dans un fichier .gxorn", ""},
     {"export_through_a_device", {"export", "@/p.gxorn", "-o", "@/nul"}, 0, "", ""},
 };
 
@@ -145,7 +141,9 @@ const CatalogueCase CatalogueCases[] = {
      {"compute", "@/in.json", "-o", "@/bin/../bin/TavData.sdb"},
      "bin/TavData.sdb"},
     {"compute_through_a_link", {"compute", "@/in.json", "-o", "@/lien.sdb"}, "bin/TavData.sdb"},
-    {"inventory", {"inventory", "@/p.gxorn", "@/inventaire.csv", "-o", "@/bin/TavData.sdb"}, "bin/TavData.sdb"},
+    {"inventory",
+     {"inventory", "@/p.gxorn", "@/inventaire.csv", "-o", "@/bin/TavData.sdb"},
+     "bin/TavData.sdb"},
     {"inventory_template", {"inventory-template", "-o", "@/bin/TavData.sdb"}, "bin/TavData.sdb"},
     {"template_side_file",
      {"--catalogue", "@/cat-colonnes.csv", "inventory-template", "-o", "@/cat.csv"},
@@ -168,7 +166,8 @@ TEST_P(CliOutputCatalogue, NoOutputReplacesTheCatalogue)
     ASSERT_TRUE(QDir(files.path(QString())).mkdir(QStringLiteral("bin")));
     const QString program = copyCliWithCatalogue(files.path(QStringLiteral("bin")));
     ASSERT_TRUE(QFile::copy(cliCatalogue(), files.path(QStringLiteral("cat-colonnes.csv"))));
-    ASSERT_TRUE(QFile::link(files.path(QStringLiteral("bin/TavData.sdb")), files.path(QStringLiteral("lien.sdb"))));
+    ASSERT_TRUE(
+        QFile::link(files.path(QStringLiteral("bin/TavData.sdb")), files.path(QStringLiteral("lien.sdb"))));
     const QString json = files.write(QStringLiteral("in.json"), sampleProjectJson());
     ASSERT_EQ(runCliCopy(program, {QStringLiteral("import"), json, QStringLiteral("-o"),
                                    files.path(QStringLiteral("p.gxorn"))})

@@ -67,7 +67,8 @@ bool TMorvDebugInfo::WriteOutput() const
     for (const QString &line : FUnitList)
         bytes += line.toUtf8() + '\n';
     try {
-        TGxAtomicFileReplace::WriteFile(FFolder + QLatin1String(OutputFileName), bytes, TGxNewFileAccess::Shared);
+        TGxAtomicFileReplace::WriteFile(FFolder + QLatin1String(OutputFileName), bytes,
+                                        TGxNewFileAccess::Shared);
     } catch (const std::exception &) {
         return false;
     }
