@@ -302,6 +302,18 @@ TEST_F(UpdateTest, AReleaseNoNewerThanThisOneIsNeverDownloaded)
         EXPECT_TRUE(downloadsContent().isEmpty());
         EXPECT_TRUE(service->opened.isEmpty());
     }
+    // A description that claims a newer release over an older package: the package's name is
+    // believed too.
+    dialogs->requests.clear();
+    describe(description("9", "0", "0", "0") + lines);
+    ASSERT_TRUE(check());
+    EXPECT_FALSE(app.DoUpdate());
+    ASSERT_EQ(dialogs->requests.size(), 1);
+    EXPECT_EQ(dialogs->requests[0].message,
+              QStringLiteral("La version proposée n'est pas plus récente que la version installée."));
+    EXPECT_TRUE(dialogs->requests[0].content.startsWith(QStringLiteral("Version proposée : 1.0.0.0 ;")))
+        << dialogs->requests[0].content.toStdString();
+    EXPECT_TRUE(downloadsContent().isEmpty());
 }
 
 TEST_F(UpdateTest, NoInstallerIsQuietAFailedDownloadIsTold)
