@@ -176,6 +176,21 @@ QString installerFileName(const QString &address)
     return plainName.match(name).hasMatch() ? name : QString();
 }
 
+// The version a Debian package's file name carries ("gx-orn_1.1.0.0_amd64.deb"), its missing parts
+// 0; unknown when the name carries none.
+TMorvVersion versionInName(const QString &name)
+{
+    static const QRegularExpression debianName(
+        QStringLiteral("^[^_]+_(\\d{1,4})(?:\\.(\\d{1,4}))?(?:\\.(\\d{1,4}))?(?:\\.(\\d{1,4}))?(?:[-+~][^_]*)"
+                       "?_[^_]+\\.deb$"));
+    TMorvVersion version;
+    const QRegularExpressionMatch match = debianName.match(name);
+    if (match.hasMatch())
+        version.SetVersion(match.captured(1).toUShort(), match.captured(2).toUShort(),
+                           match.captured(3).toUShort(), match.captured(4).toUShort());
+    return version;
+}
+
 QString releaseValue(const QStringList &lines, const QString &key)
 {
     QString value;
@@ -206,11 +221,14 @@ bool TMorvApplication::DoUpdate()
     }
     // A release no newer than this program is never fetched: an old release, however well signed,
     // would bring back what later ones mended. A version the description does not give counts as
-    // not newer.
-    if (!FVersionsInfo.IsOutOfDate()) {
+    // not newer; the package's name, when it carries a version, must be newer too (an old signed
+    // package under a description that claims a newer one).
+    const TMorvVersion named = versionInName(name);
+    const bool nameIsOlder = !named.IsUnknown() && !IsOutOfDate(FVersionsInfo.Application().DeltaWith(named));
+    if (!FVersionsInfo.IsOutOfDate() || nameIsOlder) {
         ShowDialogError(QString::fromUtf8(UpdateNotNewerMessage), QString(),
                         QStringLiteral("Version proposée : %1 ; version installée : %2.")
-                            .arg(FVersionsInfo.CurrentRelease().VersionNoMMRB(),
+                            .arg((nameIsOlder ? named : FVersionsInfo.CurrentRelease()).VersionNoMMRB(),
                                  FVersionsInfo.Application().VersionNoMMRB()));
         return false;
     }

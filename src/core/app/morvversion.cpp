@@ -48,6 +48,19 @@ void TMorvVersion::SetFromVersionInfo(const QStringList &nameValueLines)
                part("VERSION_INFO_BUILD"));
 }
 
+bool IsOutOfDate(TMorvVersionDelta delta)
+{
+    switch (delta) {
+    case TMorvVersionDelta::mvdMajorOutOfDate:
+    case TMorvVersionDelta::mvdMinorOutOfDate:
+    case TMorvVersionDelta::mvdReleaseOutOfDate:
+    case TMorvVersionDelta::mvdBuildOutOfDate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TMorvVersionDelta TMorvVersion::DeltaWith(const TMorvVersion &other) const
 {
     if (IsUnknown() || other.IsUnknown())

@@ -17,6 +17,9 @@ enum class TMorvVersionDelta {
     mvdMoreRecent
 };
 
+// True for the four out-of-date results only.
+bool IsOutOfDate(TMorvVersionDelta delta);
+
 // A four-part program version. 65535 in all four parts means unknown, the state after construction.
 class TMorvVersion
 {

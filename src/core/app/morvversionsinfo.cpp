@@ -5,15 +5,7 @@ namespace gx
 
 bool TMorvVersionsInfo::IsOutOfDate() const
 {
-    switch (FVersionDelta) {
-    case TMorvVersionDelta::mvdMajorOutOfDate:
-    case TMorvVersionDelta::mvdMinorOutOfDate:
-    case TMorvVersionDelta::mvdReleaseOutOfDate:
-    case TMorvVersionDelta::mvdBuildOutOfDate:
-        return true;
-    default:
-        return false;
-    }
+    return gx::IsOutOfDate(FVersionDelta);
 }
 
 bool TMorvVersionsInfo::IsCurrent() const

@@ -153,6 +153,29 @@ TEST_F(RecoveryTest, UnwritableFolderIsToldOnceInTheStatusBarAndTheProjectStaysA
     EXPECT_TRUE(document().isModified());
 }
 
+// An empty or garbled lock beside the project is nobody's: the project opens for writing at once,
+// without "déjà ouvert dans un autre exemplaire".
+TEST_F(RecoveryTest, AnEmptyOrGarbledLockIsTakenOver)
+{
+    const QString path = savedProject("verrou.gxorn");
+    for (const QByteArray &content : {QByteArray(), QByteArray("n'importe quoi\n\x01")}) {
+        QFile lock(TGxProjectLock::LockPathOf(path));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(content);
+        lock.close();
+        dialogs().requests.clear();
+        ASSERT_TRUE(window->OpenProjectFile(path));
+        EXPECT_TRUE(dialogs().requests.isEmpty())
+            << dialogs().messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(document().isReadOnly());
+        EXPECT_TRUE(document().setNoDossier(QStringLiteral("PRIS-1")));
+        EXPECT_TRUE(document().isModified());
+        dialogs().answers = {mrNo}; // the change is given up on closing
+        trigger("mnuFermer1");
+        EXPECT_EQ(window->document(), nullptr);
+    }
+}
+
 TEST_F(RecoveryTest, LockedProjectOpensReadOnlyOrNotAtAll)
 {
     const QString path = savedProject("partage.gxorn");

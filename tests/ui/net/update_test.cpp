@@ -281,24 +281,39 @@ INSTANTIATE_TEST_SUITE_P(Installers, InstallerTest,
 TEST_F(UpdateTest, AReleaseNoNewerThanThisOneIsNeverDownloaded)
 {
     const QByteArray installer = QByteArray("!<arch>\ndebian-binary ") + QByteArray(1000, 'x');
-    server.serve("/pub/gx-orn_1.0.0.0_amd64.deb", installer);
-    server.serve("/pub/gx-orn_1.0.0.0_amd64.deb.sig", key.sign(installer));
+    const auto offer = [&](const QString &path) {
+        server.serve(path, installer);
+        server.serve(path + ".sig", key.sign(installer));
+        return "\nURL_INSTALLER=" + server.url(path).toUtf8() +
+               "\nINSTALLER_SIZE=" + QByteArray::number(installer.size()) + "\n";
+    };
     const TMorvVersion running = app.VersionsInfo().Application();
-    const QByteArray lines = "\nURL_INSTALLER=" + server.url("/pub/gx-orn_1.0.0.0_amd64.deb").toUtf8() +
-                             "\nINSTALLER_SIZE=" + QByteArray::number(installer.size()) + "\n";
-    for (const QByteArray &version :
-         {description("1", "0", "0", "0"), description(QByteArray::number(running.MajorNo).constData(),
-                                                       QByteArray::number(running.MinorNo).constData(),
-                                                       QByteArray::number(running.ReleaseNo).constData(),
-                                                       QByteArray::number(running.BuildNo).constData())}) {
+    const QByteArray thisOne = description(
+        QByteArray::number(running.MajorNo).constData(), QByteArray::number(running.MinorNo).constData(),
+        QByteArray::number(running.ReleaseNo).constData(), QByteArray::number(running.BuildNo).constData());
+    const QByteArray runningText = running.VersionNoMMRB().toUtf8();
+    struct Offer {
+        QByteArray description;
+        QString installer;
+        const char *offered; // the version the message names
+    };
+    // The description's version, with a package name that carries none; then a description that
+    // claims a newer release over a package whose name says it is older.
+    for (const Offer &c :
+         {Offer{description("1", "0", "0", "0"), "/pub/ancienne.deb", "1.0.0.0"},
+          Offer{thisOne, "/pub/meme.deb", runningText.constData()},
+          Offer{description("9", "0", "0", "0"), "/pub/gx-orn_1.0.0.0_amd64.deb", "1.0.0.0"}}) {
         dialogs->requests.clear();
-        describe(version + lines);
+        describe(c.description + offer(c.installer));
         ASSERT_TRUE(check());
-        EXPECT_FALSE(app.DoUpdate());
+        EXPECT_FALSE(app.DoUpdate()) << c.installer.toStdString();
         ASSERT_EQ(dialogs->requests.size(), 1);
         EXPECT_EQ(dialogs->requests[0].type, TMorvDlgType::Error);
         EXPECT_EQ(dialogs->requests[0].message,
                   QStringLiteral("La version proposée n'est pas plus récente que la version installée."));
+        EXPECT_TRUE(dialogs->requests[0].content.startsWith(QStringLiteral("Version proposée : ") +
+                                                            QString::fromUtf8(c.offered) + " ;"))
+            << dialogs->requests[0].content.toStdString();
         EXPECT_TRUE(downloadsContent().isEmpty());
         EXPECT_TRUE(service->opened.isEmpty());
     }
