@@ -5,10 +5,12 @@
 #include "core/file/projectfileschema.h"
 #include "core/project/project.h"
 
-#include <QCryptographicHash>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace gx
@@ -17,58 +19,80 @@ namespace gx
 namespace
 {
 
-// Fields of one line, each closed by ';'. A text is written as its length in UTF-8 bytes, ':' and
-// the bytes, so that no text can pass for another field. The texts and whole numbers are those a
-// project file keeps (texts cut to the file's bounds, quantities and consumptions truncated), so
-// that a project saved and read again gives the same form.
-class CanonicalLine
+// The fields of the canonical form, each one self-delimiting so that no sequence of fields can
+// pass for another: whole numbers as zigzag variable-length integers, other numbers as their IEEE
+// bits, texts as their length and UTF-16 units. The form is compact (a report of thousands of
+// measures hashes it in a fraction of a millisecond) and never depends on the locale. Texts and
+// whole numbers are those a project file keeps (texts cut to the file's bounds, quantities and
+// consumptions truncated), so that a project saved and read again gives the same form.
+class CanonicalWriter
 {
 public:
-    CanonicalLine &text(const QString &value, int bound)
+    explicit CanonicalWriter(std::string &out) : m_out(out) {}
+
+    CanonicalWriter &integer(qint64 value)
     {
-        const QByteArray utf8 = CutToBound(value, bound).toUtf8();
-        m_line += QByteArray::number(utf8.size());
-        m_line += ':';
-        m_line += utf8;
-        m_line += ';';
+        quint64 zigzag = (quint64(value) << 1) ^ quint64(value >> 63);
+        while (zigzag >= 0x80) {
+            m_out.push_back(char(zigzag | 0x80));
+            zigzag >>= 7;
+        }
+        m_out.push_back(char(zigzag));
         return *this;
     }
-    CanonicalLine &integer(qint64 value)
+    CanonicalWriter &real(double value)
     {
-        m_line += QByteArray::number(value);
-        m_line += ';';
-        return *this;
-    }
-    CanonicalLine &whole(double value)
-    {
-        // As the file stores it: truncated toward zero, out-of-range values (which no file holds)
-        // written as they are.
-        if (std::isfinite(value) && std::fabs(value) < LargestStoredWhole)
+        // A whole value (0 and -0 alike) as a whole number, anything else by its bits.
+        if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15) {
+            m_out.push_back('i');
             return integer(static_cast<qint64>(value));
-        return real(value);
-    }
-    CanonicalLine &real(double value)
-    {
-        // Shortest text that reads back as the same double, never the locale's.
-        m_line += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-        m_line += ';';
+        }
+        quint64 bits = 0x7ff8000000000000ULL; // every NaN alike
+        if (!std::isnan(value))
+            std::memcpy(&bits, &value, sizeof bits);
+        m_out.push_back('d');
+        for (int i = 0; i < 8; ++i)
+            m_out.push_back(char(bits >> (8 * i)));
         return *this;
     }
-    CanonicalLine &flag(bool value) { return integer(value ? 1 : 0); }
-    QByteArray take()
+    CanonicalWriter &whole(double value)
     {
-        m_line += '\n';
-        return std::move(m_line);
+        // As the file stores it: truncated toward zero; out-of-range values (which no file holds)
+        // as they are.
+        return real(std::isfinite(value) && std::fabs(value) < LargestStoredWhole ? std::trunc(value)
+                                                                                  : value);
+    }
+    CanonicalWriter &flag(bool value)
+    {
+        m_out.push_back(char(value ? 1 : 0));
+        return *this;
+    }
+    CanonicalWriter &text(const QString &value, int bound)
+    {
+        // Each UTF-16 unit as a variable-length integer: one byte for the ASCII of most texts.
+        if (value.size() > bound)
+            return text(CutToBound(value, bound), bound);
+        integer(value.size());
+        for (const QChar c : value) {
+            const char16_t unit = c.unicode();
+            if (unit < 0x80) {
+                m_out.push_back(char(unit));
+            } else {
+                m_out.push_back(char(0x80 | (unit & 0x7f)));
+                m_out.push_back(char(unit >> 7));
+            }
+        }
+        return *this;
     }
 
 private:
-    QByteArray m_line;
+    std::string &m_out;
 };
 
-QByteArray measureLine(const TGxTavMesureImplantee &m)
+void appendMeasure(std::string &out, const TGxTavMesureImplantee &m)
 {
-    CanonicalLine line;
-    line.integer(m.MesureInfo ? m.MesureInfo->ID : 0)
+    CanonicalWriter w(out);
+    w.integer(m.MesureInfo ? m.MesureInfo->ID : 0)
         .real(m.SaisiValeur)
         .integer(m.SaisiChoix ? m.SaisiChoix->ID() : 0)
         .whole(m.Quantite)
@@ -84,14 +108,13 @@ QByteArray measureLine(const TGxTavMesureImplantee &m)
     const TGxTavTypeEnergieUnit entered =
         m.ModeSaisiConsBrut ? TGxTavTypeEnergieUnit::tavteuEnergy : TGxTavTypeEnergieUnit::tavteukWh;
     for (TGxTavTypeEnergie energy : EnergyKinds)
-        line.whole(m.GetConsommation(energy, entered));
-    return QByteArray("M;") + line.take();
+        w.whole(m.GetConsommation(energy, entered));
 }
 
-void appendSite(QByteArray &form, const TGxTavSite &site)
+void appendSite(std::string &form, std::string &scratch, const TGxTavSite &site)
 {
-    CanonicalLine line;
-    line.integer(site.No)
+    CanonicalWriter w(form);
+    w.integer(site.No)
         .text(site.Name, TGxTavTextBounds::SiteText)
         .text(site.Address, TGxTavTextBounds::SiteText)
         .text(site.City, TGxTavTextBounds::SiteText)
@@ -101,22 +124,37 @@ void appendSite(QByteArray &form, const TGxTavSite &site)
         .integer(int(site.Source))
         .real(site.Area);
     for (TGxTavTypeEnergie energy : EnergyKinds)
-        line.integer(site.GetConsRef(energy)).integer(site.GetConsRefkWh(energy));
+        w.integer(site.GetConsRef(energy)).integer(site.GetConsRefkWh(energy));
     // The support fields and the bonification: the items chosen and the $/kWh they give.
-    line.real(site.AppuiKWhBase).real(site.AppuiKWhBonis());
-    for (const int item : site.SelectedGridItems())
-        line.integer(item);
-    form += "B;";
-    form += line.take();
-    // Sorted by their own line: the list's order among measures of one catalogue measure follows
-    // their identities, which are new at every reading.
-    std::vector<QByteArray> measures;
-    measures.reserve(site.MesureImplantee().Count());
-    for (const TGxTavMesureImplantee *m : site.MesureImplantee().Values())
-        measures.push_back(measureLine(*m));
-    std::sort(measures.begin(), measures.end());
-    for (const QByteArray &m : measures)
-        form += m;
+    w.real(site.AppuiKWhBase).real(site.AppuiKWhBonis());
+    const std::vector<int> items = site.SelectedGridItems();
+    w.integer(qint64(items.size()));
+    for (const int item : items)
+        w.integer(item);
+
+    // The measures sorted by their own bytes: the list's order among measures of one catalogue
+    // measure follows their identities, which are new at every reading. Written one after another
+    // into one buffer, then sorted as spans of it.
+    struct Span {
+        std::size_t from;
+        std::size_t size;
+    };
+    scratch.clear();
+    std::vector<Span> spans;
+    spans.reserve(site.MesureImplantee().Count());
+    for (const TGxTavMesureImplantee *m : site.MesureImplantee().Values()) {
+        const std::size_t from = scratch.size();
+        appendMeasure(scratch, *m);
+        spans.push_back({from, scratch.size() - from});
+    }
+    const char *bytes = scratch.data();
+    std::sort(spans.begin(), spans.end(), [bytes](const Span &a, const Span &b) {
+        const int c = std::memcmp(bytes + a.from, bytes + b.from, std::min(a.size, b.size));
+        return c != 0 ? c < 0 : a.size < b.size;
+    });
+    w.integer(qint64(spans.size()));
+    for (const Span &span : spans)
+        form.append(bytes + span.from, span.size);
 }
 
 } // namespace
@@ -126,25 +164,47 @@ QString FingerprintCatalogueVersion()
     return QLatin1String(ReferenceTagProgram) + QLatin1Char(' ') + QLatin1String(ReferenceTagVersion);
 }
 
-QByteArray ProjectCanonicalForm(const TGxTavProject &project)
+namespace
 {
-    QByteArray form("gx-orn-empreinte;1\n");
-    CanonicalLine head;
-    head.text(FingerprintCatalogueVersion(), TGxTavTextBounds::Tag)
+
+std::string CanonicalForm(const TGxTavProject &project)
+{
+    // Sized once for the usual few dozen bytes a measure: a large project's form is grown in one
+    // allocation rather than many.
+    std::size_t measures = 0;
+    for (const auto &site : project.Sites())
+        measures += std::size_t(site->MesureImplantee().Count());
+    std::string form("gx-orn-empreinte 2\n");
+    form.reserve(256 + 64 * measures);
+    CanonicalWriter w(form);
+    w.text(FingerprintCatalogueVersion(), TGxTavTextBounds::Tag)
         .text(project.NoDossier(), TGxTavTextBounds::NoDossier)
         .integer(int(project.GxProg()))
-        .flag(project.IsConfirmedByUser());
-    form += "P;";
-    form += head.take();
+        .flag(project.IsConfirmedByUser())
+        .integer(qint64(project.Sites().size()));
+    std::string scratch;
+    scratch.reserve(4096);
     for (const auto &site : project.Sites())
-        appendSite(form, *site);
+        appendSite(form, scratch, *site);
     return form;
+}
+
+} // namespace
+
+QByteArray ProjectCanonicalForm(const TGxTavProject &project)
+{
+    const std::string form = CanonicalForm(project);
+    return QByteArray(form.data(), qsizetype(form.size()));
 }
 
 QString ProjectFingerprint(const TGxTavProject &project)
 {
-    const QByteArray digest =
-        QCryptographicHash::hash(ProjectCanonicalForm(project), QCryptographicHash::Sha256);
+    // OpenSSL's SHA-256, which the core links already: several times faster than Qt's own on the
+    // form of a large project, and the report of thousands of measures computes it every time.
+    const std::string form = CanonicalForm(project);
+    QByteArray digest(SHA256_DIGEST_LENGTH, Qt::Uninitialized);
+    SHA256(reinterpret_cast<const unsigned char *>(form.data()), form.size(),
+           reinterpret_cast<unsigned char *>(digest.data()));
     const QString hex = QString::fromLatin1(digest.left(8).toHex().toUpper());
     return hex.mid(0, 4) + QLatin1Char('-') + hex.mid(4, 4) + QLatin1Char('-') + hex.mid(8, 4) +
            QLatin1Char('-') + hex.mid(12, 4);

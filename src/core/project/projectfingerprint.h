@@ -17,8 +17,8 @@ class TGxTavProject;
 // give the same one. Results are left out (they follow from the inputs and the catalogue), and so are
 // what a person never types: the measures' identities, the order they come in, the file's name.
 
-// The canonical form that is hashed: one line per item, every text length-prefixed, numbers written
-// without the locale, measures of a building sorted by their own line.
+// The canonical form that is hashed (bytes, not text): each field self-delimiting, numbers without
+// the locale, the measures of a building sorted by their own bytes.
 QByteArray ProjectCanonicalForm(const TGxTavProject &project);
 
 // "XXXX-XXXX-XXXX-XXXX": the first 64 bits of the SHA-256 of the canonical form, in upper-case

@@ -182,32 +182,46 @@ struct LineSpan {
     qsizetype last;
 };
 
-bool printsBefore(const QStringList &lines, const LineSpan &a, const LineSpan &b)
+// Whether measure a prints before measure b: their lines compared in turn, the first from `skip`
+// on (the part the whole run shares: its description).
+bool printsBefore(const QStringList &lines, const LineSpan &a, const LineSpan &b, qsizetype skip)
 {
-    return std::lexicographical_compare(lines.begin() + a.first, lines.begin() + a.last,
-                                        lines.begin() + b.first, lines.begin() + b.last);
+    const int first =
+        QStringView(lines.at(a.first)).mid(skip).compare(QStringView(lines.at(b.first)).mid(skip));
+    if (first != 0)
+        return first < 0;
+    return std::lexicographical_compare(lines.begin() + a.first + 1, lines.begin() + a.last,
+                                        lines.begin() + b.first + 1, lines.begin() + b.last);
 }
 
 // Measures of one catalogue measure come out of the building's list in no particular order (their
 // identities are made anew at every reading), so two printouts of one file would differ. Each run of
 // them is put in the order of what they print, which depends on their content only. `spans` are the
 // run's measures in the document, one rule line apart.
-void orderRunByContent(QStringList &lines, const std::vector<LineSpan> &spans, const QString &rule)
+void orderRunByContent(QStringList &lines, const std::vector<LineSpan> &spans, const QString &rule,
+                       qsizetype skip)
 {
     if (spans.size() < 2)
         return;
+    // Measures equal under the comparison print the same lines: their order does not show.
     std::vector<LineSpan> sorted = spans;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&lines](const LineSpan &a, const LineSpan &b) { return printsBefore(lines, a, b); });
-    QStringList ordered;
-    ordered.reserve(spans.back().last - spans.front().first);
+    std::sort(sorted.begin(), sorted.end(), [&lines, skip](const LineSpan &a, const LineSpan &b) {
+        return printsBefore(lines, a, b, skip);
+    });
+    const bool inOrder = std::equal(sorted.begin(), sorted.end(), spans.begin(),
+                                    [](const LineSpan &a, const LineSpan &b) { return a.first == b.first; });
+    if (inOrder)
+        return;
+    // The lines are moved, not copied: a run of a large building holds thousands of them.
+    std::vector<QString> ordered;
+    ordered.reserve(std::size_t(spans.back().last - spans.front().first));
     for (const LineSpan &span : sorted) {
-        if (!ordered.isEmpty())
-            ordered << rule;
+        if (!ordered.empty())
+            ordered.push_back(rule);
         for (qsizetype i = span.first; i < span.last; ++i)
-            ordered << lines.at(i);
+            ordered.push_back(std::move(lines[i]));
     }
-    std::copy(ordered.begin(), ordered.end(), lines.begin() + spans.front().first);
+    std::move(ordered.begin(), ordered.end(), lines.begin() + spans.front().first);
 }
 
 } // namespace
@@ -219,11 +233,15 @@ void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site)
     static const QString rule = QStringLiteral("<tr><td colspan=\"2\"><hr /></td></tr>");
     std::vector<LineSpan> run;
     const TGxTavMesureInfo *runInfo = nullptr;
+    // What the first lines of a run share: "<tr><td>" and the description, but for Autre measures,
+    // each described by its own text.
+    qsizetype shared = 0;
     for (const TGxTavMesureImplantee *m : site.MesureImplantee().GetEnumerator()) {
         if (m->MesureInfo != runInfo) {
-            orderRunByContent(w.lines, run, rule);
+            orderRunByContent(w.lines, run, rule, shared);
             run.clear();
             runInfo = m->MesureInfo;
+            shared = 0;
         }
         if (w.firstMeasureWritten)
             w.add(rule);
@@ -232,6 +250,8 @@ void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site)
         // row(cell(description) + cell(value, "GrilleDetailDroite")), written in one piece.
         w.line += u"<tr><td>";
         appendEscapedDescription(w, *m, w.line);
+        if (m->MesureInfo->SaisiInfo.TypeSaisie() != Saisie::Autre)
+            shared = w.line.size();
         w.line += u"</td><td class=\"GrilleDetailDroite\">";
         appendMeasureValue(w, *m, w.line);
         w.line += u"</td></tr>";
@@ -239,7 +259,7 @@ void addMeasureRowsSaisie(ReportWriter &w, const TGxTavSite &site)
         addParticulars(w, *m);
         run.push_back({first, w.lines.size()});
     }
-    orderRunByContent(w.lines, run, rule);
+    orderRunByContent(w.lines, run, rule, shared);
 }
 
 QStringList groupIdenticalDescriptions(const QStringList &descriptions)
@@ -282,7 +302,10 @@ void addMeasureRowsSynthese(ReportWriter &w, const TGxTavSite &site)
     QStringList descriptions;
     const TGxTavMesureInfo *runInfo = nullptr;
     qsizetype runStart = 0;
-    auto orderRun = [&descriptions, &runStart] {
+    auto orderRun = [&descriptions, &runStart, &runInfo] {
+        // The others' description is their catalogue measure's, the same for the whole run.
+        if (descriptions.size() - runStart < 2 || runInfo->SaisiInfo.TypeSaisie() != Saisie::Autre)
+            return;
         std::stable_sort(descriptions.begin() + runStart, descriptions.end(),
                          [](const QString &a, const QString &b) {
                              const int folded = a.compare(b, Qt::CaseInsensitive);
