@@ -129,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Cli, CliOutput, ::testing::ValuesIn(OutputCases),
 // it: no output replaces it, by any name, nor the explanation file the CSV template writes beside it.
 struct CatalogueCase {
     const char *name;
-    // "@" stands for the scratch folder: bin/ holds a copy of the tool and its TavData.sdb, lien.sdb
-    // a link to it, cat-colonnes.csv a second catalogue that the last case names with --catalogue.
+    // "@" stands for the scratch folder: bin/ holds a copy of the tool and its TavData.sdb; lien.sdb,
+    // lien.gxorn and lien.csv are links to it under the names the commands' outputs must carry;
+    // cat-colonnes.csv is a second catalogue that the last case names with --catalogue.
     QStringList arguments;
     const char *catalogue; // the catalogue that must stay whole
 };
@@ -141,10 +142,8 @@ const CatalogueCase CatalogueCases[] = {
      {"compute", "@/in.json", "-o", "@/bin/../bin/TavData.sdb"},
      "bin/TavData.sdb"},
     {"compute_through_a_link", {"compute", "@/in.json", "-o", "@/lien.sdb"}, "bin/TavData.sdb"},
-    {"inventory",
-     {"inventory", "@/p.gxorn", "@/inventaire.csv", "-o", "@/bin/TavData.sdb"},
-     "bin/TavData.sdb"},
-    {"inventory_template", {"inventory-template", "-o", "@/bin/TavData.sdb"}, "bin/TavData.sdb"},
+    {"inventory", {"inventory", "@/p.gxorn", "@/inventaire.csv", "-o", "@/lien.gxorn"}, "bin/TavData.sdb"},
+    {"inventory_template", {"inventory-template", "-o", "@/lien.csv"}, "bin/TavData.sdb"},
     {"template_side_file",
      {"--catalogue", "@/cat-colonnes.csv", "inventory-template", "-o", "@/cat.csv"},
      "cat-colonnes.csv"},
@@ -166,8 +165,9 @@ TEST_P(CliOutputCatalogue, NoOutputReplacesTheCatalogue)
     ASSERT_TRUE(QDir(files.path(QString())).mkdir(QStringLiteral("bin")));
     const QString program = copyCliWithCatalogue(files.path(QStringLiteral("bin")));
     ASSERT_TRUE(QFile::copy(cliCatalogue(), files.path(QStringLiteral("cat-colonnes.csv"))));
-    ASSERT_TRUE(
-        QFile::link(files.path(QStringLiteral("bin/TavData.sdb")), files.path(QStringLiteral("lien.sdb"))));
+    for (const char *link : {"lien.sdb", "lien.gxorn", "lien.csv"})
+        ASSERT_TRUE(QFile::link(files.path(QStringLiteral("bin/TavData.sdb")),
+                                files.path(QString::fromLatin1(link))));
     const QString json = files.write(QStringLiteral("in.json"), sampleProjectJson());
     ASSERT_EQ(runCliCopy(program, {QStringLiteral("import"), json, QStringLiteral("-o"),
                                    files.path(QStringLiteral("p.gxorn"))})
