@@ -62,7 +62,7 @@ std::pair<int, int> countsOf(const QString &copyPath, const QByteArray &key)
     }
 }
 
-[[noreturn]] void fail(const QString &message)
+[[noreturn]] void refuseVersion(const QString &message)
 {
     throw std::runtime_error(message.toStdString());
 }
@@ -139,7 +139,7 @@ void TGxProjectVersions::KeepCurrentFile(const QByteArray &key, const TGxVersion
     if (rule.KeepsNone() || !current.isFile())
         return;
     if (!QDir().mkpath(m_folder))
-        fail(QStringLiteral("le dossier %1 ne peut pas être créé").arg(m_folder));
+        refuseVersion(QStringLiteral("le dossier %1 ne peut pas être créé").arg(m_folder));
     // The copies hold a person's data: the folders are theirs alone.
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     QFile::setPermissions(QFileInfo(m_folder).absolutePath(), ownerOnly);
@@ -154,13 +154,13 @@ void TGxProjectVersions::KeepCurrentFile(const QByteArray &key, const TGxVersion
 
     QFile source(m_projectPath);
     if (!source.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("le fichier %1 ne peut pas être lu").arg(m_projectPath));
+        refuseVersion(QStringLiteral("le fichier %1 ne peut pas être lu").arg(m_projectPath));
     {
         TGxAtomicFileReplace copy(copyPath, TGxNewFileAccess::OwnerOnly);
         while (!source.atEnd()) {
             const QByteArray chunk = source.read(1 << 20);
             if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
-                fail(QStringLiteral("le fichier %1 ne peut pas être lu").arg(m_projectPath));
+                refuseVersion(QStringLiteral("le fichier %1 ne peut pas être lu").arg(m_projectPath));
             copy.Write(chunk);
         }
         copy.Commit();
