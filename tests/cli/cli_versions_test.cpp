@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,9 @@ TEST(CliVersions, EachImportKeepsTheReplacedFileListedAndRestoredByNumber)
     ASSERT_EQ(lines.size(), 3) << text.out.toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("N°  Enregistré le"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" 1  "))) << lines[1].toStdString();
+    // Each import replaced a file it never read: the list counts its buildings and measures.
+    EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral("  +1  +2  "))))
+        << lines[1].toStdString();
 
     const CliResult json = runCli({QStringLiteral("versions"), project, QStringLiteral("--json")});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
