@@ -1,5 +1,5 @@
 // The previous versions a save keeps, listed and written out by the command line; a project that a
-// window has open is not replaced without --force.
+// window has open is not replaced without --force; the options these commands share with others.
 #include "clirunner.h"
 
 #include "core/file/projectlock.h"
@@ -124,6 +124,32 @@ TEST_P(CliVersionsUsage, IsAUsageError)
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliVersionsUsage, ::testing::ValuesIn(UsageCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// --json given to a command that has no JSON output: the message names the commands that have one,
+// and each of them takes the option.
+TEST(CliJsonOption, ItsUsageErrorNamesEachCommandThatTakesIt)
+{
+    CliFiles files;
+    const QString project = files.path(QStringLiteral("p.gxorn"));
+    const QString message =
+        QStringLiteral("l'option --json est propre aux commandes check, inventory et versions");
+    for (const QStringList &command :
+         QList<QStringList>{{QStringLiteral("export"), project}, {QStringLiteral("info")}}) {
+        const CliResult refused = runCli(command + QStringList{QStringLiteral("--json")});
+        EXPECT_EQ(refused.exitCode, 2) << command.first().toStdString();
+        EXPECT_TRUE(refused.err.contains(message)) << refused.err.toStdString();
+    }
+    // Whatever these commands say of a project that is not there, it is not that usage error.
+    const QString inventory = files.write(QStringLiteral("inventaire.csv"), "Bâtiment,Mesure\n");
+    for (const QStringList &command :
+         QList<QStringList>{{QStringLiteral("check"), project},
+                            {QStringLiteral("inventory"), project, inventory, QStringLiteral("--dry-run")},
+                            {QStringLiteral("versions"), project}}) {
+        const CliResult run = runCli(command + QStringList{QStringLiteral("--json")});
+        EXPECT_NE(run.exitCode, 2) << command.first().toStdString() << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("--json"))) << run.err.toStdString();
+    }
+}
 
 // The lock a window holds on its project, held here by the test's own process.
 TEST(CliProjectLock, AProjectAWindowHasOpenIsReplacedOnlyWithForce)
