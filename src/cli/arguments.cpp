@@ -42,6 +42,21 @@ const CommandRule *findCommand(const QString &name)
     return nullptr;
 }
 
+// "à la commande check", "aux commandes check, inventory et versions": the commands of the table
+// that accept an option, as its usage error names them, so that the message follows the table.
+QString commandsAccepting(bool CommandRule::*option)
+{
+    QStringList names;
+    for (const CommandRule &rule : Commands)
+        if (rule.*option)
+            names << QString::fromLatin1(rule.name);
+    if (names.size() == 1)
+        return QStringLiteral("à la commande ") + names.first();
+    const QString last = names.takeLast();
+    return QStringLiteral("aux commandes ") + names.join(QStringLiteral(", ")) + QStringLiteral(" et ") +
+           last;
+}
+
 // Reads the value of an option given as "--name value" or "--name=value".
 QString optionValue(const QStringList &arguments, int &i, const QString &name, const QString &inlineValue)
 {
@@ -132,7 +147,8 @@ void checkCommand(const CliArguments &a, const CommandRule &rule)
     if ((!a.kind.isEmpty() || a.analyse) && !rule.reportOptions)
         throw UsageError(QStringLiteral("les options --kind et --analyse sont propres à la commande report"));
     if (a.json && !rule.jsonOption)
-        throw UsageError(QStringLiteral("l'option --json est propre à la commande check"));
+        throw UsageError(QStringLiteral("l'option --json est propre ") +
+                         commandsAccepting(&CommandRule::jsonOption));
     if (a.command == QLatin1String("import") ||
         (a.command == QLatin1String("inventory") && !a.output.isEmpty()))
         checkProjectOutput(a);

@@ -5,6 +5,7 @@
 #include "cli/lockcheck.h"
 
 #include "core/file/atomicfilereplace.h"
+#include "core/file/projectfile.h"
 #include "core/file/projectversions.h"
 
 #include <QFile>
@@ -72,7 +73,11 @@ QByteArray listJson(const QString &project, const std::vector<TGxProjectVersion>
 int runVersions(const CliContext &ctx)
 {
     const QString project = ctx.paths.at(0);
-    const auto versions = TGxProjectVersions(TGxProjectVersions::DefaultRoot(), project).List();
+    const TGxProjectVersions kept(TGxProjectVersions::DefaultRoot(), project);
+    // Only a list shows the counts: a version whose save did not know them is counted for it.
+    const auto versions = ctx.args.restore == 0
+                              ? kept.ListCounted(TGxTavProjectFile::FileKey(ctx.projectContext))
+                              : kept.List();
     if (ctx.args.restore == 0) {
         const QByteArray out =
             ctx.args.json ? listJson(project, versions) : listText(versions, ctx.projectContext.locale);

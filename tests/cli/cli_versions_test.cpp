@@ -1,5 +1,5 @@
 // The previous versions a save keeps, listed and written out by the command line; a project that a
-// window has open is not replaced without --force.
+// window has open is not replaced without --force; the options these commands share with others.
 #include "clirunner.h"
 
 #include "core/file/projectlock.h"
@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,9 @@ TEST(CliVersions, EachImportKeepsTheReplacedFileListedAndRestoredByNumber)
     ASSERT_EQ(lines.size(), 3) << text.out.toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("N°  Enregistré le"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" 1  "))) << lines[1].toStdString();
+    // Each import replaced a file it never read: the list counts its buildings and measures.
+    EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral("  +1  +2  "))))
+        << lines[1].toStdString();
 
     const CliResult json = runCli({QStringLiteral("versions"), project, QStringLiteral("--json")});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
@@ -120,6 +124,32 @@ TEST_P(CliVersionsUsage, IsAUsageError)
 
 INSTANTIATE_TEST_SUITE_P(Cli, CliVersionsUsage, ::testing::ValuesIn(UsageCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// --json given to a command that has no JSON output: the message names the commands that have one,
+// and each of them takes the option.
+TEST(CliJsonOption, ItsUsageErrorNamesEachCommandThatTakesIt)
+{
+    CliFiles files;
+    const QString project = files.path(QStringLiteral("p.gxorn"));
+    const QString message =
+        QStringLiteral("l'option --json est propre aux commandes check, inventory et versions");
+    for (const QStringList &command :
+         QList<QStringList>{{QStringLiteral("export"), project}, {QStringLiteral("info")}}) {
+        const CliResult refused = runCli(command + QStringList{QStringLiteral("--json")});
+        EXPECT_EQ(refused.exitCode, 2) << command.first().toStdString();
+        EXPECT_TRUE(refused.err.contains(message)) << refused.err.toStdString();
+    }
+    // Whatever these commands say of a project that is not there, it is not that usage error.
+    const QString inventory = files.write(QStringLiteral("inventaire.csv"), "Bâtiment,Mesure\n");
+    for (const QStringList &command :
+         QList<QStringList>{{QStringLiteral("check"), project},
+                            {QStringLiteral("inventory"), project, inventory, QStringLiteral("--dry-run")},
+                            {QStringLiteral("versions"), project}}) {
+        const CliResult run = runCli(command + QStringList{QStringLiteral("--json")});
+        EXPECT_NE(run.exitCode, 2) << command.first().toStdString() << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("--json"))) << run.err.toStdString();
+    }
+}
 
 // The lock a window holds on its project, held here by the test's own process.
 TEST(CliProjectLock, AProjectAWindowHasOpenIsReplacedOnlyWithForce)

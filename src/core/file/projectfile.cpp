@@ -11,6 +11,7 @@
 #include "core/file/projectfilewriter.h"
 #include "core/file/projectversions.h"
 #include "core/project/project.h"
+#include "core/project/site.h"
 
 #include <QFileInfo>
 
@@ -31,6 +32,15 @@ class NotAProjectFile : public std::runtime_error
 public:
     NotAProjectFile() : std::runtime_error("not a project file") {}
 };
+
+// What a version kept of this file will show without opening it again.
+void rememberFile(const TGxTavProject &project, const QString &path)
+{
+    int measures = 0;
+    for (const auto &site : project.Sites())
+        measures += site->MesureImplantee().Count();
+    TGxProjectVersions::RememberFile(path, static_cast<int>(project.Sites().size()), measures);
+}
 
 bool isCorruption(const db::DbError &error)
 {
@@ -82,6 +92,7 @@ bool TGxTavProjectFile::Save(const QString &path)
         m_project.Sites()[i]->DBID = ids.siteIds[i];
     m_project.Filename = path;
     m_project.ClearModified();
+    rememberFile(m_project, path);
     return true;
 }
 
@@ -94,8 +105,7 @@ void TGxTavProjectFile::keepReplacedVersion(const QString &path) const
     if (root.isEmpty())
         return;
     try {
-        TGxProjectVersions(root, path)
-            .KeepCurrentFile(FileKey(m_project.Context()), TGxProjectVersions::RuleForSaves());
+        TGxProjectVersions(root, path).KeepCurrentFile(TGxProjectVersions::RuleForSaves());
         TGxProjectVersions::FailureIsNews(false);
     } catch (const std::exception &e) {
         if (!TGxProjectVersions::FailureIsNews(true))
@@ -156,6 +166,7 @@ bool TGxTavProjectFile::Load(const QString &path)
         return false;
     m_project.Filename = path;
     m_project.ClearModified();
+    rememberFile(m_project, path);
     return true;
 }
 

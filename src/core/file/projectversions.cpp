@@ -3,6 +3,7 @@
 #include "core/db/database.h"
 #include "core/db/statement.h"
 #include "core/file/atomicfilereplace.h"
+#include "core/file/filefingerprint.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,7 +15,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
 namespace gx
 {
@@ -26,10 +30,19 @@ const QString Extension = QStringLiteral(".gxorn");
 // Milliseconds, so that two saves in the same second keep two versions.
 const QString MomentFormat = QStringLiteral("yyyyMMdd-HHmmsszzz");
 
+using Counts = std::pair<int, int>; // buildings, measures
+
+// A project file as the program last read or wrote it.
+struct KnownFile {
+    TGxFileFingerprint file;
+    Counts counts;
+};
+
 struct Process {
     QString root;
     TGxVersionRetention rule;
     bool failureTold = false;
+    std::map<QString, KnownFile> known; // by the file's full path
 };
 
 Process &process()
@@ -51,7 +64,7 @@ int countRows(db::Database &db, const QString &table)
 
 // Buildings and measures of a copy; -1 each when it is not a project of ours (whatever the save
 // replaces is kept, even a file some other program put there).
-std::pair<int, int> countsOf(const QString &copyPath, const QByteArray &key)
+Counts countsOf(const QString &copyPath, const QByteArray &key)
 {
     try {
         db::Database db(copyPath, db::OpenMode::ReadOnly, key);
@@ -59,6 +72,24 @@ std::pair<int, int> countsOf(const QString &copyPath, const QByteArray &key)
                 countRows(db, QStringLiteral("tblMesureImplantee"))};
     } catch (const std::exception &) {
         return {-1, -1};
+    }
+}
+
+// What the list shows of a copy, beside it. Without counts, the list counts the copy itself.
+void writeInfo(const QString &copyPath, const QString &projectPath, const QDateTime &savedAt,
+               const std::optional<Counts> &counts)
+{
+    QJsonObject info{{QStringLiteral("projet"), projectPath},
+                     {QStringLiteral("enregistre"), savedAt.toString(Qt::ISODateWithMs)}};
+    if (counts) {
+        info.insert(QStringLiteral("batiments"), counts->first);
+        info.insert(QStringLiteral("mesures"), counts->second);
+    }
+    try {
+        TGxAtomicFileReplace::WriteFile(infoPathOf(copyPath), QJsonDocument(info).toJson(),
+                                        TGxNewFileAccess::OwnerOnly);
+    } catch (const std::exception &) {
+        // The copy alone is the version; its description is read again from it when listed.
     }
 }
 
@@ -132,12 +163,19 @@ QString TGxProjectVersions::DefaultRoot()
            QStringLiteral("/versions");
 }
 
-void TGxProjectVersions::KeepCurrentFile(const QByteArray &key, const TGxVersionRetention &rule,
-                                         const QDateTime &now)
+void TGxProjectVersions::KeepCurrentFile(const TGxVersionRetention &rule, const QDateTime &now)
 {
     const QFileInfo current(m_projectPath);
     if (rule.KeepsNone() || !current.isFile())
         return;
+    // The counts the program knew hold for this file only if nobody changed it since.
+    std::optional<Counts> counts;
+    const auto known = process().known.find(m_projectPath);
+    const auto unchanged = [&](const TGxFileFingerprint &then) {
+        return then.ChangeOf(TGxFileFingerprint::Of(m_projectPath)) == TGxFileFingerprint::Change::None;
+    };
+    if (known != process().known.end() && unchanged(known->second.file))
+        counts = known->second.counts;
     if (!QDir().mkpath(m_folder))
         refuseVersion(QStringLiteral("le dossier %1 ne peut pas être créé").arg(m_folder));
     // The copies hold a person's data: the folders are theirs alone.
@@ -165,17 +203,7 @@ void TGxProjectVersions::KeepCurrentFile(const QByteArray &key, const TGxVersion
         }
         copy.Commit();
     }
-    const auto [buildings, measures] = countsOf(copyPath, key);
-    QJsonObject info{{QStringLiteral("projet"), m_projectPath},
-                     {QStringLiteral("enregistre"), savedAt.toString(Qt::ISODateWithMs)},
-                     {QStringLiteral("batiments"), buildings},
-                     {QStringLiteral("mesures"), measures}};
-    try {
-        TGxAtomicFileReplace::WriteFile(infoPathOf(copyPath), QJsonDocument(info).toJson(),
-                                        TGxNewFileAccess::OwnerOnly);
-    } catch (const std::exception &) {
-        // The copy alone is the version; its description is read again from it when listed.
-    }
+    writeInfo(copyPath, m_projectPath, savedAt, counts);
     Prune(rule, now);
 }
 
@@ -201,6 +229,8 @@ std::vector<TGxProjectVersion> TGxProjectVersions::List() const
         }
         if (!version.savedAt.isValid())
             continue; // not one of ours
+        version.counted =
+            info.contains(QStringLiteral("batiments")) && info.contains(QStringLiteral("mesures"));
         version.buildings = info.value(QStringLiteral("batiments")).toInt(-1);
         version.measures = info.value(QStringLiteral("mesures")).toInt(-1);
         versions.push_back(version);
@@ -208,6 +238,19 @@ std::vector<TGxProjectVersion> TGxProjectVersions::List() const
     std::sort(versions.begin(), versions.end(), [](const TGxProjectVersion &a, const TGxProjectVersion &b) {
         return a.savedAt != b.savedAt ? a.savedAt > b.savedAt : a.path > b.path;
     });
+    return versions;
+}
+
+std::vector<TGxProjectVersion> TGxProjectVersions::ListCounted(const QByteArray &key) const
+{
+    std::vector<TGxProjectVersion> versions = List();
+    for (TGxProjectVersion &version : versions) {
+        if (version.counted)
+            continue;
+        std::tie(version.buildings, version.measures) = countsOf(version.path, key);
+        version.counted = true;
+        writeInfo(version.path, m_projectPath, version.savedAt, Counts{version.buildings, version.measures});
+    }
     return versions;
 }
 
@@ -229,7 +272,7 @@ void TGxProjectVersions::Remove(const TGxProjectVersion &version)
 
 void TGxProjectVersions::SetRootForSaves(const QString &root, const TGxVersionRetention &rule)
 {
-    process() = {root, rule, false};
+    process() = {root, rule, false, {}};
 }
 
 QString TGxProjectVersions::RootForSaves()
@@ -242,6 +285,14 @@ bool TGxProjectVersions::FailureIsNews(bool failed)
     const bool news = failed && !process().failureTold;
     process().failureTold = failed;
     return news;
+}
+
+void TGxProjectVersions::RememberFile(const QString &path, int buildings, int measures)
+{
+    if (process().root.isEmpty())
+        return;
+    process().known[QFileInfo(path).absoluteFilePath()] = {TGxFileFingerprint::Of(path),
+                                                           {buildings, measures}};
 }
 
 TGxVersionRetention TGxProjectVersions::RuleForSaves()

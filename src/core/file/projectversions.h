@@ -36,6 +36,9 @@ struct TGxProjectVersion {
     qint64 size = 0;
     int buildings = -1; // -1: the copy could not be read as a project of ours
     int measures = -1;
+    // The counts above are known: the program knew them when it kept the version, or counted them
+    // since (ListCounted). Unknown counts read -1 until then.
+    bool counted = false;
 };
 
 // The previous versions of one project file: each save copies the file it is about to replace into
@@ -44,7 +47,10 @@ struct TGxProjectVersion {
 // copies are the replaced files byte for byte: encrypted like the project, and opened like one.
 //
 // Beside each copy "<moment>.gxorn" a small "<moment>.json" holds what the list shows without
-// decrypting the copy again (its buildings and measures).
+// decrypting the copy (its buildings and measures). Opening a copy derives its key, which costs a
+// noticeable fraction of a second: a save never does it. It writes the counts the program knew for
+// the file it replaces, when that file is still the one it last read or wrote (RememberFile);
+// otherwise the copy is counted once, when a list is shown (ListCounted).
 class TGxProjectVersions
 {
 public:
@@ -56,13 +62,16 @@ public:
 
     // Copies the project file as it is now (the file a save is about to replace) as a new version,
     // then lets go of the versions the rule no longer keeps. Nothing happens when there is no file
-    // yet. `key` opens the copy to count its buildings and measures. Throws std::runtime_error with
-    // a French message when the copy cannot be written; the project file is never touched.
-    void KeepCurrentFile(const QByteArray &key, const TGxVersionRetention &rule,
+    // yet. Throws std::runtime_error with a French message when the copy cannot be written; the
+    // project file is never touched.
+    void KeepCurrentFile(const TGxVersionRetention &rule,
                          const QDateTime &now = QDateTime::currentDateTime());
 
-    // Newest first.
+    // Newest first, as described beside each copy: the counts a save did not know stay unknown.
     std::vector<TGxProjectVersion> List() const;
+    // The same, each copy whose counts are unknown opened with `key` and counted, and its counts
+    // written beside it for the next list.
+    std::vector<TGxProjectVersion> ListCounted(const QByteArray &key) const;
     void Prune(const TGxVersionRetention &rule, const QDateTime &now) const;
     // Removes one version and its description.
     static void Remove(const TGxProjectVersion &version);
@@ -75,6 +84,10 @@ public:
     // A version that cannot be kept is told once, not at every save: true for the first failure
     // since a version was last kept (or since the root was set).
     static bool FailureIsNews(bool failed);
+    // The program has just read or written the project file at `path`, holding these buildings and
+    // measures: a version of it kept later takes these counts while the file is still this one (its
+    // content unchanged). Remembered only while saves keep versions.
+    static void RememberFile(const QString &path, int buildings, int measures);
 
 private:
     QString m_projectPath;

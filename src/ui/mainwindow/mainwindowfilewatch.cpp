@@ -10,6 +10,7 @@
 #include "ui/mainwindow/versionslist.h"
 
 #include "core/app/gxapptav.h"
+#include "core/file/projectfile.h"
 #include "core/file/projectversions.h"
 #include "core/format/userlocale.h"
 #include "core/project/project.h"
@@ -133,8 +134,10 @@ void TfrmTavMain::showProjectVersions()
         });
     }
     const QString file = m_document ? m_document->fileName() : QString();
+    // A version whose counts its save did not know is counted here, once.
     list->setVersions(file.isEmpty() ? std::vector<TGxProjectVersion>()
-                                     : TGxProjectVersions(TGxProjectVersions::RootForSaves(), file).List(),
+                                     : TGxProjectVersions(TGxProjectVersions::RootForSaves(), file)
+                                           .ListCounted(TGxTavProjectFile::FileKey(m_app.ProjectContext())),
                       !file.isEmpty());
 }
 

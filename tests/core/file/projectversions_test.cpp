@@ -3,6 +3,7 @@
 #include "projectfiletest.h"
 
 #include "core/file/filefingerprint.h"
+#include "core/file/projectfile.h"
 #include "core/file/projectversions.h"
 #include "core/project/site.h"
 
@@ -101,6 +102,68 @@ TEST_F(VersionsTest, TwoProjectsOfTheSameNameInTwoFoldersKeepTheirOwnVersions)
         ASSERT_TRUE(project->SaveToFile(target));
     EXPECT_EQ(TGxProjectVersions(root, a).List().size(), 1u);
     EXPECT_TRUE(TGxProjectVersions(root, b).List().empty());
+}
+
+namespace
+{
+
+// What a list says of a version's counts.
+struct Seen {
+    bool counted;
+    int buildings;
+    int measures;
+    bool operator==(const Seen &o) const
+    {
+        return counted == o.counted && buildings == o.buildings && measures == o.measures;
+    }
+};
+
+void PrintTo(const Seen &s, std::ostream *out)
+{
+    *out << (s.counted ? "counted " : "unknown ") << s.buildings << '/' << s.measures;
+}
+
+std::vector<Seen> seen(const std::vector<TGxProjectVersion> &versions)
+{
+    std::vector<Seen> out;
+    for (const auto &v : versions)
+        out.push_back({v.counted, v.buildings, v.measures});
+    return out;
+}
+
+} // namespace
+
+// A save never opens the file it replaces (its key derivation would slow every save): it writes the
+// counts it knew for that file, unless the file changed since; a list counts the others once, and
+// still says "?" of a file that is not a project.
+TEST_F(VersionsTest, ASaveWritesTheCountsItKnewAndAListCountsTheOthersOnce)
+{
+    const QString target = path("projet.gxorn");
+    auto project = smallProject();
+    ASSERT_TRUE(project->SaveToFile(target));
+    // Another program's project of two buildings put in its place, then ours saved over it twice.
+    auto other = smallProject();
+    addSite(*other, TGxTavNature::tavnNouveauBatiment, TGxTavSource::tavsElectrique, 80);
+    ASSERT_TRUE(other->SaveToFile(path("autre.gxorn")));
+    ASSERT_TRUE(QFile::remove(target));
+    ASSERT_TRUE(QFile::copy(path("autre.gxorn"), target));
+    ASSERT_TRUE(project->SaveToFile(target));
+    ASSERT_TRUE(project->SaveToFile(target));
+    // Then a file that is no project at all, written in place.
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("pas un projet");
+    }
+    ASSERT_TRUE(project->SaveToFile(target));
+
+    const TGxProjectVersions versions(root, target);
+    // Newest first: the file that is no project, ours as we saved it, the other program's.
+    EXPECT_EQ(seen(versions.List()), (std::vector<Seen>{{false, -1, -1}, {true, 1, 1}, {false, -1, -1}}))
+        << "only the file the save knew has its counts";
+    const std::vector<Seen> counted{{true, -1, -1}, {true, 1, 1}, {true, 2, 1}};
+    EXPECT_EQ(seen(versions.ListCounted(TGxTavProjectFile::FileKey(*context))), counted);
+    EXPECT_EQ(seen(versions.List()), counted) << "the counts are kept beside each copy";
 }
 
 namespace

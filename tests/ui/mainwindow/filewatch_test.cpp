@@ -244,11 +244,25 @@ TEST_F(FileWatchTest, ReplaceWritesOurProjectAndKeepsTheOtherProgramsAsAVersion)
     const auto versions = TGxProjectVersions(TGxProjectVersions::RootForSaves(), project).List();
     ASSERT_FALSE(versions.empty());
     EXPECT_EQ(contentOf(versions.front().path), other);
+    // The save knew nothing of the other program's file.
+    EXPECT_FALSE(versions.front().counted);
     // Our save is not an outside change.
     dialogs().requests.clear();
     ASSERT_TRUE(document().setNoDossier(QStringLiteral("D-NOTRE-2")));
     saveAsPerson();
     EXPECT_TRUE(dialogs().requests.isEmpty());
+
+    // The "Info" page counts the other program's version when it shows it, and only then.
+    showInfoPage();
+    auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lstVersions"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    for (int row : {0, 1}) {
+        EXPECT_EQ(list->topLevelItem(row)->text(1), QStringLiteral("1")) << "buildings, row " << row;
+        EXPECT_EQ(list->topLevelItem(row)->text(2), QStringLiteral("0")) << "measures, row " << row;
+    }
+    EXPECT_TRUE(TGxProjectVersions(TGxProjectVersions::RootForSaves(), project).List().at(1).counted)
+        << "its counts are kept beside it";
 }
 
 TEST_F(FileWatchTest, OurOwnSavesRaiseNoAlarmThoughEachGivesTheFileANewInode)
