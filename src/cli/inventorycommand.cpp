@@ -10,6 +10,7 @@
 #include "core/project/mesureimplantee.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
+#include "core/project/totalscheck.h"
 #include "spreadsheet/inventoryfile.h"
 
 #include <cstdio>
@@ -92,6 +93,7 @@ bool addAccepted(const CliContext &ctx, TGxTavProject &project, const TInventory
         for (const auto &entry : AcceptedInputs(check))
             entry.first->MesureImplantee().Ajouter(
                 BuildImplementedMeasure(project, *entry.first, entry.second));
+        CheckTotalsInRange(project);
     } catch (const std::exception &e) {
         ctx.error(QString::fromUtf8(e.what()));
         return false;

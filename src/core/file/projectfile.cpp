@@ -9,6 +9,7 @@
 #include "core/file/projectfileschema.h"
 #include "core/file/projectfilewriter.h"
 #include "core/project/project.h"
+#include "core/project/totalscheck.h"
 
 #include <QFileInfo>
 
@@ -62,6 +63,8 @@ bool TGxTavProject::SealIt()
 
 bool TGxTavProjectFile::Save(const QString &path)
 {
+    // A project whose totals the program's other commands would refuse is never written.
+    CheckTotalsInRange(m_project);
     // The target is checked (kind, permissions) before anything is removed or written.
     TGxAtomicFileReplace replacement(path, TGxNewFileAccess::OwnerOnly);
     TGxAtomicFileReplace::RemoveStaleTemporaries(path);
