@@ -54,7 +54,7 @@ std::unique_ptr<TGxTavProject> CliContext::openProjectFile(const QString &path) 
 std::unique_ptr<TGxTavProject> CliContext::readJsonProject(const QString &path, MeasureOrder &order) const
 {
     QByteArray json;
-    const QString reason = ReadInputDocument(path, json);
+    const QString reason = ReadInputDocument(path, json, MaxProjectDocumentBytes);
     if (!reason.isEmpty()) {
         error(QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(path, reason));
         return nullptr;
