@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,7 +62,7 @@ std::unique_ptr<TGxTavProject> CliContext::readJsonProject(const QString &path, 
     }
     auto project = std::make_unique<TGxTavProject>(projectContext);
     try {
-        order = ProjectJsonReader(*project).Read(json);
+        order = ProjectJsonReader(*project).Read(std::move(json));
     } catch (const std::exception &e) {
         error(QStringLiteral("%1 : %2").arg(path, QString::fromUtf8(e.what())));
         return nullptr;

@@ -46,7 +46,8 @@ class ProjectJsonReader
 public:
     explicit ProjectJsonReader(TGxTavProject &project) : m_project(project) {}
 
-    MeasureOrder Read(const QByteArray &json);
+    // Takes the text by value: a caller that moves it in lets the reader free it once parsed.
+    MeasureOrder Read(QByteArray json);
 
 private:
     TGxTavProject &m_project;
