@@ -199,8 +199,9 @@ bool withinShare(const TGxTavMesureImplantee &m, qint64 share)
 
 // Adds one measure of those offered whose savings, gains or losses, stay within `share`: a project whose
 // every measure does so keeps each of its checked totals within range, as the program refuses to go past
-// them. A measure that saves more is entered again smaller, then another of the mode is drawn.
-void addWithinShare(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &offered,
+// them. A measure that saves more is entered again smaller, then another of the mode is drawn; false when
+// none of the mode fits (savings that follow the building's area more than what is entered).
+bool addWithinShare(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &offered,
                     const TGxTavCatalogue &catalogue, Dice &dice, qint64 share)
 {
     for (int draw = 0; draw < 8; ++draw) {
@@ -209,12 +210,11 @@ void addWithinShare(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *
             TGxTavMesureImplantee *added =
                 site.MesureImplantee().Ajouter(makeMesure(mesureInfo, site, catalogue, dice, scale));
             if (withinShare(*added, share))
-                return;
+                return true;
             site.MesureImplantee().Take(added->ID());
         }
     }
-    throw std::runtime_error(
-        "Le catalogue n'offre au bâtiment généré aucune mesure dans les limites des totaux.");
+    return false;
 }
 
 void addMesures(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &mesures,
@@ -231,8 +231,16 @@ void addMesures(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &m
     // measures left it, so that buildings of one measure each still reach every mode.
     const std::size_t first = std::size_t(count) < modes.size() ? std::size_t(info.measures) : 0;
     for (int k = 0; k < count; ++k) {
-        const int mode = modes[(first + std::size_t(k)) % modes.size()];
-        addWithinShare(site, byMode.at(mode), catalogue, dice, share);
+        // The mode whose turn it is, else the next that fits the share.
+        std::size_t turn = 0;
+        while (turn < modes.size() &&
+               !addWithinShare(site, byMode.at(modes[(first + std::size_t(k) + turn) % modes.size()]),
+                               catalogue, dice, share))
+            ++turn;
+        if (turn == modes.size())
+            throw std::runtime_error(
+                "Le catalogue n'offre au bâtiment généré aucune mesure dans les limites des totaux.");
+        const int mode = modes[(first + std::size_t(k) + turn) % modes.size()];
         info.modes.insert(mode);
         info.coefficientRows += usesCoefficients(mode) ? 1 : 0;
         ++info.measures;
