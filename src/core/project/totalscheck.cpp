@@ -54,7 +54,7 @@ struct SiteSums {
 SiteSums sumsOf(const TGxTavSite &site)
 {
     SiteSums sums;
-    for (const TGxTavMesureImplantee *m : site.MesureImplantee().Values()) {
+    for (const TGxTavMesureImplantee *m : site.MesureImplantee().InIdentityOrder()) {
         const qint64 e = m->GetEconomie(TGxTavTypeEconomie::tavteElectrique);
         const qint64 c = m->GetEconomie(TGxTavTypeEconomie::tavteCombustible);
         sums.add(sums.electric, e);
