@@ -77,6 +77,12 @@ TEST_F(DocumentTotalsRange, AdditionsThatOverflowAreRefused)
     // The building's own total.
     EXPECT_EQ(doc->addMeasure(plant(), autre(Big)), nullptr);
     expectRefused(plantName);
+    // Electric savings the building's total cannot hold, though its admissible savings stay as they were.
+    TGxTavMeasureInputs balanced = autre(Big);
+    balanced.Consommation[int(TGxTavTypeEnergie::tavteGazNaturel)][int(TGxTavTypeEnergieUnit::tavteukWh)] =
+        -double(Big);
+    EXPECT_EQ(doc->addMeasure(plant(), balanced), nullptr);
+    expectRefused(plantName);
     // Another building's measure that only the project's total cannot hold.
     EXPECT_EQ(doc->addMeasure(depot(), autre(double(room) + 1)), nullptr);
     expectRefused(depotName);
