@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace gx::bench
@@ -258,19 +259,25 @@ void RegisterBenchmarks()
     benchmark::RegisterBenchmark(OpRecompute, Recompute)->Apply(perSizeAndManyBuildings)->Iterations(20);
     benchmark::RegisterBenchmark(OpRecomputeRepeated, RecomputeRepeated)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpSave, Save)->Apply(perSizeAndManyBuildings);
-    benchmark::RegisterBenchmark(OpRecoverySnapshot, RecoverySnapshot)->Apply(perSize);
-    benchmark::RegisterBenchmark(OpRecoveryWrite, RecoveryWrite)->Apply(perSize);
+    benchmark::RegisterBenchmark(OpRecoverySnapshot, RecoverySnapshot)->Apply(perSizeAndManyBuildings);
+    benchmark::RegisterBenchmark(OpRecoveryWrite, RecoveryWrite)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpWriteBaseline, WriteBaseline)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpLoad, Load)->Apply(perSizeAndManyBuildings);
     benchmark::RegisterBenchmark(OpReadBaseline, ReadBaseline)->Apply(perSizeAndManyBuildings);
     // A fixed number of runs: filling the caches costs far more than a small project's validation,
     // and the library would otherwise repeat it until the timed part fills its minimum time.
-    benchmark::RegisterBenchmark(OpValidation, Validation)->Apply(perSize)->Iterations(40);
-    benchmark::RegisterBenchmark(OpValidationRepeated, ValidationRepeated)->Apply(perSize);
+    // Fewer of them as the project grows, so that the largest takes seconds and not minutes.
+    for (int buildings : AllSizes())
+        benchmark::RegisterBenchmark(OpValidation, Validation)
+            ->Arg(buildings)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(std::max(3, 40 * 5000 / MeasureCount(buildings)));
+    benchmark::RegisterBenchmark(OpValidationRepeated, ValidationRepeated)->Apply(perSizeAndManyBuildings);
     for (const OperationRow &report : ReportOperations())
         benchmark::RegisterBenchmark(report.op,
                                      std::string(report.op) == OpReportSaisie ? ReportSaisie : ReportSynthese)
-            ->Apply(perSize);
+            ->Apply(perSizeAndManyBuildings);
 }
 
 std::vector<OperationRow> ReportOperations()

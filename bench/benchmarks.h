@@ -1,19 +1,20 @@
 #pragma once
 
+#include <iterator>
 #include <vector>
 
 namespace gx::bench
 {
 
-// Project sizes, in buildings of 50 measures: 1, 10 and 100 buildings, with 20 and 50 between
-// them so that the cost per measure from 500 to 5 000 measures shows its shape.
-inline constexpr int BenchSizes[] = {1, 10, 20, 50, 100};
-inline constexpr int SmallScale = 10;  // 500 measures
+// Project sizes, in buildings of 50 measures: 1 000, 5 000, 10 000 and 100 000 measures, the shapes a
+// person's project and a portfolio of a large plant reach.
+inline constexpr int BenchSizes[] = {20, 100, 200, 2000};
+inline constexpr int SmallScale = 20;  // 1 000 measures
 inline constexpr int LargeScale = 100; // 5 000 measures
-// Projects of many buildings of one measure each: 10 000 and 100 000 buildings (as many measures),
-// opened, saved and recomputed beside the sizes above, so that a step whose cost grows faster than
-// the number of buildings shows as a rising cost per building.
-inline constexpr int ManyBuildingSizes[] = {10000, 100000};
+// Projects of many buildings of one measure each: 10 000, 30 000 and 100 000 buildings (as many
+// measures), so that a step whose cost grows faster than the number of buildings shows as a rising cost
+// per building, fitted over three sizes.
+inline constexpr int ManyBuildingSizes[] = {10000, 30000, 100000};
 inline constexpr int ManyBuildings = 100000;
 
 // Measures per building of the generated project of that many buildings.
@@ -24,6 +25,14 @@ constexpr int MeasuresPerBuilding(int buildings)
 constexpr int MeasureCount(int buildings)
 {
     return buildings * MeasuresPerBuilding(buildings);
+}
+
+// Every shape: the projects of 50-measure buildings, then those of one-measure buildings.
+inline std::vector<int> AllSizes()
+{
+    std::vector<int> sizes(std::begin(BenchSizes), std::end(BenchSizes));
+    sizes.insert(sizes.end(), std::begin(ManyBuildingSizes), std::end(ManyBuildingSizes));
+    return sizes;
 }
 
 // Names of the timed operations, as the summary finds them.

@@ -33,9 +33,7 @@ QString modeList(const std::set<int> &modes)
 void prepare()
 {
     Workbench &w = Workbench::Get();
-    std::vector<int> sizes(std::begin(BenchSizes), std::end(BenchSizes));
-    sizes.insert(sizes.end(), std::begin(ManyBuildingSizes), std::end(ManyBuildingSizes));
-    for (int buildings : sizes) {
+    for (int buildings : AllSizes()) {
         const GeneratedProjectInfo &info = w.Info(buildings);
         w.SavedFile(buildings);
         printf("Projet de %d bâtiment(s) : %d mesures, modes de calcul %s, %d calculées par une table de "

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -137,14 +138,18 @@ const TGxTavGainControl *controlFor(const TGxTavMesureInfo &info, const TGxTavCa
     return usable.empty() ? nullptr : dice.pick(usable);
 }
 
+// `scale` shrinks what a measure is entered with (its value, quantity and consumptions), drawing the same
+// dice, for a measure that saved more than its share of what a project's totals hold.
 std::unique_ptr<TGxTavMesureImplantee> makeMesure(const TGxTavMesureInfo &info, const TGxTavSite &site,
-                                                  const TGxTavCatalogue &catalogue, Dice &dice)
+                                                  const TGxTavCatalogue &catalogue, Dice &dice, double scale)
 {
     const TGxTavMesureSaisieInfo &s = info.SaisiInfo;
     auto m = std::make_unique<TGxTavMesureImplantee>();
     m->MesureInfo = &info;
-    m->SaisiValeur = enteredValue(info, site, dice);
-    m->Quantite = s.FOptQte ? dice.between(1, 120) : 1;
+    const double entered = enteredValue(info, site, dice);
+    m->SaisiValeur = scale < 1 ? std::max(std::min(1.0, entered), std::round(entered * scale)) : entered;
+    const int quantity = s.FOptQte ? dice.between(1, 120) : 1;
+    m->Quantite = std::max(1.0, std::round(quantity * scale));
     if (s.fLstChoix.Count() > 0)
         m->SaisiChoix = dice.pick(s.fLstChoix.SortedByOrdre());
     if (s.FOptModeRegulation > 0)
@@ -162,7 +167,7 @@ std::unique_ptr<TGxTavMesureImplantee> makeMesure(const TGxTavMesureInfo &info, 
     if (s.FModeCalcul == 8 || s.FModeCalcul == 9) {
         m->ModeSaisiConsBrut = dice.oneIn(2);
         for (int i = 0; i < EnergyKindCount; ++i) {
-            const double brute = dice.oneIn(2) ? dice.between(0, 50000) : 0;
+            const double brute = std::round((dice.oneIn(2) ? dice.between(0, 50000) : 0) * scale);
             m->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteuEnergy, brute);
             m->SetConsommation(Energies[i], TGxTavTypeEnergieUnit::tavteukWh,
                                std::trunc(brute * KWhFactor[i]));
@@ -183,8 +188,37 @@ offeredByMode(const std::vector<const TGxTavMesureInfo *> &mesures, TGxProgramme
     return byMode;
 }
 
+bool withinShare(const TGxTavMesureImplantee &m, qint64 share)
+{
+    for (const auto kind : {TGxTavTypeEconomie::tavteElectrique, TGxTavTypeEconomie::tavteCombustible,
+                            TGxTavTypeEconomie::tavteAdmissible})
+        if (std::abs(qint64(m.GetEconomie(kind))) > share)
+            return false;
+    return true;
+}
+
+// Adds one measure of those offered whose savings, gains or losses, stay within `share`: a project whose
+// every measure does so keeps each of its checked totals within range, as the program refuses to go past
+// them. A measure that saves more is entered again smaller, then another of the mode is drawn; false when
+// none of the mode fits (savings that follow the building's area more than what is entered).
+bool addWithinShare(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &offered,
+                    const TGxTavCatalogue &catalogue, Dice &dice, qint64 share)
+{
+    for (int draw = 0; draw < 8; ++draw) {
+        const TGxTavMesureInfo &mesureInfo = *dice.pick(offered);
+        for (double scale = 1; scale > 1e-4; scale /= 8) {
+            TGxTavMesureImplantee *added =
+                site.MesureImplantee().Ajouter(makeMesure(mesureInfo, site, catalogue, dice, scale));
+            if (withinShare(*added, share))
+                return true;
+            site.MesureImplantee().Take(added->ID());
+        }
+    }
+    return false;
+}
+
 void addMesures(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &mesures,
-                TGxProgramme programme, int count, Dice &dice, GeneratedProjectInfo &info)
+                TGxProgramme programme, int count, qint64 share, Dice &dice, GeneratedProjectInfo &info)
 {
     const TGxTavCatalogue &catalogue = site.Project().Catalogue();
     const auto byMode = offeredByMode(mesures, programme, site);
@@ -197,10 +231,16 @@ void addMesures(TGxTavSite &site, const std::vector<const TGxTavMesureInfo *> &m
     // measures left it, so that buildings of one measure each still reach every mode.
     const std::size_t first = std::size_t(count) < modes.size() ? std::size_t(info.measures) : 0;
     for (int k = 0; k < count; ++k) {
-        const int mode = modes[(first + std::size_t(k)) % modes.size()];
-        const TGxTavMesureInfo &mesureInfo = *dice.pick(byMode.at(mode));
-        auto m = makeMesure(mesureInfo, site, catalogue, dice);
-        site.MesureImplantee().Ajouter(std::move(m));
+        // The mode whose turn it is, else the next that fits the share.
+        std::size_t turn = 0;
+        while (turn < modes.size() &&
+               !addWithinShare(site, byMode.at(modes[(first + std::size_t(k) + turn) % modes.size()]),
+                               catalogue, dice, share))
+            ++turn;
+        if (turn == modes.size())
+            throw std::runtime_error(
+                "Le catalogue n'offre au bâtiment généré aucune mesure dans les limites des totaux.");
+        const int mode = modes[(first + std::size_t(k) + turn) % modes.size()];
         info.modes.insert(mode);
         info.coefficientRows += usesCoefficients(mode) ? 1 : 0;
         ++info.measures;
@@ -225,9 +265,13 @@ GeneratedProjectInfo GenerateProject(TGxTavProject &project, TGxProgramme progra
     if (!project.SealIt())
         throw std::runtime_error("Les bâtiments générés ne sont pas correctement définis.");
     const auto mesures = allMesures(catalogue);
+    // Each measure's share of the 32-bit totals, with room to spare for what a person adds afterwards.
+    const qint64 share =
+        std::max<qint64>(1, qint64(std::numeric_limits<int>::max()) / 2 /
+                                std::max<qint64>(1, qint64(buildings) * measuresPerBuilding));
     for (const auto &site : project.Sites()) {
         chooseBonifications(*site, catalogue, dice);
-        addMesures(*site, mesures, programme, measuresPerBuilding, dice, info);
+        addMesures(*site, mesures, programme, measuresPerBuilding, share, dice, info);
         ++info.buildings;
     }
     project.SetIsConfirmedByUser(true);

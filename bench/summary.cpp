@@ -39,24 +39,39 @@ int measures(int buildings)
     return MeasureCount(buildings);
 }
 
-// Seconds per measure beyond the smallest project: what every call pays once (the key derivation
-// of an opening, the creation of the tables) is left out, so a step that grows faster than the
-// number of measures shows as a rising cost.
-double marginal(const Medians &m, const std::string &op, int size)
+// The shape a figure was measured on, printed beside it.
+std::string shape(int buildings)
 {
-    const int smallest = BenchSizes[0];
-    return (at(m, op, size) - at(m, op, smallest)) / (measures(size) - measures(smallest));
+    char text[96];
+    if (MeasuresPerBuilding(buildings) == 1)
+        snprintf(text, sizeof text, "%d bâtiments d'une mesure", buildings);
+    else
+        snprintf(text, sizeof text, "%d mesures (%d bâtiments de %d)", measures(buildings), buildings,
+                 MeasuresPerBuilding(buildings));
+    return text;
 }
 
-// Seconds per building of a project of one-measure buildings.
-double perBuilding(const Medians &m, const std::string &op, int size)
+// The cost per unit (measure or building) at the largest size over that at the smallest, from the
+// power law t = c · n^k fitted to every size by least squares on the logarithms: the fit weighs every
+// size, so neither a few milliseconds of noise at one size nor the fixed cost of a call (the key
+// derivation of an opening) gives a meaningless ratio. NaN as soon as a size is missing.
+template <std::size_t N> double fittedGrowth(const Medians &m, const std::string &op, const int (&sizes)[N])
 {
-    return at(m, op, size) / size;
-}
-
-double manyBuildingsGrowth(const Medians &m, const std::string &op)
-{
-    return perBuilding(m, op, ManyBuildingSizes[1]) / perBuilding(m, op, ManyBuildingSizes[0]);
+    static_assert(N >= 3, "a growth is fitted over three sizes at least");
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int size : sizes) {
+        const double t = at(m, op, size);
+        if (!(t > 0))
+            return std::nan("");
+        const double x = std::log(double(measures(size)));
+        const double y = std::log(t);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double k = (N * sxy - sx * sy) / (N * sxx - sx * sx);
+    return std::pow(double(measures(sizes[N - 1])) / measures(sizes[0]), k - 1);
 }
 
 // Median times of the operations on projects of the given sizes, with the ratios to the baselines.
@@ -151,95 +166,84 @@ bool PrintSummary(const Medians &m, const std::vector<OperationRow> &reports, FI
     fprintf(out, "Initialize du catalogue : %.2f ms\n\n", at(m, OpInitialize, 0) * 1e3);
     printTimes(m, BenchSizes, ops, out);
 
-    fprintf(out, "\n== Coût par mesure au-delà du projet d'un bâtiment (µs) ==\n%-16s", "");
-    for (int size : BenchSizes)
-        if (size >= SmallScale)
-            fprintf(out, " %9d", measures(size));
-    fprintf(out, " %10s\n", "5000/500");
+    fprintf(out, "\n== Bâtiments d'une mesure (médianes, ms) ==\n");
+    printTimes(m, ManyBuildingSizes, ops, out);
+
+    // The cost per measure at each shape, and its growth fitted over the shapes of each kind.
+    fprintf(out, "\n== Coût par mesure (µs) et croissance ajustée ==\n%-16s", "");
+    for (int size : AllSizes())
+        fprintf(out, " %9d%s", measures(size), MeasuresPerBuilding(size) == 1 ? "b" : "m");
+    fprintf(out, " %11s %11s\n", "croiss. m", "croiss. b");
     for (const OperationRow &op : ops) {
         fprintf(out, "%-16s", op.label);
-        for (int size : BenchSizes)
-            if (size >= SmallScale)
-                fprintf(out, " %9.2f", marginal(m, op.op, size) * 1e6);
-        fprintf(out, " %10.2f\n", marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale));
+        for (int size : AllSizes())
+            fprintf(out, " %10.2f", at(m, op.op, size) / measures(size) * 1e6);
+        fprintf(out, " %11.2f %11.2f\n", fittedGrowth(m, op.op, BenchSizes),
+                fittedGrowth(m, op.op, ManyBuildingSizes));
     }
-
-    // The projects of one-measure buildings, on the steps timed on them (the first six). A step that
-    // stays linear keeps its cost per building from 10 000 to 100 000 buildings; a search of the
-    // building list for each building or measure would multiply it by ten.
-    const std::vector<OperationRow> manyOps(ops.begin(), ops.begin() + 6);
-    fprintf(out, "\n== Bâtiments d'une mesure (médianes, ms) ==\n");
-    printTimes(m, ManyBuildingSizes, manyOps, out);
-    fprintf(out, "\n== Coût par bâtiment d'une mesure (µs) ==\n%-16s", "");
-    for (int size : ManyBuildingSizes)
-        fprintf(out, " %9d", size);
-    fprintf(out, " %13s\n", "100000/10000");
-    for (const OperationRow &op : manyOps) {
-        fprintf(out, "%-16s", op.label);
-        for (int size : ManyBuildingSizes)
-            fprintf(out, " %9.2f", perBuilding(m, op.op, size) * 1e6);
-        fprintf(out, " %13.2f\n", manyBuildingsGrowth(m, op.op));
-    }
+    fprintf(out, "(m : mesures en bâtiments de 50, de %d à %d ; b : bâtiments d'une mesure, de %d à %d)\n",
+            measures(BenchSizes[0]), measures(std::end(BenchSizes)[-1]), ManyBuildingSizes[0],
+            std::end(ManyBuildingSizes)[-1]);
 
     fprintf(out, "\n== Objectifs ==\n");
     Verdicts verdicts(out);
-    // The worst ratio over the sizes; NaN as soon as one is missing.
-    const auto worst = [&m](const char *op, const char *baseline) {
-        double result = 0;
-        for (int size : BenchSizes) {
-            const double ratio = at(m, op, size) / at(m, baseline, size);
-            if (std::isnan(ratio))
-                return ratio;
-            result = std::max(result, ratio);
-        }
-        return result;
-    };
-    const double worstLoad = worst(OpLoad, OpReadBaseline);
-    const double worstSave = worst(OpSave, OpWriteBaseline);
-    verdicts.check(worstLoad <= 2,
-                   format("chargement ≤ 2 × lecture de référence (pire rapport %.2f)", worstLoad));
-    verdicts.check(worstSave <= 2,
-                   format("enregistrement ≤ 2 × écriture de référence (pire rapport %.2f)", worstSave));
-    const double load = at(m, OpLoad, LargeScale);
-    verdicts.check(at(m, OpRecompute, LargeScale) < 0.05 * load,
-                   format("recalcul de 5 000 mesures < 5 %% du chargement (%.2f %%)",
-                          at(m, OpRecompute, LargeScale) / load * 100));
-    // Each report's HTML document against the load of the same file: what opening the report costs
-    // beyond opening the project.
-    for (const OperationRow &op : reports)
-        verdicts.check(at(m, op.op, LargeScale) <= 0.10 * load,
-                       std::string(op.label) +
-                           format(" (HTML) de 5 000 mesures ≤ 10 %% du chargement du même fichier (%.2f %%)",
-                                  at(m, op.op, LargeScale) / load * 100));
-    // The window's event loop waits only for the snapshot; the writing runs on a worker thread.
-    verdicts.check(at(m, OpRecoverySnapshot, LargeScale) <= 0.050,
-                   format("copie de récupération de 5 000 mesures : boucle d'événements bloquée ≤ 50 ms "
-                          "(instantané %.1f ms; écriture sur un fil de travail %.1f ms)",
-                          at(m, OpRecoverySnapshot, LargeScale) * 1e3,
-                          at(m, OpRecoveryWrite, LargeScale) * 1e3));
-    for (const OperationRow &op : ops) {
-        const double growth = marginal(m, op.op, LargeScale) / marginal(m, op.op, SmallScale);
-        if (informationOnly(op.op)) {
-            fprintf(out, "  [info.  ] %s : coût par mesure à 5 000 / celui à 500 (%.2f)\n", op.label, growth);
-            continue;
-        }
-        verdicts.check(growth <= 1.5,
-                       std::string(op.label) +
-                           format(" : coût par mesure à 5 000 ≤ 1,5 × celui à 500 (%.2f)", growth));
+    for (int size : AllSizes()) {
+        const double load = at(m, OpLoad, size);
+        const double readRatio = load / at(m, OpReadBaseline, size);
+        verdicts.check(readRatio <= 1.3, format("chargement ≤ 1,3 × lecture de référence : %.2f", readRatio) +
+                                             " — " + shape(size));
+        const double writeRatio = at(m, OpSave, size) / at(m, OpWriteBaseline, size);
+        verdicts.check(writeRatio <= 1.2,
+                       format("enregistrement ≤ 1,2 × écriture de référence : %.2f", writeRatio) + " — " +
+                           shape(size));
+        // Each report's HTML document against the load of the same file: what opening the report costs
+        // beyond opening the project.
+        for (const OperationRow &op : reports)
+            verdicts.check(at(m, op.op, size) <= 0.10 * load,
+                           std::string(op.label) +
+                               format(" (HTML) ≤ 10 %% du chargement du même fichier : %.2f %%",
+                                      at(m, op.op, size) / load * 100) +
+                               " — " + shape(size));
+        // The window's event loop waits only for the snapshot; the writing runs on a worker thread.
+        verdicts.check(at(m, OpRecoverySnapshot, size) <= 0.050,
+                       format("copie de récupération : boucle d'événements bloquée ≤ 50 ms : %.1f ms "
+                              "(écriture sur un fil de travail %.1f ms)",
+                              at(m, OpRecoverySnapshot, size) * 1e3, at(m, OpRecoveryWrite, size) * 1e3) +
+                           " — " + shape(size));
     }
-    // Opening, saving and recomputing stay linear in the number of buildings.
-    for (const OperationRow &op :
-         {OperationRow{OpRecompute, "Recalcul"}, OperationRow{OpLoad, "Chargement"},
-          OperationRow{OpSave, "Enregistrement"}, OperationRow{OpRecomputeRepeated, "Recalc. répété"}}) {
-        const double growth = manyBuildingsGrowth(m, op.op);
+    const double load = at(m, OpLoad, LargeScale);
+    verdicts.check(
+        at(m, OpRecompute, LargeScale) < 0.05 * load,
+        format("recalcul < 5 %% du chargement : %.2f %%", at(m, OpRecompute, LargeScale) / load * 100) +
+            " — " + shape(LargeScale));
+    const double validationGrowth = (at(m, OpValidation, ManyBuildings) / measures(ManyBuildings)) /
+                                    (at(m, OpValidation, SmallScale) / measures(SmallScale));
+    verdicts.check(validationGrowth <= 1.5,
+                   format("validation : coût par mesure ≤ 1,5 × celui du projet de %.0f mesures : %.2f",
+                          measures(SmallScale), validationGrowth) +
+                       " — " + shape(ManyBuildings));
+    for (const OperationRow &op : ops) {
+        const double growth = fittedGrowth(m, op.op, BenchSizes);
+        const double perBuilding = fittedGrowth(m, op.op, ManyBuildingSizes);
+        const std::string measuresRange =
+            format(" de %.0f à %.0f mesures", measures(BenchSizes[0]), measures(std::end(BenchSizes)[-1]));
+        const std::string buildingsRange = format(" de %.0f à %.0f bâtiments d'une mesure",
+                                                  ManyBuildingSizes[0], std::end(ManyBuildingSizes)[-1]);
         if (informationOnly(op.op)) {
-            fprintf(out, "  [info.  ] %s : coût par bâtiment à 100 000 / celui à 10 000 (%.2f)\n", op.label,
-                    growth);
+            fprintf(out, "  [info.  ] %s : croissance ajustée du coût par mesure %.2f%s, %.2f%s\n", op.label,
+                    growth, measuresRange.c_str(), perBuilding, buildingsRange.c_str());
             continue;
         }
         verdicts.check(growth <= 1.5,
                        std::string(op.label) +
-                           format(" : coût par bâtiment à 100 000 ≤ 1,5 × celui à 10 000 (%.2f)", growth));
+                           format(" : coût par mesure ≤ 1,5 × (ajusté sur %.0f tailles) : %.2f",
+                                  double(std::size(BenchSizes)), growth) +
+                           " —" + measuresRange);
+        verdicts.check(perBuilding <= 1.5,
+                       std::string(op.label) +
+                           format(" : coût par bâtiment ≤ 1,5 × (ajusté sur %.0f tailles) : %.2f",
+                                  double(std::size(ManyBuildingSizes)), perBuilding) +
+                           " —" + buildingsRange);
     }
     return verdicts.all();
 }

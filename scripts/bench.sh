@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Every timing of the program against its target, in one run, ending with one summary:
-#   - the core (gx-bench): generated projects (1 to 100 buildings of 50 measures, then 10 000 and
-#     100 000 buildings of one measure) against plain SQLCipher reading and writing the same file;
-#     medians of 7 repetitions, run in turn (the library's random interleaving aborts on benchmarks
-#     that pause their timing, in Debian's version); extra arguments go to it (e.g.
-#     --benchmark_filter=LoadFromFile);
+#   - the core (gx-bench): generated projects (1 000, 5 000, 10 000 and 100 000 measures in buildings
+#     of 50, then 10 000, 30 000 and 100 000 buildings of one measure) against plain SQLCipher reading
+#     and writing the same file; every figure judged at every shape, printed beside it, and each cost
+#     per measure or per building fitted over the sizes of its kind; medians of 7 repetitions, run in
+#     turn (the library's random interleaving aborts on benchmarks that pause their timing, in
+#     Debian's version); extra arguments go to it (e.g. --benchmark_filter=LoadFromFile);
 #   - the peak memory of the command-line tool on the 5 000-measure project;
-#   - the step-2 grid (gx-bench-grid) and the main window's opening of large projects
-#     (gx-bench-window-open), on Qt's offscreen platform;
+#   - the step-2 grid at the same shapes (gx-bench-grid) and the main window's opening of large
+#     projects (gx-bench-window-open), on Qt's offscreen platform, judged on the clock (what a person
+#     waits), the processor time beside it; a person's changes on 100 000 buildings
+#     (gx-bench-window-edit: an edit, a removal, their undo, step 3 shown again);
 #   - the report viewer (gx-bench-viewer), when the build has that program;
 #   - the start-up to the shown start page against a bare Qt window (scripts/bench-startup.sh, on a
 #     private Xvfb).
@@ -18,7 +21,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-targets=(gx-bench gx-orn-cli gx-bench-grid gx-bench-window-open gx-orn gx-bench-bare-window)
+targets=(gx-bench gx-orn-cli gx-bench-grid gx-bench-window-open gx-bench-window-edit gx-orn gx-bench-bare-window)
 viewer=no
 # The list is read whole: "grep -q" would close the pipe early and, under pipefail, fail the test.
 if cmake --build build --target help | grep -c gx-bench-viewer >/dev/null; then
@@ -95,6 +98,7 @@ run "Mémoire de gx-orn-cli" memory
 
 run "Grille de l'étape 2 (gx-bench-grid)" env QT_QPA_PLATFORM=offscreen build/bin/gx-bench-grid
 run "Ouverture dans la fenêtre (gx-bench-window-open)" env QT_QPA_PLATFORM=offscreen build/bin/gx-bench-window-open
+run "Changements dans la fenêtre (gx-bench-window-edit)" env QT_QPA_PLATFORM=offscreen build/bin/gx-bench-window-edit
 if [ "$viewer" = yes ]; then
   run "Visionneuse des rapports (gx-bench-viewer)" env QT_QPA_PLATFORM=offscreen build/bin/gx-bench-viewer
 fi

@@ -1,7 +1,8 @@
-// The step-2 grid on the 5 000-measure project (100 buildings of 50 measures, program 3): filling the
-// page and the refresh after one measure change, each beside loading the same file with the core, in
-// one run. Targets: the fill under 50 % of the load, the refresh under 5 %. Medians of 7 runs.
-// Exit status 1 when a target is missed.
+// The step-2 grid at every shape the benchmarks time (1 000, 5 000, 10 000 and 100 000 measures in
+// buildings of 50, 10 000 and 100 000 buildings of one measure; program 3): filling the page and the
+// refresh after one measure change, each beside loading the same file with the core, in one run, on the
+// clock. Targets: the fill under 50 % of the load, the refresh under 5 %. Medians of 7 runs (3 from
+// 100 000 measures). Exit status 1 when a target is missed.
 
 #include "core/app/gxapptav.h"
 #include "core/project/measureinputs.h"
@@ -15,8 +16,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -29,29 +32,20 @@ using bench::elapsedMs;
 using bench::median;
 
 // One verdict line, readable on its own in a summary of every benchmark.
-bool report(const char *label, int measures, double ms, double loadMs, double target)
+bool report(const char *label, const QString &shape, double ms, double loadMs, double target)
 {
     const double share = 100 * ms / loadMs;
     const bool met = share < target;
-    std::printf("  [%s] grille des mesures de l'étape 2, %s (projet de %d mesures) < %.0f %% du "
-                "LoadFromFile du noyau : %.2f %% (%.2f ms)\n",
-                met ? "atteint" : "MANQUÉ ", label, measures, target, share, ms);
+    std::printf("  [%s] grille des mesures de l'étape 2, %s < %.0f %% du LoadFromFile du noyau : %.2f %% "
+                "(%.2f ms) — %s\n",
+                met ? "atteint" : "MANQUÉ ", label, target, share, ms, qPrintable(shape));
     return met;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+bool timeShape(const TGxTavProjectContext &context, const QString &file, const QString &shape, int runs)
 {
-    bench::LargeProjectBench bench(argc, argv, GX_BENCH_REFERENCE_DB);
-    const TGxTavProjectContext &context = bench.context();
-    const QString &file = bench.file();
-    if (file.isEmpty())
-        return 2;
-    constexpr int Runs = 7;
-
     std::vector<double> loads;
-    for (int i = 0; i < Runs; ++i) {
+    for (int i = 0; i < runs; ++i) {
         TGxTavProject project(context);
         QElapsedTimer timer;
         timer.start();
@@ -62,13 +56,13 @@ int main(int argc, char **argv)
 
     auto document = ProjectDocument::open(context, file);
     if (!document)
-        return 2;
+        return false;
     ui::MeasuresPage page;
     page.resize(1400, 800);
     page.show();
 
     std::vector<double> fills;
-    for (int i = 0; i < Runs; ++i) {
+    for (int i = 0; i < runs; ++i) {
         page.setDocument(nullptr);
         QCoreApplication::processEvents();
         QElapsedTimer timer;
@@ -82,14 +76,15 @@ int main(int argc, char **argv)
     // One measure of a building in the middle gets another value, with its rows on screen: the
     // document recomputes the building, the model announces its rows, and the next paint redraws
     // what changed.
-    TGxTavSite &site = *document->project().Sites()[50];
+    const auto &sites = document->project().Sites();
+    TGxTavSite &site = *sites[sites.size() / 2];
     TGxTavMesureImplantee *measure = site.MesureImplantee().Values().front();
     page.grid()->scrollTo(page.gridModel()->indexOf(measure), QAbstractItemView::PositionAtTop);
     QCoreApplication::processEvents();
     const TGxTavMeasureInputs original = ReadMeasureInputs(*measure);
     std::vector<double> refreshes;
     std::vector<double> paints;
-    for (int i = 0; i < Runs; ++i) {
+    for (int i = 0; i < runs; ++i) {
         TGxTavMeasureInputs inputs = original;
         inputs.Quantite = original.Quantite + 1 + i % 2;
         QElapsedTimer timer;
@@ -101,13 +96,52 @@ int main(int argc, char **argv)
         page.grid()->viewport()->repaint();
         paints.push_back(elapsedMs(timer));
     }
-    const int measures = page.gridModel()->measureCount();
 
-    std::printf("== Grille des mesures, projet de %d mesures ==\n", measures);
+    std::printf("== Grille des mesures, %s ==\n", qPrintable(shape));
     std::printf("  %-42s %9.2f ms\n", "LoadFromFile (noyau)", load);
-    bool met = report("remplissage", measures, median(fills), load, 50);
-    met = report("rafraîchissement après une modification", measures, median(refreshes), load, 5) && met;
+    bool met = report("remplissage", shape, median(fills), load, 50);
+    met = report("rafraîchissement après une modification", shape, median(refreshes), load, 5) && met;
     std::printf("  %-42s %9.2f ms  (pour information)\n", "dessin complet de la zone visible",
                 median(paints));
+    std::fflush(stdout);
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::LargeProjectBench bench(argc, argv, GX_BENCH_REFERENCE_DB);
+    const TGxTavProjectContext &context = bench.context();
+    if (bench.file().isEmpty())
+        return 2;
+    struct Shape {
+        int buildings;
+        int measuresPerBuilding;
+    };
+    const Shape shapes[] = {{20, 50}, {100, 50}, {200, 50}, {2000, 50}, {10000, 1}, {100000, 1}};
+    QTemporaryDir dir;
+    bool met = true;
+    for (const Shape &shape : shapes) {
+        const int measures = shape.buildings * shape.measuresPerBuilding;
+        const QString name = shape.measuresPerBuilding == 1
+                                 ? QStringLiteral("%1 bâtiments d'une mesure").arg(shape.buildings)
+                                 : QStringLiteral("%1 mesures (%2 bâtiments de %3)")
+                                       .arg(measures)
+                                       .arg(shape.buildings)
+                                       .arg(shape.measuresPerBuilding);
+        QString file = bench.file(); // 100 buildings of 50
+        if (shape.buildings != 100) {
+            file = dir.filePath(
+                QStringLiteral("grille-%1-%2.gxorn").arg(shape.buildings).arg(shape.measuresPerBuilding));
+            TGxTavProject project(context);
+            bench::GenerateProject(project, 3, shape.buildings, shape.measuresPerBuilding,
+                                   std::uint32_t(shape.buildings));
+            if (!project.SaveToFile(file))
+                return 2;
+        }
+        if (!timeShape(context, file, name, measures >= 100000 ? 3 : 7))
+            met = false;
+    }
     return met ? 0 : 1;
 }

@@ -11,9 +11,9 @@
 // "--cas=100000" (repeatable) times only the cases named, and "--profil" runs each once (under
 // valgrind --tool=callgrind, compare the inclusive counts of OpenProjectFile and LoadFromFile).
 // Runs alternate between the two so that a load from elsewhere on the machine spreads over both;
-// medians of 7 (of 3 for the many buildings). The ratio is judged on the processor time of the
-// thread, which the other programs of a shared machine do not inflate (on a quiet machine the clock
-// agrees); the clock's ratio is shown beside it. Exit status 1 when a target is missed.
+// medians of 7 (of 3 for the many buildings). The ratio is judged on the clock, what a person waits;
+// the processor time of the thread, which the other programs of a shared machine do not inflate, is
+// shown beside it. Exit status 1 when a target is missed.
 
 #include "core/app/gxapptav.h"
 #include "core/project/project.h"
@@ -116,7 +116,9 @@ int timeCase(TGxAppTav &app, const OpenCase &c)
     }
     const double ratio = median(opensCpu) / median(loadsCpu);
     const double wallRatio = median(opens) / median(loads);
-    const bool met = ratio <= 1.5;
+    // What a person waits: the clock. The processor time, which the other programs of a shared machine
+    // do not inflate, is shown beside it.
+    const bool met = wallRatio <= 1.5;
     std::printf("== Ouverture du %s dans la fenêtre (médianes de %d) ==\n", c.title, c.runs);
     std::printf("  %-46s %9s %12s\n", "", "horloge", "processeur");
     std::printf("  %-46s %9.2f ms %9.2f ms\n", "LoadFromFile (noyau)", median(loads), median(loadsCpu));
@@ -124,9 +126,9 @@ int timeCase(TGxAppTav &app, const OpenCase &c)
                 median(opensCpu));
     std::printf("  %-46s %9.2f ms  (pour information)\n", "puis première vue de l'étape 2", median(steps2));
     std::printf("  %-46s %9.2f ms  (pour information)\n", "puis première vue de l'étape 3", median(steps3));
-    std::printf("  [%s] ouverture du %s dans la fenêtre ≤ 1,5 × LoadFromFile du noyau : %.2f en temps "
-                "processeur (%.2f à l'horloge)\n",
-                met ? "atteint" : "MANQUÉ ", c.title, ratio, wallRatio);
+    std::printf("  [%s] ouverture du %s dans la fenêtre ≤ 1,5 × LoadFromFile du noyau : %.2f à l'horloge "
+                "(%.2f en temps processeur)\n",
+                met ? "atteint" : "MANQUÉ ", c.title, wallRatio, ratio);
     std::fflush(stdout);
     return met ? 0 : 1;
 }

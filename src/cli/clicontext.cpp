@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,14 +59,14 @@ std::unique_ptr<TGxTavProject> CliContext::openProjectFile(const QString &path) 
 std::unique_ptr<TGxTavProject> CliContext::readJsonProject(const QString &path, MeasureOrder &order) const
 {
     QByteArray json;
-    const QString reason = ReadInputDocument(path, json);
+    const QString reason = ReadInputDocument(path, json, MaxProjectDocumentBytes);
     if (!reason.isEmpty()) {
         error(QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(path, reason));
         return nullptr;
     }
     auto project = std::make_unique<TGxTavProject>(projectContext);
     try {
-        order = ProjectJsonReader(*project).Read(json);
+        order = ProjectJsonReader(*project).Read(std::move(json));
     } catch (const std::exception &e) {
         error(QStringLiteral("%1 : %2").arg(path, QString::fromUtf8(e.what())));
         return nullptr;

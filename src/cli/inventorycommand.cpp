@@ -11,6 +11,7 @@
 #include "core/project/mesureimplantee.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
+#include "core/project/totalscheck.h"
 #include "spreadsheet/inventoryfile.h"
 
 #include <cstdio>
@@ -100,6 +101,7 @@ bool addAccepted(const CliContext &ctx, TGxTavProject &project, const TInventory
         for (const auto &entry : AcceptedInputs(check))
             entry.first->MesureImplantee().Ajouter(
                 BuildImplementedMeasure(project, *entry.first, entry.second));
+        CheckTotalsInRange(project);
     } catch (const std::exception &e) {
         ctx.error(QString::fromUtf8(e.what()));
         return false;

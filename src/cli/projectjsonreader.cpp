@@ -1,6 +1,7 @@
 #include "cli/projectjsonreader.h"
 
 #include "cli/jsonnode.h"
+#include "cli/jsonsites.h"
 
 #include "core/catalogue/catalogue.h"
 #include "core/file/projectfileschema.h"
@@ -10,7 +11,9 @@
 #include <QJsonDocument>
 
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace gx
 {
@@ -241,9 +244,36 @@ void readSelections(const Node &siteNode, TGxTavSite &site)
 
 } // namespace
 
-MeasureOrder ProjectJsonReader::Read(const QByteArray &json)
+MeasureOrder ProjectJsonReader::Read(QByteArray json)
 {
-    const Node root(parseDocument(json), QString());
+    // Parsed one building at a time where the document allows it (see jsonsites.h); else whole, the text
+    // let go once parsed.
+    std::optional<JsonSites> split = SplitSites(json);
+    QJsonObject top;
+    if (split) {
+        const QJsonDocument rest = QJsonDocument::fromJson(split->rest);
+        top = rest.object();
+        if (!rest.isObject() || top.value(QLatin1String("sites")) != QJsonArray())
+            split.reset();
+    }
+    if (!split)
+        top = parseDocument(std::exchange(json, QByteArray()));
+    const Node root(top, QString());
+    const QJsonArray sites = root.array("sites");
+    const int siteCount = split ? int(split->sites.size()) : int(sites.size());
+    const auto siteNode = [&](int i) {
+        if (!split)
+            return Node::element(sites, i, QStringLiteral("sites"));
+        const auto [begin, end] = split->sites[std::size_t(i)];
+        const QJsonDocument site =
+            QJsonDocument::fromJson(QByteArray::fromRawData(json.constData() + begin, end - begin));
+        if (!site.isObject()) {
+            // The cut missed what the parser finds wrong: the whole document says where.
+            parseDocument(json);
+            throw JsonInputError(QStringLiteral("JSON mal formé"));
+        }
+        return Node(site.object(), QStringLiteral("sites[%1]").arg(i));
+    };
     checkFormat(root);
 
     QString noDossier = m_project.NoDossier();
@@ -263,19 +293,16 @@ MeasureOrder ProjectJsonReader::Read(const QByteArray &json)
     m_project.SetIsConfirmedByUser(confirmed);
 
     // Buildings first, then every measure, then the selections: the order in which a project file
-    // is read, so that both paths give the same project.
-    const QJsonArray sites = root.array("sites");
-    std::vector<Node> siteNodes;
+    // is read, so that both paths give the same project. Each pass parses the buildings again rather than
+    // keep them all parsed.
     std::set<int> numbers;
-    for (int i = 0; i < sites.size(); ++i) {
-        siteNodes.push_back(Node::element(sites, i, QStringLiteral("sites")));
-        readSite(siteNodes.back(), m_project.AddSite(), numbers);
-    }
+    for (int i = 0; i < siteCount; ++i)
+        readSite(siteNode(i), m_project.AddSite(), numbers);
     MeasureOrder order;
-    for (std::size_t i = 0; i < siteNodes.size(); ++i)
-        readMeasures(siteNodes[i], m_project, *m_project.Sites()[i], order);
-    for (std::size_t i = 0; i < siteNodes.size(); ++i)
-        readSelections(siteNodes[i], *m_project.Sites()[i]);
+    for (int i = 0; i < siteCount; ++i)
+        readMeasures(siteNode(i), m_project, *m_project.Sites()[std::size_t(i)], order);
+    for (int i = 0; i < siteCount; ++i)
+        readSelections(siteNode(i), *m_project.Sites()[std::size_t(i)]);
     return order;
 }
 

@@ -17,6 +17,11 @@ class TGxTavMesureImplantee;
 namespace cli
 {
 
+// The largest project document that compute and import read. An export writes about 1.8 kB per building
+// of one measure (179 MB for 100 000 of them): the bound lets every project of the benchmark's shapes,
+// and five times the largest, read back, while parsing holds about twice the document besides it.
+inline constexpr qint64 MaxProjectDocumentBytes = qint64(1) << 30;
+
 // A document that cannot become a project: its message names the key at fault, for instance
 // "sites[0].measures[2].mesureId : mesure 1234 inconnue du catalogue".
 class JsonInputError : public std::runtime_error
@@ -41,7 +46,8 @@ class ProjectJsonReader
 public:
     explicit ProjectJsonReader(TGxTavProject &project) : m_project(project) {}
 
-    MeasureOrder Read(const QByteArray &json);
+    // Takes the text by value: a caller that moves it in lets the reader free it once parsed.
+    MeasureOrder Read(QByteArray json);
 
 private:
     TGxTavProject &m_project;

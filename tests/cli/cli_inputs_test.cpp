@@ -60,10 +60,10 @@ const InputCase InputCases[] = {
     {"document_past_the_size_limit",
      [](const CliFiles &files) {
          const QString path = files.write(QStringLiteral("gros.json"), "{}");
-         QFile(path).resize(65 * 1024 * 1024); // sparse: no disk used
+         QFile(path).resize(1025 * 1024 * 1024); // sparse: no disk used
          return QStringList{QStringLiteral("compute"), path};
      },
-     1, "le document dépasse la taille permise (64 Mio)"},
+     1, "le document dépasse la taille permise (1024 Mio)"},
     {"missing_document",
      [](const CliFiles &files) {
          return QStringList{QStringLiteral("compute"), files.path(QStringLiteral("absent.json"))};

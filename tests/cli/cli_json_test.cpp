@@ -153,6 +153,10 @@ void PrintTo(const BadInput &c, std::ostream *out)
 
 const BadInput BadInputs[] = {
     {"malformed", "\"sites\": [", "\"sites\": [[", "JSON mal formé à la position"},
+    // Inside a building, which is parsed apart from the rest: still the position in the whole document.
+    {"malformed_in_a_building", "\"area\": 5000.0", "\"area\": 5000.0.5", "JSON mal formé à la position"},
+    {"bad_escape_in_a_building", "\"city\": \"Québec\"", "\"city\": \"Qu\\ébec\"",
+     "JSON mal formé à la position"},
     {"unknown_measure", "\"mesureId\": 600001", "\"mesureId\": 1234",
      "sites[0].measures[1].mesureId : mesure 1234 inconnue du catalogue"},
     {"wrong_type", "\"area\": 5000.0", "\"area\": \"grand\"", "sites[0].area : nombre attendu"},

@@ -3,6 +3,7 @@
 // save of the same target clears what the interrupted one left beside it.
 
 #include "clirunner.h"
+#include "support/bundledcontext.h"
 #include "support/testdatabase.h"
 
 #include "buildinfo.h"
@@ -59,19 +60,8 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = std::make_unique<QTemporaryDir>();
-        TTavDM dataModule(test::bundledReferenceDatabase(), QByteArray(build::DefaultReferenceDbPassword),
-                          TGxAppTavProgrammeMode::ORN);
-        TGxTavCatalogue catalogue(dataModule.GetConnection());
-        catalogue.Initialize();
-        test::RecordingDialogService dialogs;
-        const TGxTavProjectContext context{
-            catalogue,
-            dialogs,
-            editionInfo(TGxAppTavProgrammeMode::ORN).fileTypeName,
-            QStringLiteral("%1.%2").arg(build::VersionMajor).arg(build::VersionMinor),
-            QByteArray(build::DefaultProjectDbPassword),
-            editionInfo(TGxAppTavProgrammeMode::ORN),
-            QLocale::c()};
+        test::BundledProjectContext bundled;
+        const TGxTavProjectContext &context = bundled.context;
         const auto save = [&context](int buildings, std::uint32_t seed, const QString &name) {
             TGxTavProject project(context);
             bench::GenerateProject(project, 3, buildings, 50, seed);
@@ -83,7 +73,8 @@ protected:
         };
         save(2, 1u, QStringLiteral("precedent.gxorn"));
         save(40, 2u, QStringLiteral("nouveau.gxorn"));
-        ASSERT_TRUE(dialogs.requests.isEmpty()) << dialogs.messages().join('\n').toStdString();
+        ASSERT_TRUE(bundled.dialogs.requests.isEmpty())
+            << bundled.dialogs.messages().join('\n').toStdString();
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 
 #include <limits>
 #include <utility>
@@ -19,6 +20,11 @@ Statement::Statement(sqlite3 *db, const QString &sql) : m_db(db)
         m_stmt = nullptr;
         throw DbError(sqlite3_errmsg(m_db), rc);
     }
+    // Every parameter by name once: a writer binds the same names row after row, and SQLite finds a name
+    // by comparing it with each parameter of the statement in turn.
+    for (int i = 1, n = sqlite3_bind_parameter_count(m_stmt); i <= n; ++i)
+        if (const char *name = sqlite3_bind_parameter_name(m_stmt, i); name && !m_parameters.contains(name))
+            m_parameters.insert(QByteArray(name), i);
     const int count = sqlite3_column_count(m_stmt);
     for (int i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(sqlite3_column_name(m_stmt, i)).toLower();
@@ -34,7 +40,8 @@ Statement::~Statement()
 
 Statement::Statement(Statement &&other) noexcept
     : m_db(other.m_db), m_stmt(std::exchange(other.m_stmt, nullptr)), m_columns(std::move(other.m_columns)),
-      m_spellings(std::move(other.m_spellings)), m_hasRow(other.m_hasRow)
+      m_spellings(std::move(other.m_spellings)), m_parameters(std::move(other.m_parameters)),
+      m_hasRow(other.m_hasRow)
 {
 }
 
@@ -46,6 +53,7 @@ Statement &Statement::operator=(Statement &&other) noexcept
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_columns = std::move(other.m_columns);
         m_spellings = std::move(other.m_spellings);
+        m_parameters = std::move(other.m_parameters);
         m_hasRow = other.m_hasRow;
     }
     return *this;
@@ -59,7 +67,7 @@ void Statement::check(int rc) const
 
 int Statement::parameterIndex(const char *name) const
 {
-    const int index = sqlite3_bind_parameter_index(m_stmt, name);
+    const int index = m_parameters.value(QByteArray::fromRawData(name, qsizetype(std::strlen(name))));
     if (index == 0)
         throw DbError(std::string("Paramètre inconnu : ") + name, SQLITE_RANGE);
     return index;

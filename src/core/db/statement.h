@@ -58,6 +58,7 @@ private:
     // Each spelling asked for, once resolved: callers read the same columns row after row, and
     // lower-casing the name on every read cost more than reading the row.
     mutable QHash<QString, int> m_spellings;
+    QHash<QByteArray, int> m_parameters; // ":pName" -> index
     bool m_hasRow = false;
 };
 

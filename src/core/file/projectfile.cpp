@@ -12,6 +12,7 @@
 #include "core/file/projectversions.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
+#include "core/project/totalscheck.h"
 
 #include <QFileInfo>
 
@@ -74,6 +75,8 @@ bool TGxTavProject::SealIt()
 
 bool TGxTavProjectFile::Save(const QString &path)
 {
+    // A project whose totals the program's other commands would refuse is never written.
+    CheckTotalsInRange(m_project);
     // The target is checked (kind, permissions) before anything is removed or written.
     TGxAtomicFileReplace replacement(path, TGxNewFileAccess::OwnerOnly);
     TGxAtomicFileReplace::RemoveStaleTemporaries(path);

@@ -20,47 +20,49 @@ namespace
     throw std::runtime_error(message.toStdString());
 }
 
-const char *const SiteConsColumns[EnergyKindCount] = {"site_ConsElec", "site_ConsNatGas", "site_ConsProp",
-                                                      "site_ConsMaz"};
-const char *const SiteConskWhColumns[EnergyKindCount] = {"site_ConskWhElec", "site_ConskWhNatGas",
-                                                         "site_ConskWhProp", "site_ConskWhMaz"};
-const char *const BruteColumns[EnergyKindCount] = {
-    "MeasureImplante_Cons_Brute_Elec", "MeasureImplante_Cons_Brute_GazNat",
-    "MeasureImplante_Cons_Brute_Propane", "MeasureImplante_Cons_Brute_Mazout"};
-const char *const kWhColumns[EnergyKindCount] = {
-    "MeasureImplante_Cons_kWh_Elec", "MeasureImplante_Cons_kWh_GazNat", "MeasureImplante_Cons_kWh_Propane",
-    "MeasureImplante_Cons_kWh_Mazout"};
+// Column names are texts made once: a name converted for every value read cost an allocation per cell.
+const QString SiteConsColumns[EnergyKindCount] = {
+    QStringLiteral("site_ConsElec"), QStringLiteral("site_ConsNatGas"), QStringLiteral("site_ConsProp"),
+    QStringLiteral("site_ConsMaz")};
+const QString SiteConskWhColumns[EnergyKindCount] = {
+    QStringLiteral("site_ConskWhElec"), QStringLiteral("site_ConskWhNatGas"),
+    QStringLiteral("site_ConskWhProp"), QStringLiteral("site_ConskWhMaz")};
+const QString BruteColumns[EnergyKindCount] = {QStringLiteral("MeasureImplante_Cons_Brute_Elec"),
+                                               QStringLiteral("MeasureImplante_Cons_Brute_GazNat"),
+                                               QStringLiteral("MeasureImplante_Cons_Brute_Propane"),
+                                               QStringLiteral("MeasureImplante_Cons_Brute_Mazout")};
+const QString kWhColumns[EnergyKindCount] = {
+    QStringLiteral("MeasureImplante_Cons_kWh_Elec"), QStringLiteral("MeasureImplante_Cons_kWh_GazNat"),
+    QStringLiteral("MeasureImplante_Cons_kWh_Propane"), QStringLiteral("MeasureImplante_Cons_kWh_Mazout")};
 
 // An ordinal stored in the file, checked before it becomes an enumeration value.
-template <typename Enum> Enum ordinal(const db::Statement &row, const char *column, int last)
+template <typename Enum> Enum ordinal(const db::Statement &row, const QString &column, int last)
 {
-    const int value = row.intValue(QLatin1String(column));
+    const int value = row.intValue(column);
     if (value < 0 || value > last)
-        fail(QStringLiteral("Valeur invalide dans la colonne %1 : %2").arg(QLatin1String(column)).arg(value));
+        fail(QStringLiteral("Valeur invalide dans la colonne %1 : %2").arg(column).arg(value));
     return static_cast<Enum>(value);
 }
 
 // A text of the file cut to its column's bound, as saving would have cut it.
-QString boundedText(const db::Statement &row, const char *column, int bound)
+QString boundedText(const db::Statement &row, const QString &column, int bound)
 {
-    return CutToBound(row.textValue(QLatin1String(column)), bound);
+    return CutToBound(row.textValue(column), bound);
 }
 
 // A quantity or a consumption: a whole number that a later save can store again.
-double storedWhole(const db::Statement &row, const char *column)
+double storedWhole(const db::Statement &row, const QString &column)
 {
-    const qint64 value = row.int64Value(QLatin1String(column));
+    const qint64 value = row.int64Value(column);
     if (double(value) >= LargestStoredWhole || double(value) <= -LargestStoredWhole)
-        fail(QStringLiteral("Valeur hors limites dans la colonne %1 : %2")
-                 .arg(QLatin1String(column))
-                 .arg(value));
+        fail(QStringLiteral("Valeur hors limites dans la colonne %1 : %2").arg(column).arg(value));
     return double(value);
 }
 
 // The two support columns came with a later version of the file; older files load them as 0.
-double optionalDouble(const db::Statement &row, const char *column)
+double optionalDouble(const db::Statement &row, const QString &column)
 {
-    return row.hasColumn(QLatin1String(column)) ? row.doubleValue(QLatin1String(column)) : 0.0;
+    return row.hasColumn(column) ? row.doubleValue(column) : 0.0;
 }
 
 } // namespace
@@ -78,7 +80,7 @@ TGxTavProjectFileHeader TGxTavProjectFileReader::ReadHeader()
     if (!row.step())
         fail(QStringLiteral("Le fichier projet ne contient aucun projet."));
     TGxTavProjectFileHeader header;
-    header.noDossier = boundedText(row, "Project_Number", TGxTavTextBounds::NoDossier);
+    header.noDossier = boundedText(row, QStringLiteral("Project_Number"), TGxTavTextBounds::NoDossier);
     const int code = row.intValue(QStringLiteral("Project_GxProg"));
     if (code < 1 || code > 255 || !m_project.Catalogue().ProgGxInfoList().Contains(TGxProgramme(code)))
         fail(QStringLiteral("Programme inconnu du catalogue : %1").arg(code));
@@ -104,10 +106,10 @@ void TGxTavProjectFileReader::readSite(const db::Statement &row, TGxTavSite &sit
 {
     site.DBID = row.intValue(QStringLiteral("id_Site"));
     site.No = row.intValue(QStringLiteral("Site_No"));
-    site.Name = boundedText(row, "Site_Name", TGxTavTextBounds::SiteText);
-    site.Address = boundedText(row, "Site_Address", TGxTavTextBounds::SiteText);
-    site.City = boundedText(row, "Site_City", TGxTavTextBounds::SiteText);
-    site.PostalCode = boundedText(row, "Site_PostalCode", TGxTavTextBounds::PostalCode);
+    site.Name = boundedText(row, QStringLiteral("Site_Name"), TGxTavTextBounds::SiteText);
+    site.Address = boundedText(row, QStringLiteral("Site_Address"), TGxTavTextBounds::SiteText);
+    site.City = boundedText(row, QStringLiteral("Site_City"), TGxTavTextBounds::SiteText);
+    site.PostalCode = boundedText(row, QStringLiteral("Site_PostalCode"), TGxTavTextBounds::PostalCode);
     const int vocationId = row.intValue(QStringLiteral("Site_VocationID"));
     if (vocationId > 0) {
         if (!m_project.Catalogue().Vocations().Contains(vocationId))
@@ -117,18 +119,18 @@ void TGxTavProjectFileReader::readSite(const db::Statement &row, TGxTavSite &sit
     // The consumptions are stored as read, kWh equivalents included. They go in while the nature is
     // still undefined, so that the setter derives no equivalent of its own.
     for (int i = 0; i < EnergyKindCount; ++i) {
-        site.SetConsRef(EnergyKinds[i], row.intValue(QLatin1String(SiteConsColumns[i])));
-        site.SetConsRefkWh(EnergyKinds[i], row.intValue(QLatin1String(SiteConskWhColumns[i])));
+        site.SetConsRef(EnergyKinds[i], row.intValue(SiteConsColumns[i]));
+        site.SetConsRefkWh(EnergyKinds[i], row.intValue(SiteConskWhColumns[i]));
     }
-    const auto nature = ordinal<TGxTavNature>(row, "Site_NatureID", 2);
+    const auto nature = ordinal<TGxTavNature>(row, QStringLiteral("Site_NatureID"), 2);
     if (nature != TGxTavNature::tavnNonDefini)
         site.Nature = nature;
-    const auto source = ordinal<TGxTavSource>(row, "Site_EnergySourceID", 2);
+    const auto source = ordinal<TGxTavSource>(row, QStringLiteral("Site_EnergySourceID"), 2);
     if (source != TGxTavSource::tavsNonDefini)
         site.Source = source;
     site.Area = row.doubleValue(QStringLiteral("site_Area"));
-    site.AppuiKWhBase = optionalDouble(row, "site_AppuiParkWhBase");
-    site.SetAppuiBonis(optionalDouble(row, "site_AppuiParkWhBonis"));
+    site.AppuiKWhBase = optionalDouble(row, QStringLiteral("site_AppuiParkWhBase"));
+    site.SetAppuiBonis(optionalDouble(row, QStringLiteral("site_AppuiParkWhBonis")));
 }
 
 TGxTavSite &TGxTavProjectFileReader::siteByDBID(int dbid) const
@@ -148,14 +150,17 @@ void TGxTavProjectFileReader::ReadMesures()
         inputs.MesureID = row.intValue(QStringLiteral("MeasureImplante_MesureID"));
         inputs.SaisiValeur = row.doubleValue(QStringLiteral("MeasureImplante_ValSaisi"));
         inputs.SaisiChoixID = row.intValue(QStringLiteral("MeasureImplante_ChoixSaisi"));
-        inputs.Quantite = storedWhole(row, "MeasureImplante_Qte");
-        inputs.DescModele = boundedText(row, "MeasureImplante_DescModele", TGxTavTextBounds::DescModele);
+        inputs.Quantite = storedWhole(row, QStringLiteral("MeasureImplante_Qte"));
+        inputs.DescModele =
+            boundedText(row, QStringLiteral("MeasureImplante_DescModele"), TGxTavTextBounds::DescModele);
         inputs.ModeControlID = row.intValue(QStringLiteral("MeasureImplante_ModeRegul"));
         inputs.IsDLCPremium = row.boolValue(QStringLiteral("MeasureImplante_IsDLCPremium"));
-        inputs.TypeEspace = ordinal<TGxTavTypeEspace>(row, "MeasureImplante_TypeEspace", SpaceTypeCount - 1);
+        inputs.TypeEspace =
+            ordinal<TGxTavTypeEspace>(row, QStringLiteral("MeasureImplante_TypeEspace"), SpaceTypeCount - 1);
         inputs.HoraireOverride = row.boolValue(QStringLiteral("MeasureImplante_HoraireIsOverride"));
         inputs.HoraireAnnuelOverride = row.intValue(QStringLiteral("MeasureImplante_HoraireAnnuel"));
-        inputs.HoraireJust = boundedText(row, "MeasureImplante_Justificatif", TGxTavTextBounds::Justificatif);
+        inputs.HoraireJust =
+            boundedText(row, QStringLiteral("MeasureImplante_Justificatif"), TGxTavTextBounds::Justificatif);
         inputs.ModeSaisiConsBrut = row.boolValue(QStringLiteral("MeasureImplante_Cons_InputIsBrute"));
         for (int i = 0; i < EnergyKindCount; ++i) {
             inputs.Consommation[int(EnergyKinds[i])][int(TGxTavTypeEnergieUnit::tavteuEnergy)] =

@@ -6,7 +6,10 @@
 #include "core/project/savingscalculator.h"
 #include "core/project/site.h"
 
+#include <QRandomGenerator>
+
 #include <cmath>
+#include <random>
 #include <stdexcept>
 
 namespace gx
@@ -31,9 +34,26 @@ int unitIndex(TGxTavTypeEnergieUnit unit)
     return index;
 }
 
+// A measure's identity only tells it apart from the others of the process (it is never written to a
+// file): random version-4 identities drawn from a generator seeded once per thread by the system. Asking
+// the system for every one (QUuid::createUuid) cost a quarter of opening a large project.
+QUuid newIdentity()
+{
+    thread_local std::mt19937_64 engine = [] {
+        std::seed_seq seed{QRandomGenerator::system()->generate(), QRandomGenerator::system()->generate(),
+                           QRandomGenerator::system()->generate(), QRandomGenerator::system()->generate()};
+        return std::mt19937_64(seed);
+    }();
+    const quint64 high = (engine() & ~quint64(0xF000)) | quint64(0x4000);          // version 4
+    const quint64 low = (engine() & ~(quint64(0xC) << 60)) | (quint64(0x8) << 60); // RFC 4122 variant
+    return QUuid(quint32(high >> 32), quint16(high >> 16), quint16(high), quint8(low >> 56),
+                 quint8(low >> 48), quint8(low >> 40), quint8(low >> 32), quint8(low >> 24),
+                 quint8(low >> 16), quint8(low >> 8), quint8(low));
+}
+
 } // namespace
 
-TGxTavMesureImplantee::TGxTavMesureImplantee() : FID(QUuid::createUuid()) {}
+TGxTavMesureImplantee::TGxTavMesureImplantee() : FID(newIdentity()) {}
 
 TGxTavMesureImplantee::~TGxTavMesureImplantee() = default;
 

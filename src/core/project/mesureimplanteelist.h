@@ -40,6 +40,9 @@ public:
     std::vector<TGxTavMesureImplantee *> GetEnumerator() const;
     // Plain walk, in identity order.
     std::vector<TGxTavMesureImplantee *> Values() const;
+    // The same without a copy, for a walk that neither adds nor removes measures (the totals, read for
+    // every building at each change of a large project).
+    const std::vector<TGxTavMesureImplantee *> &InIdentityOrder() const { return inIdentityOrder(); }
 
     void GetEconomies(int &ecoElec, int &ecoComb) const;
     void updateCalcul();

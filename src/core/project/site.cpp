@@ -142,7 +142,7 @@ int TGxTavSite::GetHoraireForType(int type) const
 int TGxTavSite::GetEconomiesElectrique() const
 {
     int eco = 0;
-    for (const auto *m : FMesureImplantee.Values())
+    for (const auto *m : FMesureImplantee.InIdentityOrder())
         eco = checkedAdd(eco, m->GetEconomie(TGxTavTypeEconomie::tavteElectrique));
     return eco;
 }
@@ -150,7 +150,7 @@ int TGxTavSite::GetEconomiesElectrique() const
 int TGxTavSite::GetEconomiesCombustible() const
 {
     int eco = 0;
-    for (const auto *m : FMesureImplantee.Values())
+    for (const auto *m : FMesureImplantee.InIdentityOrder())
         eco = checkedAdd(eco, m->GetEconomie(TGxTavTypeEconomie::tavteCombustible));
     return eco;
 }
@@ -158,7 +158,7 @@ int TGxTavSite::GetEconomiesCombustible() const
 int TGxTavSite::GetEconomiesBatiment() const
 {
     int eco = 0;
-    for (const auto *m : FMesureImplantee.Values())
+    for (const auto *m : FMesureImplantee.InIdentityOrder())
         eco = checkedAdd(eco, checkedAdd(m->GetEconomie(TGxTavTypeEconomie::tavteElectrique),
                                          m->GetEconomie(TGxTavTypeEconomie::tavteCombustible)));
     return eco;

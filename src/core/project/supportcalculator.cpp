@@ -15,7 +15,7 @@ double TGxTavSite::GetAppuiTotal() const
     case 2: {
         // Prescriptive parts: each measure at the rate of its own support class.
         std::vector<double> measures;
-        for (const auto *m : FMesureImplantee.Values())
+        for (const auto *m : FMesureImplantee.InIdentityOrder())
             measures.push_back(m->GetAppui());
         appui = orderIndependentSum(std::move(measures));
         break;

@@ -22,7 +22,14 @@ public:
     // change marks itself obsolete: the document drops it instead of pushing it.
     void doFirst()
     {
-        apply(true);
+        m_inFirstDo = true;
+        try {
+            apply(true);
+        } catch (...) {
+            m_inFirstDo = false;
+            throw;
+        }
+        m_inFirstDo = false;
         m_alreadyDone = true;
     }
 
@@ -40,10 +47,14 @@ protected:
     // Puts the project in the state after (forward) or before the step, and tells the views.
     virtual void apply(bool forward) = 0;
     ProjectDocument &document() const { return m_document; }
+    // The person's own change, which the model may refuse; an undo or redo returns to a state the model
+    // already took.
+    bool inFirstDo() const { return m_inFirstDo; }
 
 private:
     ProjectDocument &m_document;
     bool m_alreadyDone = false;
+    bool m_inFirstDo = false;
 };
 
 } // namespace gx

@@ -7,6 +7,9 @@
 #include "core/project/project.h"
 #include "core/project/refusal.h"
 #include "core/project/site.h"
+#include "core/project/totalscheck.h"
+
+#include <optional>
 
 namespace gx
 {
@@ -30,9 +33,24 @@ void MeasurePresenceCommand::apply(bool forward)
 
 void MeasurePresenceCommand::takeOut()
 {
+    // A measure that lowered its building's admissible savings raises them when it goes.
+    std::optional<TGxTavTotalsCheck> totals;
+    if (inFirstDo())
+        totals.emplace(document().project());
     for (TGxTavMesureImplantee *measure : m_measures) {
         TGxTavMesureImplanteeList *list = measure->Liste();
+        if (totals)
+            totals->Before(*list->Site());
         m_heldOut.push_back(list->Take(measure->ID()));
+        if (totals) {
+            try {
+                totals->After(*list->Site());
+            } catch (...) {
+                list->Insert(std::move(m_heldOut.back()));
+                m_heldOut.pop_back();
+                throw;
+            }
+        }
         emit document().measureRemoved(list->Site(), measure);
     }
 }
@@ -78,11 +96,20 @@ void AddMeasuresCommand::apply(bool forward)
 void AddMeasuresCommand::addFirst()
 {
     TGxTavProject &project = document().project();
+    TGxTavTotalsCheck totals(project);
     try {
         for (const auto &[site, inputs] : m_toAdd) {
             try {
                 auto measure = BuildImplementedMeasure(project, *site, inputs);
-                m_measures.push_back(site->MesureImplantee().Ajouter(std::move(measure)));
+                totals.Before(*site);
+                TGxTavMesureImplantee *added = site->MesureImplantee().Ajouter(std::move(measure));
+                try {
+                    totals.After(*site);
+                } catch (...) {
+                    site->MesureImplantee().Take(added->ID());
+                    throw;
+                }
+                m_measures.push_back(added);
             } catch (const TGxRefusal &e) {
                 // The buildings served before the one that refused keep their measure.
                 if (m_measures.empty())
@@ -110,9 +137,16 @@ void ModifyMeasureCommand::apply(bool forward)
     const TGxTavSite &site = *ProjectDocument::siteOf(m_measure);
     const TGxTavMeasureInputs &inputs = forward ? m_after : m_before;
     const TGxTavMeasureInputs &fallback = forward ? m_before : m_after;
+    std::optional<TGxTavTotalsCheck> totals;
+    if (inFirstDo()) {
+        totals.emplace(project);
+        totals->Before(site);
+    }
     ApplyMeasureInputs(m_measure, project, site, inputs);
     try {
         m_measure.UpdateEconomie(project);
+        if (totals)
+            totals->After(site);
     } catch (...) {
         ApplyMeasureInputs(m_measure, project, site, fallback);
         m_measure.UpdateEconomie(project);

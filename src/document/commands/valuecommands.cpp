@@ -2,6 +2,9 @@
 
 #include "core/project/project.h"
 #include "core/project/site.h"
+#include "core/project/totalscheck.h"
+
+#include <optional>
 
 namespace gx
 {
@@ -54,12 +57,20 @@ void SetSiteFieldCommand::apply(bool forward)
         setObsolete(true);
         return;
     }
+    // A field the savings follow (the building's nature, its use, ...) may take its totals out of range.
+    std::optional<TGxTavTotalsCheck> totals;
+    if (inFirstDo() && m_key.affectsResults()) {
+        totals.emplace(document().project());
+        totals->Before(m_site);
+    }
     try {
         if (first)
             WriteSiteField(m_site, m_key, m_value);
         else
             (forward ? m_after : m_before).applyTo(m_site);
         recompute();
+        if (totals)
+            totals->After(m_site);
     } catch (...) {
         // Back to the side the step came from, measures computed with it again.
         (forward ? m_before : m_after).applyTo(m_site);

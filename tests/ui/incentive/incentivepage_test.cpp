@@ -8,6 +8,8 @@
 #include "ui/pages/incentive/supportsummarymodel.h"
 #include "ui/pages/incentive/validationobjectpointer.h"
 
+#include "core/project/measureinputs.h"
+#include "core/project/mesureimplantee.h"
 #include "core/project/project.h"
 #include "core/project/refusal.h"
 
@@ -286,9 +288,17 @@ TEST_F(IncentivePageTest, ATotalBeyondTheProjectSumsIsToldNotThrown)
     ProjectSpec spec;
     spec.buildings = 2;
     auto document = makeProject(spec);
-    for (int building = 0; building < 2; ++building)
-        ASSERT_NE(addEnteredSavings(*document, *document->project().Sites()[building], 500004, 1.5e9),
-                  nullptr);
+    TGxTavSite &second = *document->project().Sites()[1];
+    ASSERT_NE(addEnteredSavings(*document, *document->project().Sites()[0], 500004, 1.5e9), nullptr);
+    // The window refuses to take the total past the sums; a file written before that rule may hold such
+    // a project all the same.
+    EXPECT_EQ(addEnteredSavings(*document, second, 500004, 1.5e9), nullptr);
+    TGxTavMeasureInputs inputs;
+    inputs.MesureID = 500004;
+    inputs.Consommation[int(TGxTavTypeEnergie::tavteElectricite)][int(TGxTavTypeEnergieUnit::tavteukWh)] =
+        1.5e9;
+    second.MesureImplantee().Ajouter(BuildImplementedMeasure(document->project(), second, inputs));
+    dialogs().requests.clear();
     EXPECT_THROW(document->project().EconomiesAdmissiblesTotal(), TGxRefusal);
     EXPECT_NO_THROW(open(*document));
     EXPECT_FALSE(page.totalsShown());
