@@ -132,7 +132,7 @@ TEST(CliJsonOption, ItsUsageErrorNamesEachCommandThatTakesIt)
     CliFiles files;
     const QString project = files.path(QStringLiteral("p.gxorn"));
     const QString message =
-        QStringLiteral("l'option --json est propre aux commandes check, inventory et versions");
+        QStringLiteral("l'option --json est propre aux commandes check, inventory, verify et versions");
     for (const QStringList &command :
          QList<QStringList>{{QStringLiteral("export"), project}, {QStringLiteral("info")}}) {
         const CliResult refused = runCli(command + QStringList{QStringLiteral("--json")});
@@ -141,10 +141,11 @@ TEST(CliJsonOption, ItsUsageErrorNamesEachCommandThatTakesIt)
     }
     // Whatever these commands say of a project that is not there, it is not that usage error.
     const QString inventory = files.write(QStringLiteral("inventaire.csv"), "Bâtiment,Mesure\n");
-    for (const QStringList &command :
-         QList<QStringList>{{QStringLiteral("check"), project},
-                            {QStringLiteral("inventory"), project, inventory, QStringLiteral("--dry-run")},
-                            {QStringLiteral("versions"), project}}) {
+    for (const QStringList &command : QList<QStringList>{
+             {QStringLiteral("check"), project},
+             {QStringLiteral("inventory"), project, inventory, QStringLiteral("--dry-run")},
+             {QStringLiteral("verify"), project, QStringLiteral("--empreinte=0000-0000-0000-0000")},
+             {QStringLiteral("versions"), project}}) {
         const CliResult run = runCli(command + QStringList{QStringLiteral("--json")});
         EXPECT_NE(run.exitCode, 2) << command.first().toStdString() << ": " << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("--json"))) << run.err.toStdString();
