@@ -42,6 +42,8 @@ public:
     // are no longer there (told once, under the list).
     void setRecentProjects(const QStringList &files, const QStringList &dropped);
     bool infoPageShown() const;
+    // The keyboard goes to the button of the page shown, where a person arriving here starts.
+    void focusPageButton();
     void setEditionPicture(const QByteArray &svg);
     void setVersion(const QString &version);
     // The address of the maker's programs page (a deployment setting); without a web address the link
@@ -60,9 +62,10 @@ private:
     QToolButton *pageButton(const QString &name, const QString &text, const QString &icon, int page);
     QWidget *buildInfoPage();
     QWidget *buildRecentPage();
+    void choosePage(int page);
 
     QVBoxLayout *m_menu;
-    QButtonGroup *m_pageButtons;
+    QToolButton *m_pageButtons[3] = {};
     QStackedWidget *m_pages;
     NewProjectPage *m_newProject;
     SvgPicture *m_editionPicture = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/superuser.h"
 #include "ui/mainwindow/svgpicture.h"
 #include "ui/ribbon/ribbonbar.h"
+#include <QToolButton>
 
 #include "ui/dialogs/ajoutmesure/frmajoutmesure.h"
 #include "ui/dialogs/detailappui/frmdetailappui.h"
@@ -95,11 +96,11 @@ TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent)
     m_recentProjects = std::make_unique<RecentProjects>();
     readAnalysisPermission();
     installEditionShortcuts();
+    installStandardShortcuts();
+    setAcceptDrops(true);
 
     m_app.SetUnitMode(TGxMeasuringUnitsMode::gmumMetric);
-    // The client area at creation is also the smallest the window may take.
-    setMinimumSize(1276, 862);
-    resize(1276, 862);
+    fitToScreen();
     // The window sees the keys before its controls (and every input event, to update its commands
     // once the interface is idle again).
     qApp->installEventFilter(this);
@@ -169,6 +170,7 @@ void TfrmTavMain::ensureStepPages()
     });
     applyStepHelpTopics();
     ApplyModeAnalyse();
+    installGridKeys();
 }
 
 // The file view (the "Fichier" button's pages) is built the first time it is shown, or in the idle
@@ -332,6 +334,7 @@ void TfrmTavMain::MarkModified(bool modified)
     if (m_app.DisplayingData())
         return;
     m_status->setState(modified ? QStringLiteral("Données modifiées") : QString());
+    markUnsavedInCaption();
     scheduleIdleUpdate();
 }
 
@@ -424,11 +427,16 @@ void TfrmTavMain::showFileView()
     showRecentProjects();
     updateActions();
     m_frame->setCurrentWidget(m_fileView);
+    m_fileView->focusPageButton();
 }
 
 void TfrmTavMain::hideFileView()
 {
+    const bool wasShown = fileViewShown();
     m_frame->setCurrentWidget(m_workArea);
+    // Back where the person came from, rather than nowhere.
+    if (wasShown && !m_pages->isAncestorOf(QApplication::focusWidget()))
+        m_ribbon->applicationButton()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfrmTavMain::fileViewShown() const

@@ -10,6 +10,10 @@
 
 class QAction;
 class QActionGroup;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QStackedWidget;
 class QTimer;
 
@@ -99,6 +103,8 @@ public:
     bool fileViewShown() const;
 
     void ApplyModeAnalyse();
+    // The smallest the window may be made: it fits a laptop's screen.
+    static QSize smallestSize();
     // A left click on the logo of the "Info" page: with exactly Ctrl and Shift it switches the analysis
     // permission.
     void LogoClicked(Qt::KeyboardModifiers modifiers);
@@ -111,6 +117,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A project file dropped on the window opens as "Ouvrir" would open it (mainwindowdesktop.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // mainwindowribbon.cpp
@@ -144,6 +154,14 @@ private:
     void actNewProjCreateExecute();
     void OpenProjectACTExecute();
     void showRecentProjects();
+
+    // mainwindowdesktop.cpp
+    void fitToScreen();
+    void installStandardShortcuts();
+    void installGridKeys();
+    void showNewProjectChoices();
+    void markUnsavedInCaption();
+    QString droppedProject(const QMimeData *mime) const;
 
     // mainwindowrecovery.cpp
     void setUpRecovery();
@@ -240,6 +258,7 @@ private:
     QAction *mnuQuit = nullptr;
     QAction *actUndo = nullptr;
     QAction *actRedo = nullptr;
+    QAction *actNouveauProjet = nullptr;
 };
 
 } // namespace gx::ui
