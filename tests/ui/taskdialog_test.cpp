@@ -38,7 +38,7 @@ QStringList captions(const TMorvTaskDialog &dialog)
 {
     QStringList out;
     for (const QPushButton *b : dialog.commandButtons())
-        out << b->text();
+        out << QString(b->text()).remove(QLatin1Char('&'));
     return out;
 }
 

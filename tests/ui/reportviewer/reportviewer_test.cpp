@@ -6,6 +6,7 @@
 #include "core/report/report.h"
 #include "reportprint/reportlayout.h"
 #include "support/filecontent.h"
+#include "support/personinput.h"
 #include "support/recordingdialogservice.h"
 #include "support/scopedenv.h"
 #include "support/testdatabase.h"
@@ -13,7 +14,9 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -268,6 +271,63 @@ TEST_F(ReportViewerTest, RightClickShowsTheViewersMenuOnly)
     QCoreApplication::sendEvent(area, &event);
     EXPECT_TRUE(viewer->ContextMenu()->isVisible());
     viewer->ContextMenu()->hide();
+}
+
+// The viewer by keyboard: Ctrl+P prints, Ctrl+S and the visible "Enregistrer en HTML" button save the
+// HTML, Shift+F10 and the Menu key open its menu, Escape closes it; the save dialog starts beside the
+// project.
+TEST_F(ReportViewerTest, AnswersTheKeysOfADocumentWindow)
+{
+    int printers = 0;
+    viewer->SetPrinterChooser([&](QPrinter &, QWidget *) {
+        ++printers;
+        return false;
+    });
+    QStringList filters;
+    viewer->SetPathChooser([&](QWidget *, const QString &, const QString &filter, const QString &) {
+        filters << filter;
+        return QString();
+    });
+    viewer->show();
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
+    viewer->View()->setFocus();
+
+    ASSERT_TRUE(test::keyAsPerson(Qt::Key_P, Qt::ControlModifier));
+    EXPECT_EQ(printers, 1);
+    ASSERT_TRUE(test::keyAsPerson(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(test::clickAsPerson(viewer->findChild<QPushButton *>(QStringLiteral("Btn_SaveHtml"))));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Fichier HTML (*.html)"),
+                                    QStringLiteral("Fichier HTML (*.html)")}));
+
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        viewer->View()->setFocus();
+        ASSERT_TRUE(test::keyAsPerson(key, modifiers));
+        EXPECT_TRUE(viewer->ContextMenu()->isVisible()) << key;
+        viewer->ContextMenu()->hide();
+    }
+
+    viewer->View()->setFocus();
+    ASSERT_TRUE(test::keyAsPerson(Qt::Key_Escape));
+    EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(ReportViewerTest, SaveDialogsStartBesideTheProjectElseTheLastFolderElseHome)
+{
+    const QString project = dir.filePath(QStringLiteral("projets"));
+    ASSERT_TRUE(QDir().mkpath(project));
+    viewer->SetStartFolder(project);
+    EXPECT_EQ(viewer->StartFolder(), project);
+    viewer->SetStartFolder(QString());
+    EXPECT_EQ(viewer->StartFolder(), QDir::homePath());
+    // A folder chosen once is where the next dialog starts, for a project never saved.
+    chosenPath = dir.filePath(QStringLiteral("rapport.html"));
+    viewer->mi_SaveClick();
+    EXPECT_EQ(viewer->StartFolder(), QFileInfo(chosenPath).absolutePath());
+    viewer->SetStartFolder(project);
+    EXPECT_EQ(viewer->StartFolder(), project);
+    EXPECT_NE(viewer->StartFolder(), QDir::currentPath());
 }
 
 } // namespace

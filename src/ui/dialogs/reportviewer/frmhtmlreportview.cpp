@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,9 +71,11 @@ bool ExecPrintDialog(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString ExecSaveDialog(QWidget *parent, const QString &title, const QString &filter, const QString &suffix)
+QString ExecSaveDialog(QWidget *parent, const QString &title, const QString &filter, const QString &suffix,
+                       const QString &folder)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    // Never the current folder, which is the program's own.
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     // The viewer asks before overwriting, through the application's dialogs like every question.
@@ -100,7 +104,10 @@ QAction *AddAction(QMenu *menu, const char *objectName, const QString &caption)
 } // namespace
 
 TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
-    : QDialog(parent), FChoosePrinter(ExecPrintDialog), FChoosePath(ExecSaveDialog)
+    : QDialog(parent), FChoosePrinter(ExecPrintDialog),
+      FChoosePath([this](QWidget *owner, const QString &title, const QString &filter, const QString &suffix) {
+          return ExecSaveDialog(owner, title, filter, suffix, StartFolder());
+      })
 {
     setObjectName(QStringLiteral("TfrmHTMLReportView"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -116,7 +123,12 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     top->setContentsMargins(8, 6, 8, 6);
     Btn_Print = AddButton(top, "Btn_Print", QStringLiteral("Imprimer"));
     Btn_Preview = AddButton(top, "Btn_Preview", QStringLiteral("Aperçu avant impression"));
-    Btn_SavePdf = AddButton(top, "Btn_SavePdf", QStringLiteral("Enregistrer en PDF"));
+    Btn_SavePdf = AddButton(top, "Btn_SavePdf", QStringLiteral("Enregistrer en &PDF"));
+    Btn_SaveHtml = AddButton(top, "Btn_SaveHtml", QStringLiteral("Enregistrer en &HTML"));
+    Btn_Print->setText(QStringLiteral("&Imprimer"));
+    Btn_Preview->setText(QStringLiteral("&Aperçu avant impression"));
+    Btn_Print->setToolTip(QStringLiteral("Imprimer le rapport (Ctrl+P)"));
+    Btn_SaveHtml->setToolTip(QStringLiteral("Enregistrer le rapport en HTML (Ctrl+S)"));
     top->addStretch();
 
     Pgb_Layout = new QProgressBar(Pnl_Top);
@@ -158,6 +170,15 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     connect(Btn_Print, &QPushButton::clicked, this, &TfrmHTMLReportView::Btn_PrintClick);
     connect(Btn_Preview, &QPushButton::clicked, this, &TfrmHTMLReportView::PreviewClick);
     connect(Btn_SavePdf, &QPushButton::clicked, this, &TfrmHTMLReportView::SavePdfClick);
+    connect(Btn_SaveHtml, &QPushButton::clicked, this, &TfrmHTMLReportView::mi_SaveClick);
+    // The keys of every document window; Escape closes the viewer as any dialog.
+    const auto key = [this](const QKeySequence &sequence, void (TfrmHTMLReportView::*command)()) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, command);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmHTMLReportView::Btn_PrintClick);
+    key(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmHTMLReportView::mi_SaveClick);
     connect(mi_Print, &QAction::triggered, this, &TfrmHTMLReportView::Btn_PrintClick);
     connect(mi_Save, &QAction::triggered, this, &TfrmHTMLReportView::mi_SaveClick);
     connect(mi_Preview, &QAction::triggered, this, &TfrmHTMLReportView::PreviewClick);
@@ -345,6 +366,8 @@ QString TfrmHTMLReportView::ChooseTarget(const QString &title, const QString &fi
         return QString();
     }
     const QString path = FChoosePath(this, title, filter, suffix);
+    if (!path.isEmpty())
+        FLastFolder = QFileInfo(path).absolutePath();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return path;
     const QString question = QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?")
@@ -352,6 +375,20 @@ QString TfrmHTMLReportView::ChooseTarget(const QString &title, const QString &fi
     if (TavApp()->ShowDialogQuestion(question, buttonBit(mmbYes) | buttonBit(mmbNo), title) != mrYes)
         return QString();
     return path;
+}
+
+void TfrmHTMLReportView::SetStartFolder(const QString &folder)
+{
+    FStartFolder = folder;
+}
+
+QString TfrmHTMLReportView::StartFolder() const
+{
+    for (const QString &folder : {FStartFolder, FLastFolder}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 void TfrmHTMLReportView::mi_SaveClick()
