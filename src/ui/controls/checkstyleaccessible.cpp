@@ -27,9 +27,12 @@ bool hasMenu(const QAbstractButton *button)
 }
 
 // One choice among others that exclude it: a radio button to a screen reader.
+const char *const ExclusiveChoiceProperty = "gxExclusiveChoice";
+
 bool excludesOthers(const QAbstractButton *button)
 {
-    if (button->autoExclusive() || (button->group() && button->group()->exclusive()))
+    if (button->property(ExclusiveChoiceProperty).toBool() || button->autoExclusive() ||
+        (button->group() && button->group()->exclusive()))
         return true;
     const auto *tool = qobject_cast<const QToolButton *>(button);
     const QAction *action = tool ? tool->defaultAction() : nullptr;
@@ -130,6 +133,11 @@ QAccessibleInterface *clickingButtonFactory(const QString &, QObject *object)
 }
 
 } // namespace
+
+void markExclusiveChoice(QAbstractButton *button)
+{
+    button->setProperty(ExclusiveChoiceProperty, true);
+}
 
 void installCheckStyleAccessibility()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+class QAbstractButton;
+
 namespace gx::ui
 {
 
@@ -13,5 +15,9 @@ namespace gx::ui
 // where the choices exclude each other, a check box otherwise). Installed once by the program before its
 // first window (and by the interface tests, which run in the same application class).
 void installCheckStyleAccessibility();
+
+// Marks a checkable button as one of choices that exclude each other although no button or action
+// group holds them (their page keeps one chosen): a radio button to a screen reader.
+void markExclusiveChoice(QAbstractButton *button);
 
 } // namespace gx::ui

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/fileview.h"
 
+#include "ui/controls/checkstyleaccessible.h"
 #include "ui/controls/enterclicks.h"
 #include "ui/mainwindow/newprojectpage.h"
 #include "ui/mainwindow/svgpicture.h"
@@ -132,6 +133,7 @@ QToolButton *FileView::pageButton(const QString &name, const QString &text, cons
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pageButtons[page] = button;
+    markExclusiveChoice(button);
     connect(button, &QToolButton::clicked, this, [this, page] { choosePage(page); });
     return button;
 }

@@ -12,6 +12,7 @@
 #include "support/testdatabase.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -328,6 +329,24 @@ TEST_F(ReportViewerTest, SaveDialogsStartBesideTheProjectElseTheLastFolderElseHo
     viewer->SetStartFolder(project);
     EXPECT_EQ(viewer->StartFolder(), project);
     EXPECT_NE(viewer->StartFolder(), QDir::currentPath());
+}
+
+// A screen reader gets the report's words, without the marks Qt's rich text keeps around its tables.
+TEST_F(ReportViewerTest, AScreenReaderReadsTheTextWithoutInternalMarks)
+{
+    viewer->FinishLayout();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(viewer->View());
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface *text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    for (const QString &read : {all, iface->text(QAccessible::Value)}) {
+        EXPECT_TRUE(read.contains(QStringLiteral("Informations sur le projet")));
+        EXPECT_TRUE(read.contains(QStringLiteral("Usine <nord>")));
+        for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator)})
+            EXPECT_FALSE(read.contains(mark)) << std::hex << mark.unicode();
+    }
+    EXPECT_TRUE(iface->state().readOnly);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/project/project.h"
 #include "core/project/refusal.h"
 #include "core/project/site.h"
+#include "ui/controls/checkstyleaccessible.h"
 #include "ui/controls/enterclicks.h"
 #include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
@@ -165,6 +166,7 @@ void TMeasureSelectionPage::BuildMeasureButtons(bool Auto)
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         // Enter chooses, as Space and a click do.
         clickOnEnter(button);
+        markExclusiveChoice(button);
         m_buttons << button;
         FOptDict[button] = entry.second;
         connect(button, &QPushButton::clicked, this, [this, button] { OnListclick(button); });

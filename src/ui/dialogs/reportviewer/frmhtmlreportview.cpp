@@ -3,6 +3,7 @@
 #include "core/app/gxapptav.h"
 #include "reportprint/reportlayout.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,77 @@ private:
     std::function<void()> FPainted;
 };
 const char *const PdfFilter = "Fichier PDF (*.pdf)";
+
+// The report as a screen reader reads it: its text without the marks Qt's rich text keeps where a
+// table or a frame starts and ends (U+FDD0, U+FDD1) and with plain line ends.
+QString ReadableText(const QTextDocument &document)
+{
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.remove(QChar(0xFDD0));
+    text.remove(QChar(0xFDD1));
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+// The view's accessible text, read-only, over its readable text.
+class ReportAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ReportAccessible(QTextBrowser *view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return readable();
+        return QAccessibleWidget::text(t);
+    }
+
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return readable().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(readable().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString readable() const { return ReadableText(*static_cast<QTextBrowser *>(widget())->document()); }
+};
+
+QAccessibleInterface *ReportAccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *view = dynamic_cast<ReportBrowser *>(object))
+        return new ReportAccessible(view);
+    return nullptr;
+}
 
 bool ExecPrintDialog(QPrinter &printer, QWidget *parent)
 {
@@ -141,6 +213,12 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
 
     WB_Preview = new ReportBrowser(this, [this] { ViewPainted(); });
     WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
+    // Read to a screen reader through ReportAccessible, installed once for the program.
+    static const bool readable = [] {
+        QAccessible::installFactory(ReportAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(readable);
     WB_Preview->setOpenLinks(false);
     WB_Preview->setFrameShape(QFrame::NoFrame);
     // A scroll bar that came with the text would narrow the view and have the report laid out

@@ -10,6 +10,7 @@
 #include "core/project/project.h"
 #include "core/project/site.h"
 #include "document/projectdocument.h"
+#include "ui/controls/checkstyleaccessible.h"
 #include "ui/controls/gxdxeditnumber.h"
 #include "ui/controls/gxdxlabel.h"
 #include "ui/controls/gxlabel.h"
@@ -176,6 +177,7 @@ QGroupBox *SitesPage::buildChoiceGroup(const QString &title, const char *groupNa
         button->setAccessibleName(text);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setMinimumSize(150, 34);
+        markExclusiveChoice(button);
         // Sealed: the chosen button keeps a grey highlight while the group is disabled.
         button->setStyleSheet(
             QStringLiteral("QToolButton:checked:disabled { background: #cfcfcf; "
