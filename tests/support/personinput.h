@@ -96,8 +96,13 @@ inline QString spokenName(QWidget *widget)
 {
     if (!widget)
         return QStringLiteral("(none)");
+    // A list box's reader name is its current value on Linux (its caption comes by relation): the
+    // name given to the widget stays the same whatever is chosen.
+    QString name = widget->accessibleName();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    QString name = iface ? iface->text(QAccessible::Name).remove(QLatin1Char('&')).simplified() : QString();
+    if (name.isEmpty() && iface)
+        name = iface->text(QAccessible::Name);
+    name = name.remove(QLatin1Char('&')).simplified();
     if (name.isEmpty())
         name = QLatin1Char('#') + widget->objectName();
     return name;

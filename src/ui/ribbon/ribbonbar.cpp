@@ -40,6 +40,8 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Tab goes through the buttons themselves; the row scrolls to the one reached.
+        setFocusPolicy(Qt::NoFocus);
     }
     void hold(QWidget *panel)
     {

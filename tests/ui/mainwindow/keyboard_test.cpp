@@ -10,11 +10,13 @@
 #include "ui/pages/measures/measuregridmodel.h"
 #include "ui/pages/measures/measurespage.h"
 
+#include "core/catalogue/catalogue.h"
 #include "core/project/measureinputs.h"
 #include "core/project/mesureimplantee.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -167,6 +169,37 @@ const WalkCase Walks[] = {
      "btnFileViewBack",
      // Without a project "Enregistrer", "Enregistrer sous..." and "Fermer" are disabled and passed by.
      {"Retour", "Ouvrir...", "Info", "Récents", "Nouveau projet", "Quitter"}},
+    // "Créer" waits for an area class.
+    {"NewProject",
+     State::NewProject,
+     "bvtsNouveauProjet",
+     "edNewNumberOfSites",
+     {"Nombre total de bâtiments", "La superficie de chacun des bâtiments est < 10 000 m²",
+      "La superficie de chacun des bâtiments est ≥ 10 000 m²"}},
+    {"Step1",
+     State::Step1,
+     "lcSites",
+     "nbSites",
+     {"Bâtiments",
+      "Numéro de projet",
+      "Nom",
+      "Adresse",
+      "Ville",
+      "Code postal",
+      "Superficie totale",
+      "Vocation",
+      "Nouveau bâtiment",
+      "Bâtiment existant",
+      "Tout à l'électricité",
+      "Combustible ou multisource",
+      "Électricité",
+      "Électricité (kWh)",
+      "Gaz naturel",
+      "Gaz naturel (kWh)",
+      "Propane",
+      "Propane (kWh)",
+      "Mazout",
+      "Mazout (kWh)"}},
     {"Step3",
      State::Step3,
      "lcIncentive",
@@ -203,6 +236,66 @@ TEST_P(TabWalkTest, VisitsTheInputsInReadingOrderAndComesBackOut)
 
 INSTANTIATE_TEST_SUITE_P(Pages, TabWalkTest, ::testing::ValuesIn(Walks),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The measure wizard by keyboard: each page from its first control round to it again, and the way
+// down to a measure by Tab, Enter and Space alone.
+TEST_F(KeyboardFixture, TheWizardIsWalkedAndFilledByKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(reach(State::Step2));
+    const TGxTavCatalogue &catalogue = document().project().Catalogue();
+    const TGxTavMesureInfo *autre = catalogue.CategorieMesure().FindMesureByID(500003);
+    ASSERT_NE(autre, nullptr);
+    QStringList path;
+    for (const TGxTavCategorieMesureInfo *c : catalogue.CategorieMesure().Lineage(autre->Categorie()))
+        path.prepend(c->Nom);
+    path << autre->Nom;
+
+    QStringList buildingPage, selectionPage, autrePage;
+    bool reachedAutre = false;
+    onNextModal([&](QDialog *wizard) {
+        // The desktop gives a new dialog the keyboard; the test platform is told to.
+        QApplication::setActiveWindow(wizard);
+        ASSERT_EQ(QApplication::activeWindow(), wizard);
+        wizard->findChild<QWidget *>(QStringLiteral("rbBatimentUnique"))->setFocus(Qt::TabFocusReason);
+        buildingPage = tabWalk(wizard).names;
+        // The first building in the list, then Enter: "Suivant" is the default button.
+        auto *building = wizard->findChild<QComboBox *>(QStringLiteral("cboBatiment"));
+        building->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(keyAsPerson(Qt::Key_Down));
+        ASSERT_TRUE(keyAsPerson(Qt::Key_Return));
+        QTest::qWait(10);
+        selectionPage = tabWalk(wizard).names;
+        for (const QString &caption : path) {
+            QTest::qWait(10);
+            // Tab to the choice, then Enter, as a person would.
+            for (int i = 0; i < 40 && spokenName(QApplication::focusWidget()) != caption; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (spokenName(QApplication::focusWidget()) != caption)
+                continue; // a level of one choice is passed by on its own
+            ASSERT_TRUE(keyAsPerson(Qt::Key_Return));
+        }
+        QTest::qWait(10);
+        auto *name = wizard->findChild<QWidget *>(QStringLiteral("edAutreNom"));
+        ASSERT_NE(name, nullptr);
+        reachedAutre = name->isVisible();
+        name->setFocus(Qt::TabFocusReason);
+        autrePage = tabWalk(wizard).names;
+    });
+    ASSERT_TRUE(clickActionAsPerson(window.get(), action("actMesureAjout")));
+    // The radio buttons of one choice are one stop (the arrows move between them); the disabled
+    // buttons are passed by.
+    EXPECT_EQ(buildingPage, (QStringList{"Bâtiment unique", "Bâtiment unique", "Annuler"}));
+    // Every category is a stop, then the buttons below.
+    EXPECT_EQ(selectionPage,
+              (QStringList{"Éclairage", "Régulation de l'éclairage", "Réfrigération",
+                           "Chauffage, ventilation et conditionnement d'air", "Enveloppe du bâtiment",
+                           "Mesures saisies en énergie", "Précédent", "Annuler"}));
+    EXPECT_TRUE(reachedAutre);
+    // The equivalent savings are typed in kWh: those four fields are the ones Tab reaches.
+    EXPECT_EQ(autrePage, (QStringList{"Nom de la mesure", "Saisir les économies d’énergie équivalentes",
+                                      "Électricité (kWh)", "Gaz naturel (kWh)", "Propane (kWh)",
+                                      "Mazout (kWh)", "Précédent", "Annuler"}));
+}
 
 // ---------------------------------------------------------------------------------------------------
 // The keys people expect, pressed where the focus is.

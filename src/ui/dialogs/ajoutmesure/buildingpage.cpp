@@ -89,6 +89,7 @@ TBuildingPage::TBuildingPage(QWidget *parent) : QWidget(parent)
     connect(rbBatimentGroupe, &QRadioButton::clicked, this, &TBuildingPage::modeClicked);
     connect(cboBatiment, &QComboBox::currentIndexChanged, this, &TBuildingPage::choiceChanged);
     connect(m_groups, &TBuildingGroupModel::tickChanged, this, [this] {
+        focusedRowChanged();
         updateGroupLabel();
         emit choiceChanged();
     });
@@ -165,9 +166,12 @@ void TBuildingPage::modeClicked()
     emit choiceChanged();
 }
 
+// The right panel lists the buildings of the ticked group, the one the measure goes to; before a
+// group is ticked, those of the row the person is on.
 void TBuildingPage::focusedRowChanged()
 {
-    m_buildings->setGroup(m_groups->group(tvGroupe->currentIndex().row()));
+    const TBatimentGroupInfo *ticked = m_groups->tickedGroup();
+    m_buildings->setGroup(ticked ? ticked : m_groups->group(tvGroupe->currentIndex().row()));
 }
 
 void TBuildingPage::updateGroupLabel()

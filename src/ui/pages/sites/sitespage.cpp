@@ -150,6 +150,9 @@ void SitesPage::buildPage()
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    // Tab goes from the building list straight to the first field; the area scrolls to each field
+    // the focus reaches.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     m_fields = buildFields();
     scroll->setWidget(m_fields);
