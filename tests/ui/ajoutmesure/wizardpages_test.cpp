@@ -171,6 +171,25 @@ TEST_F(WizardPages, ProductionZoneOfProgramOneIsStored)
     EXPECT_EQ(only().TypeEspace, TGxTavTypeEspace::EspaceProductionNonRefrigere);
 }
 
+// The hours of "Mon cas est particulier" take no typing while the group is unticked (its caption is
+// grey, whatever the field's own options), and take it once it is ticked.
+TEST_F(WizardPages, AnUntickedGroupsFieldTakesNoTyping)
+{
+    addSite(1, 1000);
+    afficher([&] {
+        open(luminaires);
+        ASSERT_TRUE(shown("cgbOverride"));
+        auto *hours = find<TGxdxEditNumber>("edOverrideNbHeure");
+        ASSERT_FALSE(find<QGroupBox>("cgbOverride")->isChecked());
+        EXPECT_FALSE(hours->isEnabled());
+        const QString before = hours->text();
+        QTest::keyClicks(hours, QStringLiteral("12"));
+        EXPECT_EQ(hours->text(), before);
+        find<QGroupBox>("cgbOverride")->setChecked(true);
+        EXPECT_TRUE(hours->isEnabled());
+    });
+}
+
 TEST_F(WizardPages, HoursOverrideAboveTheYearIsReplacedByTheLimit)
 {
     addSite(1, 1000);
