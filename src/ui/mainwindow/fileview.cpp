@@ -2,6 +2,7 @@
 
 #include "ui/controls/checkstyleaccessible.h"
 #include "ui/controls/enterclicks.h"
+#include "ui/mainwindow/aboutpage.h"
 #include "ui/mainwindow/newprojectpage.h"
 #include "ui/mainwindow/svgpicture.h"
 #include "ui/resources/resources.h"
@@ -27,7 +28,7 @@ namespace gx::ui
 namespace
 {
 
-enum Page { InfoPage = 0, NewProject = 1, RecentPage = 2, PageCount };
+enum Page { InfoPage = 0, NewProject = 1, RecentPage = 2, AboutInfoPage = 3, PageCount };
 
 // The menu column keeps the ribbon's blue; its buttons read white on it.
 const char *const MenuStyle = "#fileViewMenu { background: #1f4e79; }"
@@ -49,7 +50,7 @@ QFont titleFont(QFont font)
 
 FileView::FileView(const Commands &commands, QWidget *parent)
     : QWidget(parent), m_menu(new QVBoxLayout), m_pages(new QStackedWidget(this)),
-      m_newProject(new NewProjectPage(this))
+      m_newProject(new NewProjectPage(this)), m_about(new AboutPage(this))
 {
     setObjectName(QStringLiteral("dxRibbonBackstageView1"));
     auto *layout = new QHBoxLayout(this);
@@ -87,6 +88,8 @@ FileView::FileView(const Commands &commands, QWidget *parent)
                                  QStringLiteral("open"), RecentPage));
     m_menu->addWidget(pageButton(QStringLiteral("btnNouveauProjet"), QStringLiteral("Nouveau projet"),
                                  QStringLiteral("new"), NewProject));
+    m_menu->addWidget(pageButton(QStringLiteral("btnAPropos"), QStringLiteral("À propos"),
+                                 QStringLiteral("info"), AboutInfoPage));
     m_menu->addSpacing(10);
     m_menu->addWidget(commandButton(commands.quit));
     m_menu->addStretch(1);
@@ -95,6 +98,7 @@ FileView::FileView(const Commands &commands, QWidget *parent)
     m_pages->addWidget(buildInfoPage());
     m_pages->addWidget(m_newProject);
     m_pages->addWidget(buildRecentPage());
+    m_pages->addWidget(m_about);
     layout->addWidget(m_pages, 1);
     // Enter on a command or a page does what a click does; "Créer" too.
     clickOnEnterBelow(this);

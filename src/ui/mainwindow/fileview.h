@@ -15,6 +15,7 @@ class QVBoxLayout;
 namespace gx::ui
 {
 
+class AboutPage;
 class NewProjectPage;
 class SvgPicture;
 
@@ -35,6 +36,7 @@ public:
     FileView(const Commands &commands, QWidget *parent = nullptr);
 
     NewProjectPage *newProjectPage() const { return m_newProject; }
+    AboutPage *aboutPage() const { return m_about; }
     void showInfoPage();
     void showNewProjectPage();
     void showRecentPage();
@@ -65,9 +67,10 @@ private:
     void choosePage(int page);
 
     QVBoxLayout *m_menu;
-    QToolButton *m_pageButtons[3] = {};
+    QToolButton *m_pageButtons[4] = {};
     QStackedWidget *m_pages;
     NewProjectPage *m_newProject;
+    AboutPage *m_about;
     SvgPicture *m_editionPicture = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_link = nullptr;

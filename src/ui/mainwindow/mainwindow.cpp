@@ -181,6 +181,7 @@ void TfrmTavMain::ensureFileView()
         return;
     m_fileView = new FileView({SaveProjectACT, SaveAsProjectACT, OpenProjectACT, mnuFermer1, mnuQuit}, this);
     m_fileView->setVersion(m_app.VersionsInfo().Application().VersionNoMMRB());
+    showAboutFacts();
     const TMorvOptions *config = m_app.ConfigOptions();
     m_fileView->setProgramsAddress(
         config ? config->GetParamValue(QStringLiteral("PROGRAMMES_EE_URL"), QString()) : QString());

@@ -160,6 +160,7 @@ private:
     void installStandardShortcuts();
     void installGridKeys();
     void showNewProjectChoices();
+    void showAboutFacts();
     void markUnsavedInCaption();
     QString droppedProject(const QMimeData *mime) const;
 

@@ -2,6 +2,8 @@
 // unsaved changes in its title and open a project file dropped on it.
 #include "ui/mainwindow/mainwindow.h"
 
+#include "ui/app/usersettings.h"
+#include "ui/mainwindow/aboutpage.h"
 #include "ui/mainwindow/fileview.h"
 #include "ui/mainwindow/newprojectpage.h"
 
@@ -9,6 +11,8 @@
 #include "ui/pages/measures/measurespage.h"
 
 #include "core/app/gxapptav.h"
+#include "core/app/tavdm.h"
+#include "core/file/recoverystore.h"
 #include "document/projectdocument.h"
 
 #include <QAction>
@@ -87,6 +91,13 @@ void TfrmTavMain::showNewProjectChoices()
     showFileView();
     m_fileView->showNewProjectPage();
     m_fileView->newProjectPage()->focusFirstChoice();
+}
+
+void TfrmTavMain::showAboutFacts()
+{
+    m_fileView->aboutPage()->setFacts({m_app.VersionsInfo().Application().VersionNoMMRB(),
+                                       QString::fromLatin1(ReferenceTagVersion),
+                                       OpenUserSettings()->fileName(), TGxRecoveryStore::DefaultFolder()});
 }
 
 void TfrmTavMain::markUnsavedInCaption()

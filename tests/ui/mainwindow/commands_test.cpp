@@ -206,6 +206,7 @@ const CommandCase Commands[] = {
     {"btnRecents", State::FileView, Effect::FilePage, "bvtsRecents"},
     {"actNouveauProjet", State::Start, Effect::FilePage, "bvtsNouveauProjet"},
     {"btnNouveauProjet", State::FileView, Effect::FilePage, "bvtsNouveauProjet"},
+    {"btnAPropos", State::FileView, Effect::FilePage, "bvtsAPropos"},
     {"actNewProjProgBatiment", State::NewProject, Effect::Checked, "",
      [](CommandsFixture &f) { f.window->findChild<QAction *>("actNewProjProgIndustriel")->trigger(); }},
     {"actNewProjProgIndustriel", State::NewProject, Effect::Checked},

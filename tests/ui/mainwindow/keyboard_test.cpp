@@ -5,19 +5,23 @@
 
 #include "support/personinput.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
+#include "ui/mainwindow/aboutpage.h"
 #include "ui/mainwindow/fileview.h"
 #include "ui/pages/measures/measuregrid.h"
 #include "ui/pages/measures/measuregridmodel.h"
 #include "ui/pages/measures/measurespage.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/file/recoverystore.h"
 #include "core/project/measureinputs.h"
 #include "core/project/mesureimplantee.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -168,7 +172,7 @@ const WalkCase Walks[] = {
      "fileViewMenu",
      "btnFileViewBack",
      // Without a project "Enregistrer", "Enregistrer sous..." and "Fermer" are disabled and passed by.
-     {"Retour", "Ouvrir...", "Info", "Récents", "Nouveau projet", "Quitter"}},
+     {"Retour", "Ouvrir...", "Info", "Récents", "Nouveau projet", "À propos", "Quitter"}},
     // "Créer" waits for an area class.
     {"NewProject",
      State::NewProject,
@@ -481,6 +485,26 @@ TEST_F(KeyboardFixture, AProjectFileDroppedOnTheWindowOpensAsOuvrirWould)
     EXPECT_TRUE(drop({QUrl::fromLocalFile(path)}));
     ASSERT_NE(window->document(), nullptr);
     EXPECT_EQ(document().project().NoDossier(), QStringLiteral("P-9"));
+}
+
+// What a support call asks for first, on the file view's "À propos" page, reached by keyboard.
+TEST_F(KeyboardFixture, TheAboutPageTellsTheVersionsLicenceAndFolders)
+{
+    ASSERT_NO_FATAL_FAILURE(reach(State::FileView));
+    auto *about = named<QAbstractButton>("btnAPropos");
+    about->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(keyAsPerson(Qt::Key_Return));
+    auto *page = named<ui::AboutPage>("bvtsAPropos");
+    ASSERT_TRUE(page->isVisible());
+    const QString text = page->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Version du programme : ") +
+                              app().VersionsInfo().Application().VersionNoMMRB()))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Version du catalogue de référence : 1.0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Licence : Logiciel propriétaire de Nordavel")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Réglages : ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Copies de récupération : ") +
+                              QDir::toNativeSeparators(TGxRecoveryStore::DefaultFolder())));
 }
 
 } // namespace
