@@ -231,16 +231,23 @@ TEST_F(AccessibilityTest, AnActionThatOpensAModalDialogReturnsAtOnce)
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button("btnActRappSaisie"));
     ASSERT_NE(iface, nullptr);
     ASSERT_NE(iface->actionInterface(), nullptr);
-    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the action waited for the dialog";
+    // The dialog is closed as soon as it shows; whether the action had returned by then is noted.
+    bool inAction = true;
+    bool openedInsideTheAction = false;
     QString opened;
-    QTimer::singleShot(50, [&opened] {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             opened = dialog->windowTitle();
+            openedInsideTheAction = inAction;
             dialog->reject();
         }
     });
-    QTest::qWait(200);
+    closer.start(20);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    inAction = false;
+    QTest::qWait(300);
+    EXPECT_FALSE(openedInsideTheAction) << "the action waited for the dialog";
     EXPECT_EQ(opened, QStringLiteral("Rapport de saisie"));
 }
 

@@ -181,10 +181,17 @@ QGroupBox *SitesPage::buildChoiceGroup(const QString &title, const char *groupNa
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setMinimumSize(150, 34);
         markExclusiveChoice(button);
-        // Sealed: the chosen button keeps a grey highlight while the group is disabled.
-        button->setStyleSheet(
-            QStringLiteral("QToolButton:checked:disabled { background: #cfcfcf; "
-                           "color: #4a4a4a; border: 1px solid #8c8c8c; border-radius: 3px; }"));
+        // The chosen button is plain at a glance (a blue frame and fill, not a slightly darker grey), the
+        // focused one has its ring; sealed, the chosen one keeps a grey highlight in the disabled group.
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton { border: 1px solid #a0a0a0; border-radius: 3px; background: #fafafa; padding: 4px; "
+            "}"
+            "QToolButton:hover { background: #eaf2f8; }"
+            "QToolButton:checked { border: 2px solid #2a5d8f; background: #d6e6f5; font-weight: bold; }"
+            "QToolButton:focus { border: 2px dashed #000000; }"
+            "QToolButton:checked:focus { border: 2px dashed #2a5d8f; }"
+            "QToolButton:checked:disabled { background: #cfcfcf; "
+            "color: #4a4a4a; border: 1px solid #8c8c8c; border-radius: 3px; }"));
         row->addWidget(button);
     };
     addButton(first, firstName, firstCaption);
