@@ -51,7 +51,8 @@ class TfrmHTMLReportView;
 // Files: mainwindow.cpp (creation, pages, idle update), mainwindowribbon.cpp (actions and ribbon),
 // mainwindowlifecycle.cpp (new, open, save, close, quit), mainwindowsteps.cpp (steps and sealing,
 // focusing a field), mainwindowcommands.cpp (reports, help, calculator, analysis mode, editions),
-// mainwindowstatus.cpp (caption and status bar).
+// mainwindowstatus.cpp (caption and status bar), mainwindowdesktop.cpp (size, the usual keys, the
+// unsaved mark, a dropped file, the "À propos" facts).
 class TfrmTavMain : public QMainWindow
 {
     Q_OBJECT
