@@ -326,6 +326,9 @@ TEST_F(MainWindowTest, ConfirmationAndRefusalListTheLockedFieldsOfTheProgram)
         QStringList{QString::fromUtf8("Vous devez fournir les informations suivantes relativement à chaque "
                                       "bâtiment pour pouvoir passer à l’étape 2 : \n\n- nature du bâtiment\n"
                                       "- source d’énergie\n- superficie totale\n- vocation\n")});
+    // The message names the building that misses them.
+    EXPECT_EQ(dialogs().requests.front().content,
+              QStringLiteral("Bâtiment à compléter : ") + document().project().Sites()[0]->GetNoEtNom());
     EXPECT_TRUE(action("actEtape1")->isChecked());
 
     defineBuildings(500);
