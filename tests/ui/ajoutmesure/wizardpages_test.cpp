@@ -13,6 +13,7 @@
 #include "ui/dialogs/ajoutmesure/standardpage.h"
 #include "ui/dialogs/ajoutmesure/virampage.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +170,22 @@ TEST_F(WizardPages, ProductionZoneOfProgramOneIsStored)
         finish();
     });
     EXPECT_EQ(only().TypeEspace, TGxTavTypeEspace::EspaceProductionNonRefrigere);
+}
+
+// The list of powers opens as wide as its longest choice, and each choice's tooltip holds its whole
+// text: the power, the key figure, ends the text and is never cut away.
+TEST_F(WizardPages, TheListOfChoicesShowsWholeTexts)
+{
+    addSite(2, 1000);
+    afficher([&] {
+        open({QStringLiteral("Autres mesures"), QStringLiteral("Pompe à horaire du bâtiment")});
+        auto *choices = find<QComboBox>("cboChoix");
+        ASSERT_GT(choices->count(), 0);
+        EXPECT_GE(choices->view()->minimumWidth(), choices->view()->sizeHintForColumn(0));
+        EXPECT_EQ(choices->view()->textElideMode(), Qt::ElideNone);
+        for (int i = 0; i < choices->count(); ++i)
+            EXPECT_EQ(choices->itemData(i, Qt::ToolTipRole).toString(), choices->itemText(i));
+    });
 }
 
 // The hours of "Mon cas est particulier" take no typing while the group is unticked (its caption is

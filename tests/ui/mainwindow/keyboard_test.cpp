@@ -26,6 +26,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -121,6 +123,10 @@ TEST_P(LaptopTest, EveryControlIsWithinReachAtTheSmallestSize)
     QTest::qWait(20);
     ASSERT_EQ(window->size(), smallest) << "the pages' layout keeps the window larger";
     EXPECT_EQ(outOfReach(window.get()), QStringList());
+    // A ribbon row wider than the window shows its scroll bar, for the mouse.
+    auto *ribbonRow = named<QScrollArea>("ribbonGroupsScroller");
+    if (ribbonRow->isVisible() && ribbonRow->widget()->width() > ribbonRow->viewport()->width())
+        EXPECT_TRUE(ribbonRow->horizontalScrollBar()->isVisible());
     // The ribbon and the status bar stay in view with the pages.
     if (!window->fileViewShown()) {
         for (const char *part : {"btnFichier", "dxRibbonStatusBar1"})
