@@ -12,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
@@ -122,6 +123,12 @@ TEST_F(WizardNavigation, TwoAlikeBuildingsOfThreeMakeOneGroup)
         EXPECT_EQ(find<QTableView>("tvBatiment")->model()->rowCount(), 2);
         tick(0, true);
         EXPECT_TRUE(enabled("btnSuivant"));
+        // The right panel follows the ticked group, not the row the focus is on.
+        find<QTableView>("tvGroupe")->setCurrentIndex(QModelIndex());
+        EXPECT_EQ(find<QTableView>("tvBatiment")->model()->rowCount(), 2);
+        // The count of buildings, the last column, is within the grid's view.
+        auto *header = find<QTableView>("tvGroupe")->horizontalHeader();
+        EXPECT_LE(header->sectionViewportPosition(5) + header->sectionSize(5), header->viewport()->width());
 
         find<QPushButton>("btnSuivant")->click();
         settle();

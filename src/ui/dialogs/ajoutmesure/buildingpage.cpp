@@ -47,9 +47,13 @@ TBuildingPage::TBuildingPage(QWidget *parent) : QWidget(parent)
     tvGroupe->verticalHeader()->hide();
     tvGroupe->setWordWrap(false);
     tvGroupe->setTextElideMode(Qt::ElideRight);
-    // Every column as wide as its texts, the vocation whole; the last one takes what is left.
+    // Every column as wide as its texts but the vocation, which takes what is left: the count of
+    // buildings, last, stays within view. A vocation cut short ends in "…" and the row's tooltip holds
+    // the group's whole description.
     tvGroupe->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvGroupe->horizontalHeader()->setStretchLastSection(true);
+    tvGroupe->horizontalHeader()->setSectionResizeMode(TBuildingGroupModel::tvcGroupVocation,
+                                                       QHeaderView::Stretch);
+    tvGroupe->horizontalHeader()->setStretchLastSection(false);
 
     m_buildings = new TGroupBuildingsModel(this);
     tvBatiment = new TEmptyTextTableView(QStringLiteral("Aucun groupe de bâtiments sélectionné"), this);
