@@ -11,6 +11,7 @@
 #include "ui/pages/measures/measuregridmodel.h"
 #include "ui/pages/measures/measurespage.h"
 
+#include "core/app/helpservice.h"
 #include "core/catalogue/catalogue.h"
 #include "core/file/recoverystore.h"
 #include "core/project/measureinputs.h"
@@ -511,6 +512,41 @@ TEST_F(KeyboardFixture, TheAboutPageTellsTheVersionsLicenceAndFolders)
     EXPECT_TRUE(text.contains(QStringLiteral("Réglages : ")));
     EXPECT_TRUE(text.contains(QStringLiteral("Copies de récupération : ") +
                               QDir::toNativeSeparators(TGxRecoveryStore::DefaultFolder())));
+}
+
+// F1 on a step-1 field opens that field's section of the guide (the keyword of its anchor); a field
+// without a section of its own opens the step's page.
+TEST_F(KeyboardFixture, F1OnAFieldOpensItsSection)
+{
+    struct Recording : IHelpService {
+        bool showTopic(int contextId) override
+        {
+            topics << contextId;
+            return true;
+        }
+        bool showPage(const QString &) override { return true; }
+        bool showContents() override { return true; }
+        QList<int> topics;
+    };
+    auto help = std::make_shared<Recording>();
+    app().SetHelpService(help);
+    ASSERT_NO_FATAL_FAILURE(reach(State::Step1));
+    const std::pair<const char *, int> fields[] = {
+        {"edNumeroDossier", 10700},
+        {"edSiteTotalArea", 10701},
+        {"cboSiteVocation", 10702},
+        {"btnNatureNew", 10703},
+        {"btnSourceEnergyElectricity", 10704},
+        {"edSiteConsElectric", 10705},
+        {"edSiteTitle", window->currentPage()->property("helpContext").toInt()}};
+    QList<int> expected;
+    for (const auto &[field, topic] : fields) {
+        named(field)->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(keyAsPerson(Qt::Key_F1)) << field;
+        expected << topic;
+    }
+    app().SetHelpService(nullptr);
+    EXPECT_EQ(help->topics, expected);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/controls/gxdxlabel.h"
 #include "ui/controls/gxlabel.h"
 #include "ui/controls/numericfieldconfigs.h"
+#include "ui/help/showhelp.h"
 #include "ui/resources/resources.h"
 
 #include <QAction>
@@ -290,6 +291,14 @@ QWidget *SitesPage::buildFields()
     m_consumption = new SiteConsumptionGroup(page);
     column->addWidget(m_consumption);
     column->addStretch(1);
+
+    // F1 on a field opens its own section of the step's page; the other fields open the page.
+    setHelpContext(edNumeroDossier, 10700);
+    setHelpContext(edSiteTotalArea, 10701);
+    setHelpContext(cboSiteVocation, 10702);
+    setHelpContext(m_natureGroup, 10703);
+    setHelpContext(m_sourceGroup, 10704);
+    setHelpContext(m_consumption, 10705);
 
     // Every field sends its change to the document at once.
     connect(edNumeroDossier, &TGxdxEdit::changed, this,
