@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMap>
 #include <QRegion>
 #include <QScrollArea>
 #include <QStringList>
@@ -106,6 +108,29 @@ inline QString spokenName(QWidget *widget)
     if (name.isEmpty())
         name = QLatin1Char('#') + widget->objectName();
     return name;
+}
+
+// The Alt letters that two shown buttons or captions of one window share ("&Oui" and "&Ouvrir"),
+// each told once; a letter Alt would give to one of them only.
+inline QStringList mnemonicClashes(QWidget *window)
+{
+    QMap<QChar, QStringList> owners;
+    const auto note = [&owners](const QString &text, const QString &who) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size() && text.at(at + 1) != QLatin1Char('&'))
+            owners[text.at(at + 1).toLower()] << who;
+    };
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            note(button->text(), button->text());
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisible() && label->buddy())
+            note(label->text(), label->text());
+    QStringList clashes;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it.value().size() > 1)
+            clashes << QString(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+    return clashes;
 }
 
 // What Tab (Shift+Tab with `modifiers`) does from the focus widget: the controls it visits by name,

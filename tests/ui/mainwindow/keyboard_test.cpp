@@ -263,12 +263,14 @@ TEST_F(KeyboardFixture, TheWizardIsWalkedAndFilledByKeyboard)
 
     QStringList buildingPage, selectionPage, autrePage;
     bool reachedAutre = false;
+    QStringList clashes;
     onNextModal([&](QDialog *wizard) {
         // The desktop gives a new dialog the keyboard; the test platform is told to.
         QApplication::setActiveWindow(wizard);
         ASSERT_EQ(QApplication::activeWindow(), wizard);
         wizard->findChild<QWidget *>(QStringLiteral("rbBatimentUnique"))->setFocus(Qt::TabFocusReason);
         buildingPage = tabWalk(wizard).names;
+        clashes = mnemonicClashes(wizard);
         // The first building in the list, then Enter: "Suivant" is the default button.
         auto *building = wizard->findChild<QComboBox *>(QStringLiteral("cboBatiment"));
         building->setFocus(Qt::TabFocusReason);
@@ -302,6 +304,7 @@ TEST_F(KeyboardFixture, TheWizardIsWalkedAndFilledByKeyboard)
                            "Chauffage, ventilation et conditionnement d'air", "Enveloppe du bâtiment",
                            "Mesures saisies en énergie", "Précédent", "Annuler"}));
     EXPECT_TRUE(reachedAutre);
+    EXPECT_EQ(clashes, QStringList());
     // The equivalent savings are typed in kWh: those four fields are the ones Tab reaches.
     EXPECT_EQ(autrePage, (QStringList{"Nom de la mesure", "Saisir les économies d’énergie équivalentes",
                                       "Électricité (kWh)", "Gaz naturel (kWh)", "Propane (kWh)",

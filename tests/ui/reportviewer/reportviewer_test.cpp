@@ -294,6 +294,7 @@ TEST_F(ReportViewerTest, AnswersTheKeysOfADocumentWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
     viewer->View()->setFocus();
 
+    EXPECT_EQ(test::mnemonicClashes(viewer.get()), QStringList());
     ASSERT_TRUE(test::keyAsPerson(Qt::Key_P, Qt::ControlModifier));
     EXPECT_EQ(printers, 1);
     ASSERT_TRUE(test::keyAsPerson(Qt::Key_S, Qt::ControlModifier));

@@ -124,17 +124,18 @@ TfrmAjoutMesure::TfrmAjoutMesure(QWidget *parent) : QDialog(parent)
     lblMessageMultiBatiment->setObjectName(QStringLiteral("lblMessageMultiBatiment"));
     lblMessageMultiBatiment->setVisible(false);
     btnPrecedent =
-        navigationButton(QStringLiteral("btnPrecedent"), QStringLiteral("Précédent"), actMovePrevious, this);
-    btnSuivant = navigationButton(QStringLiteral("btnSuivant"), QStringLiteral("Suivant"), actMoveNext, this);
+        navigationButton(QStringLiteral("btnPrecedent"), QStringLiteral("&Précédent"), actMovePrevious, this);
+    btnSuivant =
+        navigationButton(QStringLiteral("btnSuivant"), QStringLiteral("&Suivant"), actMoveNext, this);
     btnTerminer =
-        navigationButton(QStringLiteral("btnTerminer"), QStringLiteral("Terminer"), actComplet, this);
+        navigationButton(QStringLiteral("btnTerminer"), QStringLiteral("&Terminer"), actComplet, this);
     bottom->addWidget(lblMessageMultiBatiment);
     bottom->addStretch(1);
     bottom->addWidget(btnPrecedent);
     bottom->addWidget(btnSuivant);
     bottom->addSpacing(12);
     bottom->addWidget(btnTerminer);
-    btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
     btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
     btnAnnuler->setAutoDefault(false);
     btnAnnuler->setMinimumWidth(104);
