@@ -311,6 +311,29 @@ TEST_F(KeyboardFixture, TheWizardIsWalkedAndFilledByKeyboard)
                                       "Mazout (kWh)", "Précédent", "Annuler"}));
 }
 
+// The bonification dialog by keyboard: Tab goes through both grids (each gives Tab back) to
+// "Terminer" and round; Escape closes it, storing the ticks as "Terminer" and the close box do (the
+// dialog has no cancellation).
+TEST_F(KeyboardFixture, TheBonificationDialogIsWalkedAndLeftByKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(reach(State::Step3));
+    if (document().project().GxProg() != 3)
+        GTEST_SKIP() << "the bonification is the custom part's";
+    QStringList walk;
+    bool closedByEscape = false;
+    onNextModal([&](QDialog *dialog) {
+        QApplication::setActiveWindow(dialog);
+        ASSERT_EQ(QApplication::activeWindow(), dialog);
+        walk = tabWalk(dialog).names;
+        ASSERT_TRUE(keyAsPerson(Qt::Key_Escape));
+        closedByEscape = !dialog->isVisible();
+    });
+    window->updateActions();
+    ASSERT_TRUE(clickActionAsPerson(window.get(), action("actBonificationAjout")));
+    EXPECT_EQ(walk, (QStringList{"Section 1", "Sections 2 à 5", "Terminer"}));
+    EXPECT_TRUE(closedByEscape);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The keys people expect, pressed where the focus is.
 
