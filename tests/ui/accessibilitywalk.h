@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 #include <QTextDocumentFragment>
@@ -115,6 +116,8 @@ inline bool activateAccessibly(QWidget *widget)
          {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
         if (names.contains(name)) {
             actions->doAction(name);
+            // The click is queued, as a reader's call returns before the command runs.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             return true;
         }
     }

@@ -2,6 +2,7 @@
 // by event handlers take the same road as in the program.
 #include "ui/app/crashreportingapplication.h"
 #include "ui/controls/checkstyleaccessible.h"
+#include "ui/controls/contextmenukey.h"
 
 #include <gtest/gtest.h>
 
@@ -17,5 +18,6 @@ int main(int argc, char **argv)
     gx::ui::CrashReportingApplication app(argc, argv);
     // What the program installs at start-up for screen readers.
     gx::ui::installCheckStyleAccessibility();
+    gx::ui::installContextMenuKeys();
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include "support/personinput.h"
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -38,7 +40,7 @@ QStringList captions(const TMorvTaskDialog &dialog)
 {
     QStringList out;
     for (const QPushButton *b : dialog.commandButtons())
-        out << b->text();
+        out << QString(b->text()).remove(QLatin1Char('&'));
     return out;
 }
 
@@ -127,7 +129,7 @@ TEST(TaskDialogTest, OwnCaptionsKeepTheOrderAndEnterPressesTheDefaultButton)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QStringList captions;
     for (const QPushButton *button : dialog.commandButtons())
-        captions << button->text();
+        captions << button->text().remove(QLatin1Char('&'));
     EXPECT_EQ(captions, (QStringList{"Remplacer", "Enregistrer sous…", "Annuler"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.reply().result, mrCancel);
@@ -139,6 +141,29 @@ TEST(TaskDialogTest, OwnCaptionsKeepTheOrderAndEnterPressesTheDefaultButton)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(first.reply().result, mrYes);
+}
+
+// Alt and a button's first letter answer by it (Oui, Non, Annuler, Relancer); a question shows the
+// question mark and the window is a dialog without minimise and maximise buttons.
+TEST(TaskDialogTest, AltAndTheFirstLetterAnswerAQuestion)
+{
+    const struct {
+        Qt::Key key;
+        int result;
+    } keys[] = {{Qt::Key_O, 6}, {Qt::Key_N, 7}, {Qt::Key_A, 2}, {Qt::Key_R, 4}};
+    for (const auto &k : keys) {
+        TMorvTaskDialog dialog(
+            request(mlFR, buttonBit(mmbYes) | buttonBit(mmbNo) | buttonBit(mmbCancel) | buttonBit(mmbRetry)));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(gx::test::mnemonicClashes(&dialog), QStringList());
+        QTest::keyClick(&dialog, k.key, Qt::AltModifier);
+        // A mnemonic presses its button as a short animated click.
+        QTest::qWait(200);
+        EXPECT_EQ(dialog.reply().result, k.result) << char(k.key);
+        EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
 }
 
 TEST(TaskDialogTest, VerificationStateIsReturned)

@@ -12,6 +12,7 @@
 #include "ui/app/recoverystartup.h"
 #include "ui/app/screencursor.h"
 #include "ui/controls/checkstyleaccessible.h"
+#include "ui/controls/contextmenukey.h"
 #include "ui/dialogs/downloadprogress.h"
 #include "ui/dialogs/taskdialogservice.h"
 #include "ui/help/helpkeyfilter.h"
@@ -142,6 +143,7 @@ int runGuiApplication(int argc, char **argv)
     THelpKeyFilter helpKey;
     qtApp.installEventFilter(&helpKey);
     installCheckStyleAccessibility();
+    installContextMenuKeys();
 
     int result = 0;
     {

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +26,20 @@ bool hasMenu(const QAbstractButton *button)
     return false;
 }
 
+// One choice among others that exclude it: a radio button to a screen reader.
+const char *const ExclusiveChoiceProperty = "gxExclusiveChoice";
+
+bool excludesOthers(const QAbstractButton *button)
+{
+    if (button->property(ExclusiveChoiceProperty).toBool() || button->autoExclusive() ||
+        (button->group() && button->group()->exclusive()))
+        return true;
+    const auto *tool = qobject_cast<const QToolButton *>(button);
+    const QAction *action = tool ? tool->defaultAction() : nullptr;
+    return action && action->actionGroup() &&
+           action->actionGroup()->exclusionPolicy() == QActionGroup::ExclusionPolicy::Exclusive;
+}
+
 // Every button gets this interface: Qt asks for a widget's interface as soon as it is built (its text
 // announced), before a form makes it checkable, and keeps the first answer.
 class ClickingButtonAccessible : public QAccessibleWidget
@@ -39,7 +56,12 @@ public:
             return QAccessible::CheckBox;
         if (qobject_cast<const QRadioButton *>(button()))
             return QAccessible::RadioButton;
-        return hasMenu(button()) ? QAccessible::ButtonMenu : QAccessible::Button;
+        if (hasMenu(button()))
+            return QAccessible::ButtonMenu;
+        // A two-state command keeps a two-state role, so that a reader says which one is chosen.
+        if (button()->isCheckable())
+            return excludesOthers(button()) ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return QAccessible::Button;
     }
 
     QAccessible::State state() const override
@@ -94,8 +116,9 @@ public:
             return;
         }
         // A click: the checked state changes the way the button's own command wants it (an exclusive
-        // group, an action that refuses), and that command runs.
-        button()->click();
+        // group, an action that refuses), and that command runs. From the event loop: a command that
+        // opens a modal dialog would otherwise hold the reader's call until the dialog closes.
+        QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
     }
 
 private:
@@ -110,6 +133,11 @@ QAccessibleInterface *clickingButtonFactory(const QString &, QObject *object)
 }
 
 } // namespace
+
+void markExclusiveChoice(QAbstractButton *button)
+{
+    button->setProperty(ExclusiveChoiceProperty, true);
+}
 
 void installCheckStyleAccessibility()
 {

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace gx::ui
@@ -227,7 +229,13 @@ void TGxdxEdit::applyLook(const Look &look)
     // A field without a parent is never popped up as a window of its own.
     if (!isWindow())
         setVisible(true);
-    setEnabled(look.enabled);
+    // An unticked group ("Mon cas est particulier") keeps its fields closed, whatever their options say;
+    // ticking it opens them again (a field disabled here would stay so).
+    const auto *group = qobject_cast<const QGroupBox *>(parentWidget());
+    if (!look.enabled)
+        setEnabled(false);
+    else if (!(group && group->isCheckable() && !group->isChecked()))
+        setEnabled(true);
     setReadOnly(look.readOnly);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, look.back);
@@ -274,6 +282,45 @@ void TGxdxEdit::PlatformKeyPress(QKeyEvent *event)
 void TGxdxEdit::keyPressEvent(QKeyEvent *event)
 {
     PlatformKeyPress(event);
+}
+
+// The first position of a masked field still to be filled (its end when it is full).
+int TGxdxEdit::FirstFreePosition() const
+{
+    const QString qtMask = inputMask();
+    const QString mask = qtMask.section(QLatin1Char(';'), 0, 0);
+    const QString blanks = qtMask.section(QLatin1Char(';'), 1);
+    const QChar blank = blanks.isEmpty() ? QLatin1Char(' ') : blanks.at(0);
+    const QString shown = displayText();
+    static const QString inputs = QStringLiteral("AaNnXx90Dd#HhBb");
+    int position = 0;
+    bool escaped = false;
+    for (const QChar c : mask) {
+        if (!escaped && (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QLatin1Char('!')))
+            continue;
+        if (!escaped && c == QLatin1Char('\\')) {
+            escaped = true;
+            continue;
+        }
+        const bool input = !escaped && inputs.contains(c);
+        escaped = false;
+        if (input && position < shown.size() && shown.at(position) == blank)
+            return position;
+        ++position;
+    }
+    return int(shown.size());
+}
+
+// A click past what is typed in a masked field puts the cursor where the next character goes, not
+// after the mask where typing would be thrown away.
+void TGxdxEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (inputMask().isEmpty() || event->button() != Qt::LeftButton || hasSelectedText())
+        return;
+    const int free = FirstFreePosition();
+    if (cursorPosition() > free)
+        setCursorPosition(free);
 }
 
 void TGxdxEdit::focusInEvent(QFocusEvent *event)

@@ -113,8 +113,10 @@ protected:
     void ClearModifiedAfterEnter() { FModifiedAfterEnter = false; }
     // Runs the platform's own key handling, with upper-case entry applied.
     void PlatformKeyPress(QKeyEvent *event);
+    int FirstFreePosition() const;
 
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -329,6 +329,12 @@ void TGxdxEditNumber::ControlOptionsAssigned()
 
 void TGxdxEditNumber::keyPressEvent(QKeyEvent *event)
 {
+    // Ctrl+A selects the number, which the next digit then replaces, as in a spin box.
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
     const QChar typed = typedCharacter(event);
     if (typed.isNull())
         keyDown(event);

@@ -4,6 +4,7 @@
 #include "ui/controls/gxdxeditnumber.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QStyle>
 
@@ -137,6 +138,24 @@ const TGxNumericFieldConfig *FindNumericFieldConfig(const QString &name)
     return nullptr;
 }
 
+// "de 0 à 100 000 000 kWh": what the field takes, told before a larger value is brought down to it.
+QString LimitsTip(const TGxNumericFieldConfig &config)
+{
+    if (config.maxValue >= 1e300)
+        return {};
+    const QLocale french(QLocale::French, QLocale::Canada);
+    const auto number = [&french](double value) { return french.toString(qlonglong(value)); };
+    const bool bounded = config.positiveOnly || config.minValue > -1e300;
+    QString tip =
+        bounded ? QStringLiteral("de %1 à %2")
+                      .arg(number(config.positiveOnly ? std::max(0.0, config.minValue) : config.minValue),
+                           number(config.maxValue))
+                : QStringLiteral("jusqu'à %1").arg(number(config.maxValue));
+    if (!config.unitCaption.isEmpty())
+        tip += QLatin1Char(' ') + config.unitCaption;
+    return tip;
+}
+
 void ApplyNumericFieldConfig(TGxdxEditNumber &edit, const TGxNumericFieldConfig &config)
 {
     edit.BeginLoading();
@@ -154,6 +173,7 @@ void ApplyNumericFieldConfig(TGxdxEditNumber &edit, const TGxNumericFieldConfig 
     edit.SetApplicationEvents(config.applicationEvents);
     for (TGxEditGlyph glyph : config.buttons)
         edit.AddButton(glyphIcon(glyph), glyphCaption(glyph));
+    edit.setToolTip(LimitsTip(config));
     edit.Loaded();
 }
 

@@ -41,5 +41,8 @@ const TGxNumericFieldConfig *FindNumericFieldConfig(const QString &name);
 // Sets the field up in the order a form stores its properties (bounds before the sign setting, so
 // that a positive-only field starts with a sign floor of 0), then finishes its loading.
 void ApplyNumericFieldConfig(TGxdxEditNumber &edit, const TGxNumericFieldConfig &config);
+// The field's limits and unit as its tooltip gives them ("de 0 à 100 000 000 kWh"); empty for a
+// field without a real maximum.
+QString LimitsTip(const TGxNumericFieldConfig &config);
 
 } // namespace gx::ui

@@ -43,6 +43,15 @@ QLabel *textLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// Alt and the first letter answers: the captions of one set start with different letters (Oui, Non,
+// Annuler, Relancer; Yes, No, Cancel, Retry). "OK" is Enter's.
+QString withMnemonic(const QString &caption)
+{
+    if (caption.isEmpty() || caption == QLatin1String("OK"))
+        return caption;
+    return QLatin1Char('&') + caption;
+}
+
 } // namespace
 
 QString expanderCaption(TMorvLangue language, bool expanded)
@@ -58,11 +67,17 @@ TMorvTaskDialog::TMorvTaskDialog(const DialogRequest &request, QWidget *parent)
     setWindowTitle(request.title.isEmpty() ? defaultDialogTitle(request.type, request.language)
                                            : request.title);
     setModal(true);
+    // A dialog: a title and a close box, never the minimise and maximise buttons of a window.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     bool hasIcon = false;
-    const QStyle::StandardPixmap pixmap = iconFor(request.type, hasIcon);
+    QStyle::StandardPixmap pixmap = iconFor(request.type, hasIcon);
+    // A message that asks (Oui, Non) shows the question mark, whatever type the caller gave it.
+    if (request.type == TMorvDlgType::Information &&
+        (request.buttons & (buttonBit(mmbYes) | buttonBit(mmbNo))))
+        pixmap = QStyle::SP_MessageBoxQuestion;
     if (hasIcon) {
         auto *icon = new QLabel(this);
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -136,7 +151,7 @@ void TMorvTaskDialog::buildButtons(const DialogRequest &request, QVBoxLayout *la
         const auto button = static_cast<TMorvMsgDlgButton>(b);
         if (!(request.buttons & buttonBit(button)))
             continue;
-        auto *push = new QPushButton(request.captionOf(button), this);
+        auto *push = new QPushButton(withMnemonic(request.captionOf(button)), this);
         push->setObjectName(QStringLiteral("button%1").arg(100 + b));
         const int code = buttonResult(button);
         connect(push, &QPushButton::clicked, this, [this, code] { done(code); });

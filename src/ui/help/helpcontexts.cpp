@@ -13,6 +13,13 @@ const std::vector<HelpContext> &HelpContexts()
         {10340, "page de l'étape 1"},
         {10354, "page de l'étape 2"},
         {10377, "page de l'étape 3"},
+        // The fields of step 1, each at its section of the page.
+        {10700, "edNumeroDossier"},
+        {10701, "edSiteTotalArea"},
+        {10702, "cboSiteVocation"},
+        {10703, "grpSiteNature"},
+        {10704, "grpSiteSource"},
+        {10705, "grpSiteConsommation"},
         // Measure wizard and its pages.
         {10607, "assistant de mesure (ORN)"},
         {10358, "assistant de mesure; pages tsEditMesureAutre et tsEditMesureViram"},

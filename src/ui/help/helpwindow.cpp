@@ -5,6 +5,7 @@
 #include "ui/help/helpsearch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -15,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -44,6 +46,12 @@ THelpWindow::THelpWindow(const QString &collectionFile, QWidget *parent)
     // An open guide does not keep the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(1000, 700);
+    // Closed by the keys of any secondary window.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
     m_engine->setUsesFilterEngine(true);
     m_valid =
@@ -187,9 +195,44 @@ QUrl THelpWindow::contentsUrl() const
 void THelpWindow::showUrl(const QUrl &url)
 {
     m_browser->setSource(url);
+    followModalDialog();
     show();
     raise();
     activateWindow();
+}
+
+void THelpWindow::followModalDialog()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == this || (modal && isAncestorOf(modal)))
+        return; // the guide's own print dialog
+    setOwner(modal);
+}
+
+void THelpWindow::setOwner(QWidget *owner)
+{
+    if (parentWidget() == owner)
+        return;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    const QRect where = geometry();
+    // Shown unless closed: a dialog that hides hides its windows with it first.
+    const bool shown = !isHidden();
+    // Reparenting hides a window: it comes back where it was.
+    setParent(owner, windowFlags() | Qt::Window);
+    if (owner)
+        owner->installEventFilter(this);
+    setGeometry(where);
+    if (shown)
+        show();
+}
+
+bool THelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The dialog is closing (or going away): the guide stays open, on its own.
+    if (watched == parentWidget() && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+        setOwner(nullptr);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void THelpWindow::printPage()

@@ -37,13 +37,21 @@ public:
     QUrl pageUrl(const QString &path) const;
     QUrl contentsUrl() const;
 
-    // Shows an address and brings the window to the front.
+    // Shows an address and brings the window to the front: over the modal dialog open at the time,
+    // if any, and usable while it stays open.
     void showUrl(const QUrl &url);
 
     // Runs a full-text search and lists the pages found (also what the "Recherche" tab does).
     void search(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The guide belongs to the modal dialog on screen (a window of a modal dialog is not blocked by
+    // it, and stays above it), and goes back to being a window of its own when that dialog closes.
+    void followModalDialog();
+    void setOwner(QWidget *owner);
     void buildActions();
     QWidget *buildSearchTab();
     QWidget *buildIndexTab();

@@ -1,5 +1,8 @@
 #include "ui/mainwindow/fileview.h"
 
+#include "ui/controls/checkstyleaccessible.h"
+#include "ui/controls/enterclicks.h"
+#include "ui/mainwindow/aboutpage.h"
 #include "ui/mainwindow/newprojectpage.h"
 #include "ui/mainwindow/svgpicture.h"
 #include "ui/mainwindow/versionslist.h"
@@ -26,14 +29,15 @@ namespace gx::ui
 namespace
 {
 
-enum Page { InfoPage = 0, NewProject = 1, RecentPage = 2 };
+enum Page { InfoPage = 0, NewProject = 1, RecentPage = 2, AboutInfoPage = 3, PageCount };
 
 // The menu column keeps the ribbon's blue; its buttons read white on it.
 const char *const MenuStyle = "#fileViewMenu { background: #1f4e79; }"
-                              "#fileViewMenu QToolButton { color: white; border: none; padding: 6px 10px;"
-                              " text-align: left; }"
+                              "#fileViewMenu QToolButton { color: white; border: 2px solid transparent;"
+                              " padding: 4px 8px; text-align: left; }"
                               "#fileViewMenu QToolButton:hover { background: #2a6099; }"
                               "#fileViewMenu QToolButton:checked { background: #3a76b5; }"
+                              "#fileViewMenu QToolButton:focus { border: 2px solid #ffd75e; }"
                               "#fileViewMenu QToolButton:disabled { color: #8fa8c0; }";
 
 // A page's title, as large as the one of "Nouveau projet".
@@ -46,8 +50,8 @@ QFont titleFont(QFont font)
 } // namespace
 
 FileView::FileView(const Commands &commands, QWidget *parent)
-    : QWidget(parent), m_menu(new QVBoxLayout), m_pageButtons(new QButtonGroup(this)),
-      m_pages(new QStackedWidget(this)), m_newProject(new NewProjectPage(this))
+    : QWidget(parent), m_menu(new QVBoxLayout), m_pages(new QStackedWidget(this)),
+      m_newProject(new NewProjectPage(this)), m_about(new AboutPage(this))
 {
     setObjectName(QStringLiteral("dxRibbonBackstageView1"));
     auto *layout = new QHBoxLayout(this);
@@ -85,6 +89,8 @@ FileView::FileView(const Commands &commands, QWidget *parent)
                                  QStringLiteral("open"), RecentPage));
     m_menu->addWidget(pageButton(QStringLiteral("btnNouveauProjet"), QStringLiteral("Nouveau projet"),
                                  QStringLiteral("new"), NewProject));
+    m_menu->addWidget(pageButton(QStringLiteral("btnAPropos"), QStringLiteral("À propos"),
+                                 QStringLiteral("info"), AboutInfoPage));
     m_menu->addSpacing(10);
     m_menu->addWidget(commandButton(commands.quit));
     m_menu->addStretch(1);
@@ -93,9 +99,19 @@ FileView::FileView(const Commands &commands, QWidget *parent)
     m_pages->addWidget(buildInfoPage());
     m_pages->addWidget(m_newProject);
     m_pages->addWidget(buildRecentPage());
+    m_pages->addWidget(m_about);
     layout->addWidget(m_pages, 1);
-    m_pageButtons->setExclusive(true);
-    connect(m_pageButtons, &QButtonGroup::idClicked, m_pages, &QStackedWidget::setCurrentIndex);
+    // Enter on a command or a page does what a click does; "Créer" too.
+    clickOnEnterBelow(this);
+}
+
+// The page buttons exclude each other by hand: in a button group Qt keeps only the checked one in
+// the Tab order, and the other pages could be reached only by the arrow keys.
+void FileView::choosePage(int page)
+{
+    for (int p = 0; p < PageCount; ++p)
+        m_pageButtons[p]->setChecked(p == page);
+    m_pages->setCurrentIndex(page);
 }
 
 QToolButton *FileView::commandButton(QAction *action)
@@ -121,7 +137,9 @@ QToolButton *FileView::pageButton(const QString &name, const QString &text, cons
     button->setCheckable(true);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_pageButtons->addButton(button, page);
+    m_pageButtons[page] = button;
+    markExclusiveChoice(button);
+    connect(button, &QToolButton::clicked, this, [this, page] { choosePage(page); });
     return button;
 }
 
@@ -256,20 +274,22 @@ void FileView::setRecentProjects(const QStringList &files, const QStringList &dr
 
 void FileView::showRecentPage()
 {
-    m_pageButtons->button(RecentPage)->setChecked(true);
-    m_pages->setCurrentIndex(RecentPage);
+    choosePage(RecentPage);
 }
 
 void FileView::showInfoPage()
 {
-    m_pageButtons->button(InfoPage)->setChecked(true);
-    m_pages->setCurrentIndex(InfoPage);
+    choosePage(InfoPage);
 }
 
 void FileView::showNewProjectPage()
 {
-    m_pageButtons->button(NewProject)->setChecked(true);
-    m_pages->setCurrentIndex(NewProject);
+    choosePage(NewProject);
+}
+
+void FileView::focusPageButton()
+{
+    m_pageButtons[m_pages->currentIndex()]->setFocus(Qt::OtherFocusReason);
 }
 
 bool FileView::infoPageShown() const

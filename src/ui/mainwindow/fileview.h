@@ -15,6 +15,7 @@ class QVBoxLayout;
 namespace gx::ui
 {
 
+class AboutPage;
 class NewProjectPage;
 class SvgPicture;
 class VersionsList;
@@ -38,6 +39,7 @@ public:
     NewProjectPage *newProjectPage() const { return m_newProject; }
     // The previous versions of the open project, on the "Info" page.
     VersionsList *versionsList() const { return m_versions; }
+    AboutPage *aboutPage() const { return m_about; }
     void showInfoPage();
     void showNewProjectPage();
     void showRecentPage();
@@ -45,6 +47,8 @@ public:
     // are no longer there (told once, under the list).
     void setRecentProjects(const QStringList &files, const QStringList &dropped);
     bool infoPageShown() const;
+    // The keyboard goes to the button of the page shown, where a person arriving here starts.
+    void focusPageButton();
     void setEditionPicture(const QByteArray &svg);
     void setVersion(const QString &version);
     // The open project's fingerprint, as its printed reports carry it; empty hides the line.
@@ -65,11 +69,13 @@ private:
     QToolButton *pageButton(const QString &name, const QString &text, const QString &icon, int page);
     QWidget *buildInfoPage();
     QWidget *buildRecentPage();
+    void choosePage(int page);
 
     QVBoxLayout *m_menu;
-    QButtonGroup *m_pageButtons;
+    QToolButton *m_pageButtons[4] = {};
     QStackedWidget *m_pages;
     NewProjectPage *m_newProject;
+    AboutPage *m_about;
     SvgPicture *m_editionPicture = nullptr;
     QLabel *m_version = nullptr;
     QLabel *m_fingerprint = nullptr;

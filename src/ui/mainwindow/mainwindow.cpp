@@ -8,6 +8,7 @@
 #include "ui/mainwindow/superuser.h"
 #include "ui/mainwindow/svgpicture.h"
 #include "ui/ribbon/ribbonbar.h"
+#include <QToolButton>
 
 #include "ui/dialogs/ajoutmesure/frmajoutmesure.h"
 #include "ui/dialogs/detailappui/frmdetailappui.h"
@@ -97,11 +98,11 @@ TfrmTavMain::TfrmTavMain(TGxAppTav &app, QWidget *parent)
     m_recentProjects = std::make_unique<RecentProjects>();
     readAnalysisPermission();
     installEditionShortcuts();
+    installStandardShortcuts();
+    setAcceptDrops(true);
 
     m_app.SetUnitMode(TGxMeasuringUnitsMode::gmumMetric);
-    // The client area at creation is also the smallest the window may take.
-    setMinimumSize(1276, 862);
-    resize(1276, 862);
+    fitToScreen();
     // The window sees the keys before its controls (and every input event, to update its commands
     // once the interface is idle again).
     qApp->installEventFilter(this);
@@ -171,6 +172,7 @@ void TfrmTavMain::ensureStepPages()
     });
     applyStepHelpTopics();
     ApplyModeAnalyse();
+    installGridKeys();
 }
 
 // The file view (the "Fichier" button's pages) is built the first time it is shown, or in the idle
@@ -181,6 +183,7 @@ void TfrmTavMain::ensureFileView()
         return;
     m_fileView = new FileView({SaveProjectACT, SaveAsProjectACT, OpenProjectACT, mnuFermer1, mnuQuit}, this);
     m_fileView->setVersion(m_app.VersionsInfo().Application().VersionNoMMRB());
+    showAboutFacts();
     const TMorvOptions *config = m_app.ConfigOptions();
     m_fileView->setProgramsAddress(
         config ? config->GetParamValue(QStringLiteral("PROGRAMMES_EE_URL"), QString()) : QString());
@@ -335,6 +338,7 @@ void TfrmTavMain::MarkModified(bool modified)
     if (m_app.DisplayingData())
         return;
     m_status->setState(modified ? QStringLiteral("Données modifiées") : QString());
+    markUnsavedInCaption();
     scheduleIdleUpdate();
 }
 
@@ -430,11 +434,16 @@ void TfrmTavMain::showFileView()
     showProjectVersions();
     updateActions();
     m_frame->setCurrentWidget(m_fileView);
+    m_fileView->focusPageButton();
 }
 
 void TfrmTavMain::hideFileView()
 {
+    const bool wasShown = fileViewShown();
     m_frame->setCurrentWidget(m_workArea);
+    // Back where the person came from, rather than nowhere.
+    if (wasShown && !m_pages->isAncestorOf(QApplication::focusWidget()))
+        m_ribbon->applicationButton()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfrmTavMain::fileViewShown() const

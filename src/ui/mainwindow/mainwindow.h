@@ -10,6 +10,10 @@
 
 class QAction;
 class QActionGroup;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QStackedWidget;
 class QTimer;
 
@@ -50,7 +54,8 @@ class TfrmHTMLReportView;
 // Files: mainwindow.cpp (creation, pages, idle update), mainwindowribbon.cpp (actions and ribbon),
 // mainwindowlifecycle.cpp (new, open, save, close, quit), mainwindowsteps.cpp (steps and sealing,
 // focusing a field), mainwindowcommands.cpp (reports, help, calculator, analysis mode, editions),
-// mainwindowstatus.cpp (caption and status bar).
+// mainwindowstatus.cpp (caption and status bar), mainwindowdesktop.cpp (size, the usual keys, the
+// unsaved mark, a dropped file, the "À propos" facts).
 class TfrmTavMain : public QMainWindow
 {
     Q_OBJECT
@@ -108,6 +113,8 @@ public:
     bool fileViewShown() const;
 
     void ApplyModeAnalyse();
+    // The smallest the window may be made: it fits a laptop's screen.
+    static QSize smallestSize();
     // A left click on the logo of the "Info" page: with exactly Ctrl and Shift it switches the analysis
     // permission.
     void LogoClicked(Qt::KeyboardModifiers modifiers);
@@ -120,6 +127,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A project file dropped on the window opens as "Ouvrir" would open it (mainwindowdesktop.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // mainwindowribbon.cpp
@@ -153,6 +164,15 @@ private:
     void actNewProjCreateExecute();
     void OpenProjectACTExecute();
     void showRecentProjects();
+
+    // mainwindowdesktop.cpp
+    void fitToScreen();
+    void installStandardShortcuts();
+    void installGridKeys();
+    void showNewProjectChoices();
+    void showAboutFacts();
+    void markUnsavedInCaption();
+    QString droppedProject(const QMimeData *mime) const;
 
     // mainwindowrecovery.cpp
     void setUpRecovery();
@@ -265,6 +285,7 @@ private:
     QAction *mnuQuit = nullptr;
     QAction *actUndo = nullptr;
     QAction *actRedo = nullptr;
+    QAction *actNouveauProjet = nullptr;
 };
 
 } // namespace gx::ui

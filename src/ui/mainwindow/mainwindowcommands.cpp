@@ -44,6 +44,8 @@ void TfrmTavMain::showReport(bool saisie)
     }
     if (!m_reportView)
         m_reportView = new TfrmHTMLReportView(this);
+    const QString file = m_document->fileName();
+    m_reportView->SetStartFolder(file.isEmpty() ? QString() : QFileInfo(file).absolutePath());
     m_reportView->ShowReport(
         saisie ? QStringLiteral("Rapport de saisie") : QStringLiteral("Rapport synthèse"), lines);
     action->setEnabled(true);

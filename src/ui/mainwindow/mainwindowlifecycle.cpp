@@ -33,7 +33,8 @@ const TfrmTavMain::FileDialogs &TfrmTavMain::fileDialogs()
 {
     if (!m_fileDialogs.open || !m_fileDialogs.save)
         m_fileDialogs = systemProjectFileDialogs(
-            this, [this] { return m_app.Edition(); }, std::shared_ptr<QSettings>(OpenUserSettings()));
+            this, [this] { return m_app.Edition(); }, std::shared_ptr<QSettings>(OpenUserSettings()),
+            [this] { return m_document ? m_document->fileName() : QString(); });
     return m_fileDialogs;
 }
 

@@ -43,7 +43,9 @@ void TfrmTavMain::UpdateCaption()
         caption += QStringLiteral(" :: ") + m_document->project().NoDossier();
     if (m_document && m_document->isReadOnly())
         caption += QStringLiteral(" (lecture seule)");
-    setWindowTitle(caption);
+    // Qt shows "*" in place of the mark while the project has unsaved changes.
+    setWindowTitle(caption + QStringLiteral("[*]"));
+    markUnsavedInCaption();
 }
 
 void TfrmTavMain::UpdateStatusBar(const QString &text)

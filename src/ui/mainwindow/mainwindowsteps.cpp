@@ -82,10 +82,19 @@ void TfrmTavMain::actEtape2Execute()
         return;
     }
     if (!project.AllBuildingsDefined()) {
+        // Which buildings still miss a value, so that the person need not look through them all.
+        QStringList incomplete;
+        for (const auto &site : project.Sites())
+            if (!site->IsCorrectlyDefined())
+                incomplete << site->GetNoEtNom();
         m_app.ShowDialogError(
             QStringLiteral("Vous devez fournir les informations suivantes relativement à chaque "
                            "bâtiment pour pouvoir passer à l’étape 2 : \n\n") +
-            sealedFieldLines(project));
+                sealedFieldLines(project),
+            QString(),
+            (incomplete.size() > 1 ? QStringLiteral("Bâtiments à compléter : ")
+                                   : QStringLiteral("Bâtiment à compléter : ")) +
+                incomplete.join(QStringLiteral(", ")));
         checkStep(actEtape1);
         return;
     }

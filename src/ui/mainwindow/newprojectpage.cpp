@@ -57,6 +57,7 @@ NewProjectPage::NewProjectPage(QWidget *parent)
         QStringLiteral("QToolButton { border: 1px solid #a0a0a0; border-radius: 3px; background: #fafafa; }"
                        "QToolButton:hover { background: #eaf2f8; }"
                        "QToolButton:checked { border: 2px solid #2a5d8f; background: #d6e6f5; }"
+                       "QToolButton:focus { border: 2px dashed #000000; }"
                        "QToolButton:disabled { color: #909090; }"));
     m_create->setObjectName(QStringLiteral("actNewProjCreate"));
 
@@ -170,6 +171,16 @@ void NewProjectPage::reset(TGxAppTavProgrammeMode edition)
         throw std::runtime_error("Error Message");
     }
     updateState();
+}
+
+void NewProjectPage::focusFirstChoice()
+{
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool NewProjectPage::canCreate() const

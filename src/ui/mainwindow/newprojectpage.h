@@ -29,6 +29,8 @@ public:
     void reset(TGxAppTavProgrammeMode edition);
     // "Créer": industrial systems, or buildings with an area class and at least one building.
     bool canCreate() const;
+    // The focus on the first choice a person makes here ("Créer" when the edition chose the program).
+    void focusFirstChoice();
     // The program and number of buildings of the choices (program 1 has one building).
     TGxProgramme programme() const;
     int buildingCount() const;

@@ -42,7 +42,8 @@ QString lastProjectFolder(const QSettings &settings)
 }
 
 ProjectFileDialogs systemProjectFileDialogs(QWidget *parent, std::function<EditionInfo()> edition,
-                                            std::shared_ptr<QSettings> settings)
+                                            std::shared_ptr<QSettings> settings,
+                                            std::function<QString()> openProject)
 {
     ProjectFileDialogs dialogs;
     dialogs.open = [parent, edition, settings] {
@@ -53,9 +54,13 @@ ProjectFileDialogs systemProjectFileDialogs(QWidget *parent, std::function<Editi
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         return runDialog(dialog, *settings);
     };
-    dialogs.save = [parent, edition, settings](const QString &suggestedName) {
+    dialogs.save = [parent, edition, settings, openProject](const QString &suggestedName) {
         const EditionInfo info = edition();
-        QFileDialog dialog(parent, QStringLiteral("Enregistrer le projet"), lastProjectFolder(*settings),
+        const QString project = openProject ? openProject() : QString();
+        const QString beside = project.isEmpty() ? QString() : QFileInfo(project).absolutePath();
+        QFileDialog dialog(parent, QStringLiteral("Enregistrer le projet"),
+                           !beside.isEmpty() && QFileInfo(beside).isDir() ? beside
+                                                                          : lastProjectFolder(*settings),
                            qtFilter(info));
         dialog.setObjectName(QStringLiteral("SaveDlg"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);

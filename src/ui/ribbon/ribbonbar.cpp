@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +27,60 @@ QFrame *makeSeparator(QWidget *parent)
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }
+
+// The groups side by side at their full width: on a narrow window the row scrolls sideways (Tab
+// scrolls to the button it reaches) rather than cutting the buttons' captions.
+class GroupsScroller final : public QScrollArea
+{
+public:
+    explicit GroupsScroller(QWidget *parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("ribbonGroupsScroller"));
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Tab goes through the buttons themselves; the row scrolls to the one reached.
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void hold(QWidget *panel)
+    {
+        setWidget(panel);
+        // A group shown or hidden changes the row's width.
+        panel->installEventFilter(this);
+        fit();
+    }
+    QSize sizeHint() const override
+    {
+        const QSize inner = widget() ? widget()->sizeHint() : QSize();
+        return {inner.width(), inner.height() + barRoom()};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            fit();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    // The row as wide as its buttons' captions need, or as the window when that is wider.
+    void fit()
+    {
+        if (QWidget *panel = widget())
+            panel->resize(std::max(viewport()->width(), panel->sizeHint().width()), viewport()->height());
+    }
+    // The bar's height is kept whether it shows or not, so that the pages do not move when the
+    // window is narrowed.
+    int barRoom() const { return horizontalScrollBar()->sizeHint().height(); }
+};
 
 } // namespace
 
@@ -62,7 +119,9 @@ RibbonBar::RibbonBar(QWidget *parent)
     m_groups->setContentsMargins(2, 2, 2, 2);
     m_groups->setSpacing(0);
     m_groups->addStretch(1);
-    layout->addWidget(groupsPanel);
+    auto *scroller = new GroupsScroller(this);
+    scroller->hold(groupsPanel);
+    layout->addWidget(scroller);
 }
 
 void RibbonBar::setApplicationButtonText(const QString &text)

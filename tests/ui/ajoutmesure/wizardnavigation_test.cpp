@@ -1,6 +1,8 @@
 // The wizard's frame: building page, selection page, navigation and closing.
 #include "wizardfixture.h"
 
+#include "support/personinput.h"
+
 #include "core/project/mesureimplanteelist.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
@@ -10,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
@@ -38,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(WizardNavigation, OneBuildingOpensOnTheSelectionPageAndClosingAsksFirst)
+TEST_F(WizardNavigation, OneBuildingOpensOnTheSelectionPageAndClosingThereAsksNothing)
 {
     addSite(2, 1000);
     const auto *added = afficher([&] {
@@ -51,15 +54,44 @@ TEST_F(WizardNavigation, OneBuildingOpensOnTheSelectionPageAndClosingAsksFirst)
         EXPECT_FALSE(enabled("btnTerminer"));
         EXPECT_EQ(wizard->size(), QSize(731, 484));
 
-        dialogs->answers = {mrNo};
-        wizard->close();
-        EXPECT_TRUE(wizard->isVisible());
-        ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Annuler l'ajout de la mesure ?")});
-        dialogs->answers = {mrYes};
+        // Nothing entered yet: nothing to lose, no question.
         wizard->close();
         EXPECT_FALSE(wizard->isVisible());
+        EXPECT_EQ(dialogs->messages(), QStringList());
     });
     EXPECT_EQ(added, nullptr);
+    EXPECT_EQ(document->undoStack()->count(), 0);
+}
+
+// Once the measure's figures may have been typed, Escape, the close box and "Annuler" ask first.
+TEST_F(WizardNavigation, ClosingTheMeasuresPageAsksFirstByEveryWay)
+{
+    addSite(2, 1000);
+    const std::vector<std::pair<const char *, std::function<void(TfrmAjoutMesure &)>>> ways = {
+        {"close box", [](TfrmAjoutMesure &w) { w.close(); }},
+        {"Escape", [](TfrmAjoutMesure &w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"Annuler",
+         [](TfrmAjoutMesure &w) {
+             ASSERT_TRUE(gx::test::clickAsPerson(w.findChild<QPushButton *>("btnAnnuler")));
+         }},
+    };
+    for (const auto &[way, closeIt] : ways) {
+        dialogs->requests.clear();
+        const auto *added = afficher([&, closeIt = closeIt] {
+            ASSERT_TRUE(choose(QStringLiteral("Procédés")));
+            ASSERT_TRUE(choose(QStringLiteral("Variateur de vitesse")));
+            ASSERT_GE(wizard->ActivePageIndex(), TfrmAjoutMesure::tsEditMesureStd);
+            dialogs->answers = {mrNo};
+            closeIt(*wizard);
+            EXPECT_TRUE(wizard->isVisible()) << way;
+            ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Annuler l'ajout de la mesure ?")})
+                << way;
+            dialogs->answers = {mrYes};
+            closeIt(*wizard);
+            EXPECT_FALSE(wizard->isVisible()) << way;
+        });
+        EXPECT_EQ(added, nullptr) << way;
+    }
     EXPECT_EQ(document->undoStack()->count(), 0);
 }
 
@@ -91,6 +123,12 @@ TEST_F(WizardNavigation, TwoAlikeBuildingsOfThreeMakeOneGroup)
         EXPECT_EQ(find<QTableView>("tvBatiment")->model()->rowCount(), 2);
         tick(0, true);
         EXPECT_TRUE(enabled("btnSuivant"));
+        // The right panel follows the ticked group, not the row the focus is on.
+        find<QTableView>("tvGroupe")->setCurrentIndex(QModelIndex());
+        EXPECT_EQ(find<QTableView>("tvBatiment")->model()->rowCount(), 2);
+        // The count of buildings, the last column, is within the grid's view.
+        auto *header = find<QTableView>("tvGroupe")->horizontalHeader();
+        EXPECT_LE(header->sectionViewportPosition(5) + header->sectionSize(5), header->viewport()->width());
 
         find<QPushButton>("btnSuivant")->click();
         settle();

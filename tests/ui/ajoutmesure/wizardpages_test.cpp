@@ -13,6 +13,7 @@
 #include "ui/dialogs/ajoutmesure/standardpage.h"
 #include "ui/dialogs/ajoutmesure/virampage.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +170,41 @@ TEST_F(WizardPages, ProductionZoneOfProgramOneIsStored)
         finish();
     });
     EXPECT_EQ(only().TypeEspace, TGxTavTypeEspace::EspaceProductionNonRefrigere);
+}
+
+// The list of powers opens as wide as its longest choice, and each choice's tooltip holds its whole
+// text: the power, the key figure, ends the text and is never cut away.
+TEST_F(WizardPages, TheListOfChoicesShowsWholeTexts)
+{
+    addSite(2, 1000);
+    afficher([&] {
+        open({QStringLiteral("Autres mesures"), QStringLiteral("Pompe à horaire du bâtiment")});
+        auto *choices = find<QComboBox>("cboChoix");
+        ASSERT_GT(choices->count(), 0);
+        EXPECT_GE(choices->view()->minimumWidth(), choices->view()->sizeHintForColumn(0));
+        EXPECT_EQ(choices->view()->textElideMode(), Qt::ElideNone);
+        for (int i = 0; i < choices->count(); ++i)
+            EXPECT_EQ(choices->itemData(i, Qt::ToolTipRole).toString(), choices->itemText(i));
+    });
+}
+
+// The hours of "Mon cas est particulier" take no typing while the group is unticked (its caption is
+// grey, whatever the field's own options), and take it once it is ticked.
+TEST_F(WizardPages, AnUntickedGroupsFieldTakesNoTyping)
+{
+    addSite(1, 1000);
+    afficher([&] {
+        open(luminaires);
+        ASSERT_TRUE(shown("cgbOverride"));
+        auto *hours = find<TGxdxEditNumber>("edOverrideNbHeure");
+        ASSERT_FALSE(find<QGroupBox>("cgbOverride")->isChecked());
+        EXPECT_FALSE(hours->isEnabled());
+        const QString before = hours->text();
+        QTest::keyClicks(hours, QStringLiteral("12"));
+        EXPECT_EQ(hours->text(), before);
+        find<QGroupBox>("cgbOverride")->setChecked(true);
+        EXPECT_TRUE(hours->isEnabled());
+    });
 }
 
 TEST_F(WizardPages, HoursOverrideAboveTheYearIsReplacedByTheLimit)

@@ -57,7 +57,8 @@ const KeyCase keyCases[] = {
     {"BlankBeeps", Power, 0, "12", 1, 0, Qt::Key_Space, None, "12", 1, true},
     {"BackspaceAccepted", Power, 0, "12", 2, 0, Qt::Key_Backspace, None, "1", 1, false},
     {"CtrlXBeepsAndKeepsSelection", Power, 0, "123", 0, 2, Qt::Key_X, Ctrl, "123", 0, true},
-    {"CtrlABeeps", Power, 0, "123", 1, 0, Qt::Key_A, Ctrl, "123", 1, true},
+    // Ctrl+A selects the number, as in a spin box (the next digit replaces it: fieldkeys_test).
+    {"CtrlASelectsAll", Power, 0, "123", 1, 0, Qt::Key_A, Ctrl, "123", 3, false},
     {"CtrlZBeeps", Power, 0, "123", 3, 0, Qt::Key_Z, Ctrl, "123", 3, true},
     {"EnterBeeps", Power, 0, "123", 3, 0, Qt::Key_Return, None, "123", 3, true},
     {"EscapeBeeps", Power, 0, "123", 3, 0, Qt::Key_Escape, None, "123", 3, true},

@@ -11,6 +11,7 @@
 #include "core/project/project.h"
 #include "core/project/site.h"
 
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -194,6 +195,60 @@ TEST_F(AccessibilityTest, CheckStyleCommandsRunTheirCommandWhenActivatedAccessib
 
     ASSERT_TRUE(gx::test::activateAccessibly(button("btnactEtape1")));
     EXPECT_EQ(page(), QStringLiteral("lcSites"));
+}
+
+// A reader says which choice is made: the two-state buttons keep a two-state role (radio buttons
+// where one excludes the others), and their checked state follows the choice.
+TEST_F(AccessibilityTest, TwoStateButtonsKeepATwoStateRole)
+{
+    createProject(3, 1);
+    const struct {
+        const char *button;
+        QAccessible::Role role;
+    } cases[] = {
+        {"btnactEtape1", QAccessible::RadioButton}, {"btnactEtape2", QAccessible::RadioButton},
+        {"btnNatureNew", QAccessible::RadioButton}, {"btnSourceEnergyElectricity", QAccessible::RadioButton},
+        {"btnInfo", QAccessible::RadioButton},      {"btnActRappSaisie", QAccessible::Button}};
+    for (const auto &c : cases) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button(c.button));
+        ASSERT_NE(iface, nullptr) << c.button;
+        EXPECT_EQ(iface->role(), c.role) << c.button;
+        EXPECT_EQ(iface->state().checkable, c.role != QAccessible::Button) << c.button;
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(button("btnactEtape1"))->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(button("btnactEtape2"))->state().checked);
+    ASSERT_TRUE(gx::test::activateAccessibly(button("btnNatureNew")));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(button("btnNatureNew"))->state().checked);
+}
+
+// A reader's action on a button that opens a modal dialog comes back at once: the command runs from
+// the event loop afterwards, and the dialog then opens.
+TEST_F(AccessibilityTest, AnActionThatOpensAModalDialogReturnsAtOnce)
+{
+    createProject(1);
+    defineBuildings(1500);
+    seal();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button("btnActRappSaisie"));
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    // The dialog is closed as soon as it shows; whether the action had returned by then is noted.
+    bool inAction = true;
+    bool openedInsideTheAction = false;
+    QString opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = dialog->windowTitle();
+            openedInsideTheAction = inAction;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    inAction = false;
+    QTest::qWait(300);
+    EXPECT_FALSE(openedInsideTheAction) << "the action waited for the dialog";
+    EXPECT_EQ(opened, QStringLiteral("Rapport de saisie"));
 }
 
 } // namespace

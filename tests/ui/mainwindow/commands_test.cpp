@@ -130,12 +130,7 @@ public:
             return;
         seal();
         TGxTavSite &first = *document().project().Sites()[0];
-        // A measure entered as figures: its savings in kWh of electricity.
-        TGxTavMeasureInputs inputs;
-        inputs.MesureID = 500002;
-        inputs.Consommation[int(TGxTavTypeEnergie::tavteElectricite)][int(TGxTavTypeEnergieUnit::tavteukWh)] =
-            600000;
-        TGxTavMesureImplantee *measure = document().addMeasure(first, inputs);
+        TGxTavMesureImplantee *measure = addMeasureOfFigures(first);
         ASSERT_NE(measure, nullptr);
         if (state == State::Step2) {
             auto *page = window->findChild<ui::MeasuresPage *>("lcTechnicalData");
@@ -209,7 +204,9 @@ const CommandCase Commands[] = {
     {"btnInfo", State::FileView, Effect::FilePage, "bvtsInfo",
      [](CommandsFixture &f) { f.window->findChild<ui::FileView *>()->showRecentPage(); }},
     {"btnRecents", State::FileView, Effect::FilePage, "bvtsRecents"},
+    {"actNouveauProjet", State::Start, Effect::FilePage, "bvtsNouveauProjet"},
     {"btnNouveauProjet", State::FileView, Effect::FilePage, "bvtsNouveauProjet"},
+    {"btnAPropos", State::FileView, Effect::FilePage, "bvtsAPropos"},
     {"actNewProjProgBatiment", State::NewProject, Effect::Checked, "",
      [](CommandsFixture &f) { f.window->findChild<QAction *>("actNewProjProgIndustriel")->trigger(); }},
     {"actNewProjProgIndustriel", State::NewProject, Effect::Checked},
@@ -293,15 +290,8 @@ TEST_P(CommandsTest, DoesWhatItIsThereFor)
     dialogs().requests.clear();
 
     // Each modal window that opens is recorded and closed.
-    QStringList modals;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&modals] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            modals << dialog->windowTitle();
-            dialog->QDialog::done(QDialog::Rejected);
-        }
-    });
-    closer.start(20);
+    ModalCloser closer;
+    const QStringList &modals = closer.captions;
     if (way == Way::ScreenReader) {
         ASSERT_TRUE(button->isEnabled()) << c.name;
         ASSERT_TRUE(activateAccessibly(button)) << c.name << " offers a screen reader no action";

@@ -106,7 +106,10 @@ TEST_F(MainWindowTest, NamedWidgetsActionsAndAccessibleNames)
     EXPECT_EQ(captions,
               (QStringList{QString::fromUtf8("Étape"), "Mesures", "Bonification du montant unitaire",
                            "Outils", "Affichage des mesures", "Validation"}));
-    EXPECT_EQ(window->minimumSize(), QSize(1276, 862));
+    // Small enough for a 1366 × 768 laptop.
+    EXPECT_EQ(window->minimumSize(), ui::TfrmTavMain::smallestSize());
+    EXPECT_LE(window->minimumWidth(), 1024);
+    EXPECT_LE(window->minimumHeight(), 700);
     EXPECT_EQ(window->statusBar()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).size(), 6);
     EXPECT_EQ(action("OpenProjectACT")->toolTip(), "Ouvrir un porjet");
     EXPECT_EQ(action("SaveProjectACT")->toolTip(), "Enregistrer le projet courant");
@@ -132,7 +135,7 @@ TEST_F(MainWindowTest, StepPagesAndFileViewAreBuiltOnceTheStartPageIsShown)
 TEST_F(MainWindowTest, WithoutProjectOnlyOpenQuitAndToolsAreAvailable)
 {
     EXPECT_EQ(pageName(*window), "lcFond");
-    EXPECT_EQ(window->windowTitle(), OrnTitle);
+    EXPECT_EQ(caption(), OrnTitle);
     for (const char *name : {"actEtape1", "actEtape2", "actEtape3", "ActRappSaisie", "SaveProjectACT",
                              "SaveAsProjectACT", "mnuFermer1", "actAnnuler", "actRetablir"})
         EXPECT_FALSE(enabled(name)) << name;
@@ -234,7 +237,7 @@ TEST_F(MainWindowTest, NewProjectShowsStepOneWithBlankNumberCaption)
     EXPECT_EQ(project.Sites().front()->Name, QString::fromUtf8("Bâtiment 1"));
     EXPECT_EQ(pageName(*window), "lcSites");
     EXPECT_TRUE(action("actEtape1")->isChecked());
-    EXPECT_TRUE(window->windowTitle().endsWith(" :: "));
+    EXPECT_TRUE(caption().endsWith(" :: "));
     EXPECT_EQ(window->findChild<QLabel *>("sbEtat")->text(), "Nouveau projet");
     EXPECT_EQ(window->findChild<QLabel *>("sbProgramme")->text(),
               QString::fromUtf8("programme Systèmes industriels"));
@@ -243,7 +246,7 @@ TEST_F(MainWindowTest, NewProjectShowsStepOneWithBlankNumberCaption)
     EXPECT_FALSE(enabled("ActRappSynthese"));
 
     ASSERT_TRUE(document().setNoDossier("P-7"));
-    EXPECT_EQ(window->windowTitle(), OrnTitle + " :: P-7");
+    EXPECT_EQ(caption(), OrnTitle + " :: P-7");
     EXPECT_EQ(window->findChild<QLabel *>("sbEtat")->text(), QString::fromUtf8("Données modifiées"));
 }
 
@@ -325,6 +328,9 @@ TEST_F(MainWindowTest, ConfirmationAndRefusalListTheLockedFieldsOfTheProgram)
         QStringList{QString::fromUtf8("Vous devez fournir les informations suivantes relativement à chaque "
                                       "bâtiment pour pouvoir passer à l’étape 2 : \n\n- nature du bâtiment\n"
                                       "- source d’énergie\n- superficie totale\n- vocation\n")});
+    // The message names the building that misses them.
+    EXPECT_EQ(dialogs().requests.front().content,
+              QStringLiteral("Bâtiment à compléter : ") + document().project().Sites()[0]->GetNoEtNom());
     EXPECT_TRUE(action("actEtape1")->isChecked());
 
     defineBuildings(500);
@@ -480,7 +486,7 @@ TEST_F(MainWindowTest, RoundTripNewSealSaveCloseOpen)
     EXPECT_EQ(suggestedNames, QStringList{QString()});
     EXPECT_FALSE(document().isModified());
     EXPECT_FALSE(enabled("SaveProjectACT"));
-    EXPECT_EQ(window->windowTitle(), OrnTitle + " :: P-42");
+    EXPECT_EQ(caption(), OrnTitle + " :: P-42");
     EXPECT_EQ(window->findChild<QLabel *>("sbEtat")->text(), QString());
 
     // Save as suggests the current name without folder and extension.
@@ -490,7 +496,7 @@ TEST_F(MainWindowTest, RoundTripNewSealSaveCloseOpen)
     trigger("mnuFermer1");
     EXPECT_EQ(window->document(), nullptr);
     EXPECT_EQ(pageName(*window), "lcFond");
-    EXPECT_EQ(window->windowTitle(), OrnTitle);
+    EXPECT_EQ(caption(), OrnTitle);
     EXPECT_FALSE(action("actEtape2")->isChecked());
 
     openAnswer = saveAnswer;
@@ -507,7 +513,7 @@ TEST_F(MainWindowTest, RoundTripNewSealSaveCloseOpen)
     EXPECT_EQ(pageName(*window), "lcSites");
     EXPECT_TRUE(action("actEtape1")->isChecked());
     EXPECT_TRUE(enabled("actEtape3"));
-    EXPECT_EQ(window->windowTitle(), OrnTitle + " :: P-42");
+    EXPECT_EQ(caption(), OrnTitle + " :: P-42");
     EXPECT_EQ(window->findChild<QLabel *>("sbFichier")->toolTip(), saveAnswer);
 }
 
@@ -527,7 +533,7 @@ TEST_F(MainWindowTest, UndoAndRedoButtonsFollowTheHistory)
 
     trigger("actAnnuler");
     EXPECT_EQ(document().project().NoDossier(), QString());
-    EXPECT_TRUE(window->windowTitle().endsWith(" :: "));
+    EXPECT_TRUE(caption().endsWith(" :: "));
     EXPECT_TRUE(enabled("actRetablir"));
     EXPECT_TRUE(action("actRetablir")->toolTip().startsWith(QString::fromUtf8("Rétablir : ")));
     trigger("actRetablir");
@@ -584,7 +590,9 @@ TEST_F(MainWindowTest, HelpAndCalculatorTellWhenTheyAreMissing)
               QString::fromUtf8("La calculatrice « /nonexistent/calculatrice » n'a pas pu être lancée."));
     EXPECT_EQ(action("mnuAide1")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(action("actShowCalculator")->shortcut(), QKeySequence(Qt::Key_F8));
-    EXPECT_EQ(action("SaveAsProjectACT")->shortcut(), QKeySequence(Qt::Key_F12));
+    EXPECT_EQ(
+        action("SaveAsProjectACT")->shortcuts(),
+        (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence(Qt::Key_F12)}));
     EXPECT_EQ(action("SaveProjectACT")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(action("OpenProjectACT")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 }

@@ -1,5 +1,7 @@
 #include "mainwindowfixture.h"
 
+#include "core/project/measureinputs.h"
+
 #include "ui/mainwindow/newprojectpage.h"
 
 #include "core/catalogue/catalogue.h"
@@ -47,6 +49,15 @@ void MainWindowFixture::seal()
     dialogs().answers = {mrYes};
     trigger("actEtape2");
     ASSERT_TRUE(document().project().IsSealed()) << dialogs().messages().join('|').toStdString();
+}
+
+TGxTavMesureImplantee *MainWindowFixture::addMeasureOfFigures(TGxTavSite &site)
+{
+    TGxTavMeasureInputs inputs;
+    inputs.MesureID = 500002;
+    inputs.Consommation[int(TGxTavTypeEnergie::tavteElectricite)][int(TGxTavTypeEnergieUnit::tavteukWh)] =
+        600000;
+    return document().addMeasure(site, inputs);
 }
 
 } // namespace gx::test

@@ -16,8 +16,11 @@
 #include "document/projectdocument.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,27 @@
 
 namespace gx::test
 {
+
+// While it lives, each modal dialog that opens is recorded by its caption and closed.
+class ModalCloser
+{
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                captions << dialog->windowTitle();
+                dialog->QDialog::done(QDialog::Rejected);
+            }
+        });
+        m_timer.start(20);
+    }
+    void stop() { m_timer.stop(); }
+    QStringList captions;
+
+private:
+    QTimer m_timer;
+};
 
 // The question asked before unsaved changes would be lost.
 inline const QString SaveQuestion = QStringLiteral("Voulez-vous enregistrer vos modifications?");
@@ -109,8 +133,13 @@ protected:
     void defineBuildings(double area);
     // Step 2 with Yes to the confirmation.
     void seal();
+    // A measure entered as figures, through the document: its savings in kWh of electricity.
+    TGxTavMesureImplantee *addMeasureOfFigures(TGxTavSite &site);
 
     ProjectDocument &document() const { return *window->document(); }
+    // The window's caption as the Parts give it, without the mark Qt turns into "*" while the project
+    // has unsaved changes.
+    QString caption() const { return window->windowTitle().remove(QStringLiteral("[*]")); }
 
     QTemporaryDir dir;
     std::unique_ptr<ui::TfrmTavMain> window;

@@ -12,10 +12,12 @@
 #include "support/testdatabase.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -309,6 +311,82 @@ TEST_F(ReportViewerTest, RightClickShowsTheViewersMenuOnly)
     QCoreApplication::sendEvent(area, &event);
     EXPECT_TRUE(viewer->ContextMenu()->isVisible());
     viewer->ContextMenu()->hide();
+}
+
+// The viewer by keyboard: Ctrl+P prints, Ctrl+S and the visible "Enregistrer en HTML" button save the
+// HTML, Shift+F10 and the Menu key open its menu, Escape closes it; the save dialog starts beside the
+// project.
+TEST_F(ReportViewerTest, AnswersTheKeysOfADocumentWindow)
+{
+    int printers = 0;
+    viewer->SetPrinterChooser([&](QPrinter &, QWidget *) {
+        ++printers;
+        return false;
+    });
+    QStringList filters;
+    viewer->SetPathChooser([&](QWidget *, const QString &, const QString &filter, const QString &) {
+        filters << filter;
+        return QString();
+    });
+    viewer->show();
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
+    viewer->View()->setFocus();
+
+    EXPECT_EQ(test::mnemonicClashes(viewer.get()), QStringList());
+    ASSERT_TRUE(test::keyAsPerson(Qt::Key_P, Qt::ControlModifier));
+    EXPECT_EQ(printers, 1);
+    ASSERT_TRUE(test::keyAsPerson(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(test::clickAsPerson(viewer->findChild<QPushButton *>(QStringLiteral("Btn_SaveHtml"))));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Fichier HTML (*.html)"),
+                                    QStringLiteral("Fichier HTML (*.html)")}));
+
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                                         std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        viewer->View()->setFocus();
+        ASSERT_TRUE(test::keyAsPerson(key, modifiers));
+        EXPECT_TRUE(viewer->ContextMenu()->isVisible()) << key;
+        viewer->ContextMenu()->hide();
+    }
+
+    viewer->View()->setFocus();
+    ASSERT_TRUE(test::keyAsPerson(Qt::Key_Escape));
+    EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(ReportViewerTest, SaveDialogsStartBesideTheProjectElseTheLastFolderElseHome)
+{
+    const QString project = dir.filePath(QStringLiteral("projets"));
+    ASSERT_TRUE(QDir().mkpath(project));
+    viewer->SetStartFolder(project);
+    EXPECT_EQ(viewer->StartFolder(), project);
+    viewer->SetStartFolder(QString());
+    EXPECT_EQ(viewer->StartFolder(), QDir::homePath());
+    // A folder chosen once is where the next dialog starts, for a project never saved.
+    chosenPath = dir.filePath(QStringLiteral("rapport.html"));
+    viewer->mi_SaveClick();
+    EXPECT_EQ(viewer->StartFolder(), QFileInfo(chosenPath).absolutePath());
+    viewer->SetStartFolder(project);
+    EXPECT_EQ(viewer->StartFolder(), project);
+    EXPECT_NE(viewer->StartFolder(), QDir::currentPath());
+}
+
+// A screen reader gets the report's words, without the marks Qt's rich text keeps around its tables.
+TEST_F(ReportViewerTest, AScreenReaderReadsTheTextWithoutInternalMarks)
+{
+    viewer->FinishLayout();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(viewer->View());
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface *text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    for (const QString &read : {all, iface->text(QAccessible::Value)}) {
+        EXPECT_TRUE(read.contains(QStringLiteral("Informations sur le projet")));
+        EXPECT_TRUE(read.contains(QStringLiteral("Usine <nord>")));
+        for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator)})
+            EXPECT_FALSE(read.contains(mark)) << std::hex << mark.unicode();
+    }
+    EXPECT_TRUE(iface->state().readOnly);
 }
 
 } // namespace

@@ -86,8 +86,8 @@ TAutrePage::TAutrePage(QWidget *parent) : TMeasureDataPage(parent)
         TGxdxLabel *unit = nullptr;
         m_kWh[e] = NewNumberField(QString::fromLatin1(Energies[e].kWh), caption + QStringLiteral(" (kWh)"),
                                   &unit, gains);
-        // The kWh figures follow the own-unit ones while those are typed: the Tab key passes them by.
-        m_kWh[e]->setFocusPolicy(Qt::ClickFocus);
+        // In the Tab order after its own-unit figure: whichever of the two the mode leaves enabled is
+        // the one Tab reaches.
         grid->addWidget(m_kWh[e], e, 4);
         grid->addWidget(unit, e, 5);
         connect(m_own[e], &TGxdxEdit::changed, this, &TAutrePage::convertToKWh);

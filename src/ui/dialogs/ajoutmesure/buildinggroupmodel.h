@@ -77,6 +77,8 @@ public:
     explicit TEmptyTextTableView(const QString &emptyText, QWidget *parent = nullptr)
         : QTableView(parent), m_emptyText(emptyText)
     {
+        // Tab leaves the grid for the next control; the arrows move within it.
+        setTabKeyNavigation(false);
     }
     const QString &emptyText() const { return m_emptyText; }
 

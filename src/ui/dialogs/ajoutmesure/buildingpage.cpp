@@ -47,9 +47,13 @@ TBuildingPage::TBuildingPage(QWidget *parent) : QWidget(parent)
     tvGroupe->verticalHeader()->hide();
     tvGroupe->setWordWrap(false);
     tvGroupe->setTextElideMode(Qt::ElideRight);
-    // Every column as wide as its texts, the vocation whole; the last one takes what is left.
+    // Every column as wide as its texts but the vocation, which takes what is left: the count of
+    // buildings, last, stays within view. A vocation cut short ends in "…" and the row's tooltip holds
+    // the group's whole description.
     tvGroupe->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvGroupe->horizontalHeader()->setStretchLastSection(true);
+    tvGroupe->horizontalHeader()->setSectionResizeMode(TBuildingGroupModel::tvcGroupVocation,
+                                                       QHeaderView::Stretch);
+    tvGroupe->horizontalHeader()->setStretchLastSection(false);
 
     m_buildings = new TGroupBuildingsModel(this);
     tvBatiment = new TEmptyTextTableView(QStringLiteral("Aucun groupe de bâtiments sélectionné"), this);
@@ -89,6 +93,7 @@ TBuildingPage::TBuildingPage(QWidget *parent) : QWidget(parent)
     connect(rbBatimentGroupe, &QRadioButton::clicked, this, &TBuildingPage::modeClicked);
     connect(cboBatiment, &QComboBox::currentIndexChanged, this, &TBuildingPage::choiceChanged);
     connect(m_groups, &TBuildingGroupModel::tickChanged, this, [this] {
+        focusedRowChanged();
         updateGroupLabel();
         emit choiceChanged();
     });
@@ -165,9 +170,12 @@ void TBuildingPage::modeClicked()
     emit choiceChanged();
 }
 
+// The right panel lists the buildings of the ticked group, the one the measure goes to; before a
+// group is ticked, those of the row the person is on.
 void TBuildingPage::focusedRowChanged()
 {
-    m_buildings->setGroup(m_groups->group(tvGroupe->currentIndex().row()));
+    const TBatimentGroupInfo *ticked = m_groups->tickedGroup();
+    m_buildings->setGroup(ticked ? ticked : m_groups->group(tvGroupe->currentIndex().row()));
 }
 
 void TBuildingPage::updateGroupLabel()

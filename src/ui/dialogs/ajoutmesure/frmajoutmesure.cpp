@@ -124,16 +124,24 @@ TfrmAjoutMesure::TfrmAjoutMesure(QWidget *parent) : QDialog(parent)
     lblMessageMultiBatiment->setObjectName(QStringLiteral("lblMessageMultiBatiment"));
     lblMessageMultiBatiment->setVisible(false);
     btnPrecedent =
-        navigationButton(QStringLiteral("btnPrecedent"), QStringLiteral("Précédent"), actMovePrevious, this);
-    btnSuivant = navigationButton(QStringLiteral("btnSuivant"), QStringLiteral("Suivant"), actMoveNext, this);
+        navigationButton(QStringLiteral("btnPrecedent"), QStringLiteral("&Précédent"), actMovePrevious, this);
+    btnSuivant =
+        navigationButton(QStringLiteral("btnSuivant"), QStringLiteral("&Suivant"), actMoveNext, this);
     btnTerminer =
-        navigationButton(QStringLiteral("btnTerminer"), QStringLiteral("Terminer"), actComplet, this);
+        navigationButton(QStringLiteral("btnTerminer"), QStringLiteral("&Terminer"), actComplet, this);
     bottom->addWidget(lblMessageMultiBatiment);
     bottom->addStretch(1);
     bottom->addWidget(btnPrecedent);
     bottom->addWidget(btnSuivant);
     bottom->addSpacing(12);
     bottom->addWidget(btnTerminer);
+    btnAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
+    btnAnnuler->setAutoDefault(false);
+    btnAnnuler->setMinimumWidth(104);
+    btnAnnuler->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(btnAnnuler, &QPushButton::clicked, this, &TfrmAjoutMesure::reject);
+    bottom->addWidget(btnAnnuler);
     layout->addLayout(bottom);
 
     connect(actMoveNext, &QAction::triggered, this, &TfrmAjoutMesure::moveNext);
@@ -212,6 +220,9 @@ void TfrmAjoutMesure::updateActions()
     const bool finish = NextPageIndex() == -1 && IsPageComplete() && page >= tsEditMesureStd;
     actComplet->setEnabled(finish);
     btnTerminer->setEnabled(finish);
+    // Enter in a field goes on: "Terminer" once the measure is complete, "Suivant" before.
+    btnTerminer->setDefault(finish);
+    btnSuivant->setDefault(!finish && next);
 }
 
 void TfrmAjoutMesure::activatePage(int index)
@@ -361,10 +372,11 @@ void TfrmAjoutMesure::complete()
     accept();
 }
 
-// The close box and Escape both end here: the person confirms before the measure is dropped.
+// The close box, Escape and "Annuler" all end here: once figures of a measure may have been entered,
+// the person confirms before they are dropped; choosing a building or a category loses nothing.
 void TfrmAjoutMesure::reject()
 {
-    if (!TavApp()) {
+    if (!TavApp() || ActivePageIndex() < tsEditMesureStd) {
         QDialog::reject();
         return;
     }

@@ -99,6 +99,7 @@ private:
     QPushButton *btnTerminer;
     QPushButton *btnSuivant;
     QPushButton *btnPrecedent;
+    QPushButton *btnAnnuler;
     QLabel *lblMessageMultiBatiment;
     QAction *actComplet;
     QAction *actMoveNext;

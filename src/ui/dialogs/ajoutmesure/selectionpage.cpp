@@ -5,8 +5,11 @@
 #include "core/project/project.h"
 #include "core/project/refusal.h"
 #include "core/project/site.h"
+#include "ui/controls/checkstyleaccessible.h"
+#include "ui/controls/enterclicks.h"
 #include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,8 +56,6 @@ TMeasureSelectionPage::TMeasureSelectionPage(QWidget *parent) : QWidget(parent)
     m_grid = new QGridLayout(m_base);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(8);
-    m_group = new QButtonGroup(this);
-    m_group->setExclusive(true);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
@@ -111,8 +112,8 @@ bool TMeasureSelectionPage::IsAtRootCategory() const
 
 void TMeasureSelectionPage::clearButtons()
 {
+    m_buttons.clear();
     for (auto &entry : FOptDict) {
-        m_group->removeButton(entry.first);
         entry.first->hide();
         entry.first->deleteLater();
     }
@@ -125,10 +126,7 @@ void TMeasureSelectionPage::clearButtons()
 
 QList<QPushButton *> TMeasureSelectionPage::Buttons() const
 {
-    QList<QPushButton *> out;
-    for (QAbstractButton *b : m_group->buttons())
-        out << static_cast<QPushButton *>(b);
-    return out;
+    return m_buttons;
 }
 
 void TMeasureSelectionPage::BuildMeasureButtons(bool Auto)
@@ -166,7 +164,10 @@ void TMeasureSelectionPage::BuildMeasureButtons(bool Auto)
             button->setFixedHeight(ButtonHeight);
         else
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_group->addButton(button);
+        // Enter chooses, as Space and a click do.
+        clickOnEnter(button);
+        markExclusiveChoice(button);
+        m_buttons << button;
         FOptDict[button] = entry.second;
         connect(button, &QPushButton::clicked, this, [this, button] { OnListclick(button); });
         m_grid->addWidget(button, index / 2, index % 2);
@@ -199,6 +200,12 @@ void TMeasureSelectionPage::BuildMeasureButtons(bool Auto)
             return;
         }
     }
+    // The keyboard goes on from the new level's first choice when it went down or was on a choice
+    // just removed; climbing by "Précédent" leaves it there.
+    QWidget *focus = QApplication::focusWidget();
+    if (!m_buttons.isEmpty() && isVisible() &&
+        (Auto || !focus || !window()->isAncestorOf(focus) || m_base->isAncestorOf(focus)))
+        m_buttons.constFirst()->setFocus(Qt::OtherFocusReason);
     emit levelChanged();
 }
 
@@ -208,6 +215,8 @@ void TMeasureSelectionPage::OnListclick(QPushButton *button)
     if (found == FOptDict.end())
         return;
     FCurrMes = button;
+    for (QPushButton *other : m_buttons)
+        other->setChecked(other == button);
     const Choice choice = found->second;
     if (choice.measure) {
         emit measureChosen(choice.measure);

@@ -86,7 +86,9 @@ private:
     std::map<QPushButton *, Choice> FOptDict;
     QWidget *m_base;
     QGridLayout *m_grid;
-    QButtonGroup *m_group;
+    // In page order. Not a button group: Qt keeps only the checked button of a group in the Tab
+    // order, and Tab could not go through the choices.
+    QList<QPushButton *> m_buttons;
     QTimer *Timer1;
     int m_timerTag = 0;
 };

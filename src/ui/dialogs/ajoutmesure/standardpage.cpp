@@ -11,6 +11,7 @@
 #include "ui/controls/gxdxlabel.h"
 #include "ui/dialogs/ajoutmesure/wizardsupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -457,9 +458,17 @@ void TStandardPage::ConfigureStandardPage(const TWizardMeasure &measure)
     {
         QSignalBlocker quiet(cboChoix);
         cboChoix->clear();
-        for (const TGxTavMesureChoix *choix : saisie.fLstChoix.SortedByOrdre())
+        for (const TGxTavMesureChoix *choix : saisie.fLstChoix.SortedByOrdre()) {
             cboChoix->addItem(choix->Desc(), choix->ID());
+            // The whole text where the field cuts it (the power, the key figure, is at the end).
+            cboChoix->setItemData(cboChoix->count() - 1, choix->Desc(), Qt::ToolTipRole);
+        }
         cboChoix->setCurrentIndex(-1);
+        // The open list as wide as its longest choice, whatever the field's width.
+        cboChoix->view()->setTextElideMode(Qt::ElideNone);
+        cboChoix->view()->setMinimumWidth(cboChoix->view()->sizeHintForColumn(0) +
+                                          cboChoix->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                          8);
     }
 
     // The entry limit of the catalogue. The final maximum is worked out before it is written, so that

@@ -4,9 +4,11 @@
 #include "core/file/atomicfilereplace.h"
 #include "reportprint/reportlayout.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +21,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,15 +67,88 @@ private:
 };
 const char *const PdfFilter = "Fichier PDF (*.pdf)";
 
+// The report as a screen reader reads it: its text without the marks Qt's rich text keeps where a
+// table or a frame starts and ends (U+FDD0, U+FDD1) and with plain line ends.
+QString ReadableText(const QTextDocument &document)
+{
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.remove(QChar(0xFDD0));
+    text.remove(QChar(0xFDD1));
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+// The view's accessible text, read-only, over its readable text.
+class ReportAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ReportAccessible(QTextBrowser *view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return readable();
+        return QAccessibleWidget::text(t);
+    }
+
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return readable().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(readable().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString readable() const { return ReadableText(*static_cast<QTextBrowser *>(widget())->document()); }
+};
+
+QAccessibleInterface *ReportAccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *view = dynamic_cast<ReportBrowser *>(object))
+        return new ReportAccessible(view);
+    return nullptr;
+}
+
 bool ExecPrintDialog(QPrinter &printer, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString ExecSaveDialog(QWidget *parent, const QString &title, const QString &filter, const QString &suffix)
+QString ExecSaveDialog(QWidget *parent, const QString &title, const QString &filter, const QString &suffix,
+                       const QString &folder)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    // Never the current folder, which is the program's own.
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     // The viewer asks before overwriting, through the application's dialogs like every question.
@@ -101,7 +177,10 @@ QAction *AddAction(QMenu *menu, const char *objectName, const QString &caption)
 } // namespace
 
 TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
-    : QDialog(parent), FChoosePrinter(ExecPrintDialog), FChoosePath(ExecSaveDialog)
+    : QDialog(parent), FChoosePrinter(ExecPrintDialog),
+      FChoosePath([this](QWidget *owner, const QString &title, const QString &filter, const QString &suffix) {
+          return ExecSaveDialog(owner, title, filter, suffix, StartFolder());
+      })
 {
     setObjectName(QStringLiteral("TfrmHTMLReportView"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -117,7 +196,12 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     top->setContentsMargins(8, 6, 8, 6);
     Btn_Print = AddButton(top, "Btn_Print", QStringLiteral("Imprimer"));
     Btn_Preview = AddButton(top, "Btn_Preview", QStringLiteral("Aperçu avant impression"));
-    Btn_SavePdf = AddButton(top, "Btn_SavePdf", QStringLiteral("Enregistrer en PDF"));
+    Btn_SavePdf = AddButton(top, "Btn_SavePdf", QStringLiteral("Enregistrer en &PDF"));
+    Btn_SaveHtml = AddButton(top, "Btn_SaveHtml", QStringLiteral("Enregistrer en &HTML"));
+    Btn_Print->setText(QStringLiteral("&Imprimer"));
+    Btn_Preview->setText(QStringLiteral("&Aperçu avant impression"));
+    Btn_Print->setToolTip(QStringLiteral("Imprimer le rapport (Ctrl+P)"));
+    Btn_SaveHtml->setToolTip(QStringLiteral("Enregistrer le rapport en HTML (Ctrl+S)"));
     top->addStretch();
 
     Pgb_Layout = new QProgressBar(Pnl_Top);
@@ -130,6 +214,12 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
 
     WB_Preview = new ReportBrowser(this, [this] { ViewPainted(); });
     WB_Preview->setObjectName(QStringLiteral("WB_Preview"));
+    // Read to a screen reader through ReportAccessible, installed once for the program.
+    static const bool readable = [] {
+        QAccessible::installFactory(ReportAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(readable);
     WB_Preview->setOpenLinks(false);
     WB_Preview->setFrameShape(QFrame::NoFrame);
     // A scroll bar that came with the text would narrow the view and have the report laid out
@@ -159,6 +249,15 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget *parent)
     connect(Btn_Print, &QPushButton::clicked, this, &TfrmHTMLReportView::Btn_PrintClick);
     connect(Btn_Preview, &QPushButton::clicked, this, &TfrmHTMLReportView::PreviewClick);
     connect(Btn_SavePdf, &QPushButton::clicked, this, &TfrmHTMLReportView::SavePdfClick);
+    connect(Btn_SaveHtml, &QPushButton::clicked, this, &TfrmHTMLReportView::mi_SaveClick);
+    // The keys of every document window; Escape closes the viewer as any dialog.
+    const auto key = [this](const QKeySequence &sequence, void (TfrmHTMLReportView::*command)()) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, command);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmHTMLReportView::Btn_PrintClick);
+    key(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmHTMLReportView::mi_SaveClick);
     connect(mi_Print, &QAction::triggered, this, &TfrmHTMLReportView::Btn_PrintClick);
     connect(mi_Save, &QAction::triggered, this, &TfrmHTMLReportView::mi_SaveClick);
     connect(mi_Preview, &QAction::triggered, this, &TfrmHTMLReportView::PreviewClick);
@@ -346,6 +445,8 @@ QString TfrmHTMLReportView::ChooseTarget(const QString &title, const QString &fi
         return QString();
     }
     const QString path = FChoosePath(this, title, filter, suffix);
+    if (!path.isEmpty())
+        FLastFolder = QFileInfo(path).absolutePath();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return path;
     const QString question = QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?")
@@ -353,6 +454,20 @@ QString TfrmHTMLReportView::ChooseTarget(const QString &title, const QString &fi
     if (TavApp()->ShowDialogQuestion(question, buttonBit(mmbYes) | buttonBit(mmbNo), title) != mrYes)
         return QString();
     return path;
+}
+
+void TfrmHTMLReportView::SetStartFolder(const QString &folder)
+{
+    FStartFolder = folder;
+}
+
+QString TfrmHTMLReportView::StartFolder() const
+{
+    for (const QString &folder : {FStartFolder, FLastFolder}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 void TfrmHTMLReportView::mi_SaveClick()

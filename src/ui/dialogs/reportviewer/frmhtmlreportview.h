@@ -82,6 +82,10 @@ public:
                                               const QString &suffix)>;
     void SetPrinterChooser(PrinterChooser chooser) { FChoosePrinter = std::move(chooser); }
     void SetPathChooser(PathChooser chooser) { FChoosePath = std::move(chooser); }
+    // The folder the save dialogs open in: the project's (empty for a project never saved); else the
+    // last one chosen in this run, else the home folder.
+    void SetStartFolder(const QString &folder);
+    QString StartFolder() const;
 
     QTextBrowser *View() const { return WB_Preview; }
     QMenu *ContextMenu() const { return Pop_WebBrowser; }
@@ -111,6 +115,7 @@ private:
     QPushButton *Btn_Print = nullptr;
     QPushButton *Btn_Preview = nullptr;
     QPushButton *Btn_SavePdf = nullptr;
+    QPushButton *Btn_SaveHtml = nullptr;
     QTextBrowser *WB_Preview = nullptr;
     QMenu *Pop_WebBrowser = nullptr;
     QAction *mi_Print = nullptr;
@@ -126,6 +131,8 @@ private:
     bool FWaitCursor = false;
     PrinterChooser FChoosePrinter;
     PathChooser FChoosePath;
+    QString FStartFolder;
+    QString FLastFolder;
 };
 
 } // namespace ui

@@ -25,7 +25,11 @@ namespace
 class DetailGrid : public QTableView
 {
 public:
-    using QTableView::QTableView;
+    explicit DetailGrid(QWidget *parent = nullptr) : QTableView(parent)
+    {
+        // Tab leaves the grid for the next control; the arrows move within it.
+        setTabKeyNavigation(false);
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override

@@ -135,6 +135,8 @@ IncentivePage::IncentivePage(QWidget *parent)
     m_summary = new QTableView(this);
     m_summary->setObjectName(QStringLiteral("tvSommaireAppui"));
     m_summary->setAccessibleName(QStringLiteral("Sommaire de l'appui financier"));
+    // Tab goes on to the declaration; the arrows move from row to row.
+    m_summary->setTabKeyNavigation(false);
     auto *bands = new BandedHeaderView(SupportSummaryModel::BandRole, m_summary);
     m_summary->setHorizontalHeader(bands);
     m_summary->setModel(m_summaryModel);

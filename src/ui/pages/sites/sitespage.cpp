@@ -10,10 +10,12 @@
 #include "core/project/project.h"
 #include "core/project/site.h"
 #include "document/projectdocument.h"
+#include "ui/controls/checkstyleaccessible.h"
 #include "ui/controls/gxdxeditnumber.h"
 #include "ui/controls/gxdxlabel.h"
 #include "ui/controls/gxlabel.h"
 #include "ui/controls/numericfieldconfigs.h"
+#include "ui/help/showhelp.h"
 #include "ui/resources/resources.h"
 
 #include <QAction>
@@ -149,6 +151,9 @@ void SitesPage::buildPage()
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    // Tab goes from the building list straight to the first field; the area scrolls to each field
+    // the focus reaches.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     m_fields = buildFields();
     scroll->setWidget(m_fields);
@@ -176,10 +181,18 @@ QGroupBox *SitesPage::buildChoiceGroup(const QString &title, const char *groupNa
         button->setAccessibleName(text);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setMinimumSize(150, 34);
-        // Sealed: the chosen button keeps a grey highlight while the group is disabled.
-        button->setStyleSheet(
-            QStringLiteral("QToolButton:checked:disabled { background: #cfcfcf; "
-                           "color: #4a4a4a; border: 1px solid #8c8c8c; border-radius: 3px; }"));
+        markExclusiveChoice(button);
+        // The chosen button is plain at a glance (a blue frame and fill, not a slightly darker grey), the
+        // focused one has its ring; sealed, the chosen one keeps a grey highlight in the disabled group.
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton { border: 1px solid #a0a0a0; border-radius: 3px; background: #fafafa; padding: 4px; "
+            "}"
+            "QToolButton:hover { background: #eaf2f8; }"
+            "QToolButton:checked { border: 2px solid #2a5d8f; background: #d6e6f5; font-weight: bold; }"
+            "QToolButton:focus { border: 2px dashed #000000; }"
+            "QToolButton:checked:focus { border: 2px dashed #2a5d8f; }"
+            "QToolButton:checked:disabled { background: #cfcfcf; "
+            "color: #4a4a4a; border: 1px solid #8c8c8c; border-radius: 3px; }"));
         row->addWidget(button);
     };
     addButton(first, firstName, firstCaption);
@@ -278,6 +291,14 @@ QWidget *SitesPage::buildFields()
     m_consumption = new SiteConsumptionGroup(page);
     column->addWidget(m_consumption);
     column->addStretch(1);
+
+    // F1 on a field opens its own section of the step's page; the other fields open the page.
+    setHelpContext(edNumeroDossier, 10700);
+    setHelpContext(edSiteTotalArea, 10701);
+    setHelpContext(cboSiteVocation, 10702);
+    setHelpContext(m_natureGroup, 10703);
+    setHelpContext(m_sourceGroup, 10704);
+    setHelpContext(m_consumption, 10705);
 
     // Every field sends its change to the document at once.
     connect(edNumeroDossier, &TGxdxEdit::changed, this,
