@@ -42,6 +42,9 @@ void AboutPage::setFacts(const Facts &facts)
         QStringLiteral("Licence : %1").arg(QString::fromUtf8(Licence)),
         QStringLiteral("Réglages : %1").arg(QDir::toNativeSeparators(facts.settingsFile)),
         QStringLiteral("Copies de récupération : %1").arg(QDir::toNativeSeparators(facts.recoveryFolder)),
+        QStringLiteral("Journal des événements : %1")
+            .arg(facts.eventLogFile.isEmpty() ? QStringLiteral("journal du système")
+                                              : QDir::toNativeSeparators(facts.eventLogFile)),
     };
     m_facts->setText(lines.join(QLatin1Char('\n')));
     m_facts->setAccessibleDescription(m_facts->text());

@@ -8,8 +8,8 @@ namespace gx::ui
 {
 
 // The file view's "À propos" page: the program's version, the reference catalogue's version, the
-// licence, and the folders where the person's settings and the recovery copies are kept (what a
-// support call asks for first).
+// licence, the folders where the person's settings and the recovery copies are kept, and where the
+// event log goes (what a support call asks for first).
 class AboutPage : public QWidget
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ public:
         QString catalogueVersion;
         QString settingsFile;
         QString recoveryFolder;
+        // The file the event log goes to, or empty when the system log takes the events.
+        QString eventLogFile;
     };
 
     explicit AboutPage(QWidget *parent = nullptr);

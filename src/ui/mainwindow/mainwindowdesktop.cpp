@@ -11,6 +11,7 @@
 #include "ui/pages/measures/measurespage.h"
 
 #include "core/app/gxapptav.h"
+#include "core/app/morveventlog.h"
 #include "core/app/tavdm.h"
 #include "core/file/recoverystore.h"
 #include "document/projectdocument.h"
@@ -97,7 +98,8 @@ void TfrmTavMain::showAboutFacts()
 {
     m_fileView->aboutPage()->setFacts({m_app.VersionsInfo().Application().VersionNoMMRB(),
                                        QString::fromLatin1(ReferenceTagVersion),
-                                       OpenUserSettings()->fileName(), TGxRecoveryStore::DefaultFolder()});
+                                       OpenUserSettings()->fileName(), TGxRecoveryStore::DefaultFolder(),
+                                       EventLogGoesToFile() ? EventLogFilePath() : QString()});
 }
 
 void TfrmTavMain::markUnsavedInCaption()
