@@ -4,6 +4,7 @@
 #include "mainwindowfixture.h"
 
 #include "support/personinput.h"
+#include "ui/dialogs/recovery/frmrecovery.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 #include "ui/mainwindow/aboutpage.h"
 #include "ui/mainwindow/fileview.h"
@@ -16,11 +17,13 @@
 #include "core/file/recoverystore.h"
 #include "core/project/measureinputs.h"
 #include "core/project/mesureimplantee.h"
+#include "core/project/project.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QMenu>
@@ -332,6 +335,52 @@ TEST_F(KeyboardFixture, TheBonificationDialogIsWalkedAndLeftByKeyboard)
     ASSERT_TRUE(clickActionAsPerson(window.get(), action("actBonificationAjout")));
     EXPECT_EQ(walk, (QStringList{"Section 1", "Sections 2 à 5", "Terminer"}));
     EXPECT_TRUE(closedByEscape);
+}
+
+// The restore dialog by keyboard: Tab from the list of copies through its buttons and round; Enter
+// restores the current copy ("Rétablir" is the default button, the list gives Enter to it), Escape is
+// "Plus tard".
+TEST_F(KeyboardFixture, TheRestoreDialogIsWalkedAndAnsweredByKeyboard)
+{
+    const auto items = [this] {
+        std::vector<ui::RecoveryItem> made(2);
+        made[0].entry.info.originalPath = dir.filePath(QStringLiteral("usine.gxorn"));
+        made[0].entry.info.savedAt = QDateTime::currentDateTimeUtc();
+        made[0].project = std::make_unique<TGxTavProject>(app().ProjectContext());
+        made[1].entry.info.noDossier = QStringLiteral("B-2");
+        made[1].reason = QStringLiteral("fichier tronqué");
+        return made;
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ui::TfrmRecovery dialog(items(), {});
+        TabWalk forward, backward;
+        QTimer::singleShot(0, [&] {
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_EQ(QApplication::activeWindow(), &dialog);
+            auto *list = dialog.findChild<QWidget *>(QStringLiteral("lvRecoveryCopies"));
+            list->setFocus(Qt::TabFocusReason);
+            forward = tabWalk(&dialog);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            backward = tabWalk(&dialog, Qt::ShiftModifier);
+            list->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(keyAsPerson(key));
+        });
+        const int result = dialog.exec();
+        const QStringList order{"Copies de récupération", "Rétablir", "Supprimer", "Plus tard"};
+        EXPECT_EQ(forward.names, order);
+        EXPECT_TRUE(forward.cameOut) << "Tab stays in " << forward.names.join(", ").toStdString();
+        EXPECT_EQ(backward.names, QStringList(order.rbegin(), order.rend()));
+        EXPECT_TRUE(backward.cameOut);
+        EXPECT_EQ(mnemonicClashes(&dialog), QStringList());
+        if (key == Qt::Key_Return) {
+            EXPECT_EQ(result, QDialog::Accepted);
+            ASSERT_NE(dialog.chosen(), nullptr);
+            EXPECT_TRUE(dialog.chosen()->entry.info.originalPath.endsWith(QStringLiteral("usine.gxorn")));
+        } else {
+            EXPECT_EQ(result, QDialog::Rejected);
+            EXPECT_EQ(dialog.chosen(), nullptr);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
