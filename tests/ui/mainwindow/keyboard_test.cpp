@@ -4,6 +4,7 @@
 #include "mainwindowfixture.h"
 
 #include "support/personinput.h"
+#include "ui/dialogs/importinventaire/frmimportinventaire.h"
 #include "ui/dialogs/recovery/frmrecovery.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 #include "ui/mainwindow/aboutpage.h"
@@ -145,6 +146,103 @@ INSTANTIATE_TEST_SUITE_P(Pages, LaptopTest,
                                            std::pair{"Step1", State::Step1}, std::pair{"Step2", State::Step2},
                                            std::pair{"Step3", State::Step3}),
                          [](const auto &info) { return std::string(info.param.first); });
+
+// What a 1024 × 700 screen leaves of the dialog: its size bounded to the screen, then the controls
+// neither inside it nor reachable by its scroll areas (or the size it keeps beyond the screen).
+QStringList cutOnALaptop(QWidget *dialog)
+{
+    const QSize room(1024, 700);
+    dialog->resize(dialog->size().boundedTo(room));
+    QTest::qWait(10);
+    if (dialog->width() > room.width() || dialog->height() > room.height())
+        return {QStringLiteral("the dialog keeps %1 × %2").arg(dialog->width()).arg(dialog->height())};
+    return outOfReach(dialog);
+}
+
+struct LaptopDialogCase {
+    const char *name;
+    State state;
+    const char *command; // the action that opens the dialog (null: the test opens it)
+    // Goes from the dialog's first page to each of the others, returning what was cut on each.
+    std::function<QStringList(QDialog *, const TGxTavCatalogue &)> pages;
+};
+
+void PrintTo(const LaptopDialogCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LaptopDialogTest : public KeyboardFixture, public ::testing::WithParamInterface<LaptopDialogCase>
+{
+};
+
+const auto onePage = [](QDialog *dialog, const TGxTavCatalogue &) { return cutOnALaptop(dialog); };
+
+// The measure wizard's pages on the way down to an "Autre" measure, chosen by mouse.
+QStringList wizardPages(QDialog *wizard, const TGxTavCatalogue &catalogue)
+{
+    const TGxTavMesureInfo *autre = catalogue.CategorieMesure().FindMesureByID(500003);
+    EXPECT_NE(autre, nullptr);
+    if (!autre)
+        return {};
+    QStringList path;
+    for (const TGxTavCategorieMesureInfo *c : catalogue.CategorieMesure().Lineage(autre->Categorie()))
+        path.prepend(c->Nom);
+    path << autre->Nom;
+    QStringList cut = cutOnALaptop(wizard);
+    wizard->findChild<QComboBox *>(QStringLiteral("cboBatiment"))->setCurrentIndex(0);
+    const auto click = [&](const QString &caption) {
+        for (QAbstractButton *button : wizard->findChildren<QAbstractButton *>())
+            if (button->isVisible() && spokenName(button) == caption) {
+                EXPECT_TRUE(clickAsPerson(button)) << caption.toStdString();
+                QTest::qWait(10);
+                return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(click(QStringLiteral("Suivant")));
+    for (const QString &caption : path) {
+        cut << cutOnALaptop(wizard);
+        click(caption); // a level of one choice is passed by on its own
+    }
+    EXPECT_TRUE(wizard->findChild<QWidget *>(QStringLiteral("edAutreNom"))->isVisible());
+    cut << cutOnALaptop(wizard);
+    return cut;
+}
+
+const LaptopDialogCase LaptopDialogs[] = {
+    {"MeasureWizard", State::Step2, "actMesureAjout", wizardPages},
+    {"Bonification", State::Step3, "actBonificationAjout", onePage},
+    {"ReportViewer", State::Step2, "ActRappSaisie", onePage},
+    // An inventory is imported before the project is sealed; the dialog is opened on its own.
+    {"InventoryImport", State::Step1, nullptr, onePage},
+};
+
+TEST_P(LaptopDialogTest, EveryControlIsWithinReachOnALaptop)
+{
+    const LaptopDialogCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reach(c.state));
+    if (c.state == State::Step3 && document().project().GxProg() != 3)
+        GTEST_SKIP() << "the bonification is the custom part's";
+    QStringList cut;
+    bool opened = false;
+    onNextModal([&](QDialog *dialog) {
+        opened = true;
+        cut = c.pages(dialog, document().project().Catalogue());
+    });
+    window->updateActions();
+    if (c.command) {
+        ASSERT_TRUE(clickActionAsPerson(window.get(), action(c.command)));
+    } else {
+        ui::TfrmImportInventaire dialog(document(), window.get());
+        dialog.exec();
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(cut, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LaptopDialogTest, ::testing::ValuesIn(LaptopDialogs),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardFixture, TheWindowOpensNoLargerThanItsScreenAndMaySmallerThanALaptop)
 {
@@ -353,6 +451,8 @@ TEST_F(KeyboardFixture, TheRestoreDialogIsWalkedAndAnsweredByKeyboard)
     };
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         ui::TfrmRecovery dialog(items(), {});
+        const QSize room = dialog.screen()->availableGeometry().size();
+        EXPECT_EQ(dialog.size().boundedTo(room), dialog.size()) << "opens wider than its screen";
         TabWalk forward, backward;
         QTimer::singleShot(0, [&] {
             QApplication::setActiveWindow(&dialog);
@@ -366,6 +466,7 @@ TEST_F(KeyboardFixture, TheRestoreDialogIsWalkedAndAnsweredByKeyboard)
             ASSERT_TRUE(keyAsPerson(key));
         });
         const int result = dialog.exec();
+        EXPECT_EQ(cutOnALaptop(&dialog), QStringList());
         const QStringList order{"Copies de récupération", "Rétablir", "Supprimer", "Plus tard"};
         EXPECT_EQ(forward.names, order);
         EXPECT_TRUE(forward.cameOut) << "Tab stays in " << forward.names.join(", ").toStdString();

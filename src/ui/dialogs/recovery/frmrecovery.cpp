@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -115,7 +116,8 @@ TfrmRecovery::TfrmRecovery(std::vector<RecoveryItem> items, std::function<bool(c
     });
 
     fill();
-    resize(1240, 360);
+    // Wide enough for every column whole, but no wider than the screen: on a laptop the list scrolls.
+    resize(QSize(1240, 360).boundedTo(screen()->availableGeometry().size()));
 }
 
 TfrmRecovery::~TfrmRecovery() = default;
