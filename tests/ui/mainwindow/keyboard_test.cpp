@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -243,6 +244,29 @@ TEST_P(LaptopDialogTest, EveryControlIsWithinReachOnALaptop)
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, LaptopDialogTest, ::testing::ValuesIn(LaptopDialogs),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Step 3's summary on a laptop keeps a readable part of the building's name (the table scrolls
+// sideways for the figures) and gives the whole name in the cell's tooltip.
+TEST_F(KeyboardFixture, TheSummaryKeepsTheBuildingNameReadableOnALaptop)
+{
+    ASSERT_NO_FATAL_FAILURE(reach(State::Step3));
+    const QString name =
+        QStringLiteral("Centre de distribution régional et entrepôt frigorifique de Saint-Hyacinthe-Nord");
+    ASSERT_TRUE(document().setSiteField(*document().project().Sites()[0], {SiteField::Name}, name));
+    window->resize(ui::TfrmTavMain::smallestSize());
+    QTest::qWait(20);
+    auto *summary = named<QTableView>("tvSommaireAppui");
+    const QModelIndex cell = summary->model()->index(0, 1);
+    ASSERT_TRUE(summary->model()->data(cell).toString().contains(name));
+    const QFontMetrics metrics = summary->horizontalHeader()->fontMetrics();
+    EXPECT_GE(summary->columnWidth(1), 2 * metrics.horizontalAdvance(QStringLiteral("Identification")));
+    EXPECT_TRUE(summary->model()->data(cell, Qt::ToolTipRole).toString().contains(name));
+    // On a wide window it takes what the figures leave: nothing is left empty past the last column.
+    window->resize(1920, 1080);
+    QTest::qWait(20);
+    const QHeaderView *header = summary->horizontalHeader();
+    EXPECT_EQ(header->length(), summary->viewport()->width());
+}
 
 TEST_F(KeyboardFixture, TheWindowOpensNoLargerThanItsScreenAndMaySmallerThanALaptop)
 {
