@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -157,6 +158,13 @@ QStringList cutOnALaptop(QWidget *dialog)
     QTest::qWait(10);
     if (dialog->width() > room.width() || dialog->height() > room.height())
         return {QStringLiteral("the dialog keeps %1 × %2").arg(dialog->width()).arg(dialog->height())};
+    // A picture of each page, for a person to look at (bin/screenshots/laptop-*.png).
+    static QHash<QString, int> pages;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    const QString name = dialog->objectName();
+    EXPECT_TRUE(
+        dialog->grab().save(folder + QStringLiteral("/laptop-%1-%2.png").arg(name).arg(++pages[name])));
     return outOfReach(dialog);
 }
 
