@@ -4,6 +4,8 @@
 #include "mainwindowfixture.h"
 
 #include "support/personinput.h"
+#include "ui/dialogs/importinventaire/frmimportinventaire.h"
+#include "ui/dialogs/recovery/frmrecovery.h"
 #include "ui/dialogs/reportviewer/frmhtmlreportview.h"
 #include "ui/mainwindow/aboutpage.h"
 #include "ui/mainwindow/fileview.h"
@@ -16,13 +18,17 @@
 #include "core/file/recoverystore.h"
 #include "core/project/measureinputs.h"
 #include "core/project/mesureimplantee.h"
+#include "core/project/project.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -142,6 +148,133 @@ INSTANTIATE_TEST_SUITE_P(Pages, LaptopTest,
                                            std::pair{"Step1", State::Step1}, std::pair{"Step2", State::Step2},
                                            std::pair{"Step3", State::Step3}),
                          [](const auto &info) { return std::string(info.param.first); });
+
+// What a 1024 × 700 screen leaves of the dialog: its size bounded to the screen, then the controls
+// neither inside it nor reachable by its scroll areas (or the size it keeps beyond the screen).
+QStringList cutOnALaptop(QWidget *dialog)
+{
+    const QSize room(1024, 700);
+    dialog->resize(dialog->size().boundedTo(room));
+    QTest::qWait(10);
+    if (dialog->width() > room.width() || dialog->height() > room.height())
+        return {QStringLiteral("the dialog keeps %1 × %2").arg(dialog->width()).arg(dialog->height())};
+    // A picture of each page, for a person to look at (bin/screenshots/laptop-*.png).
+    static QHash<QString, int> pages;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    const QString name = dialog->objectName();
+    EXPECT_TRUE(
+        dialog->grab().save(folder + QStringLiteral("/laptop-%1-%2.png").arg(name).arg(++pages[name])));
+    return outOfReach(dialog);
+}
+
+struct LaptopDialogCase {
+    const char *name;
+    State state;
+    const char *command; // the action that opens the dialog (null: the test opens it)
+    // Goes from the dialog's first page to each of the others, returning what was cut on each.
+    std::function<QStringList(QDialog *, const TGxTavCatalogue &)> pages;
+};
+
+void PrintTo(const LaptopDialogCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LaptopDialogTest : public KeyboardFixture, public ::testing::WithParamInterface<LaptopDialogCase>
+{
+};
+
+const auto onePage = [](QDialog *dialog, const TGxTavCatalogue &) { return cutOnALaptop(dialog); };
+
+// The measure wizard's pages on the way down to an "Autre" measure, chosen by mouse.
+QStringList wizardPages(QDialog *wizard, const TGxTavCatalogue &catalogue)
+{
+    const TGxTavMesureInfo *autre = catalogue.CategorieMesure().FindMesureByID(500003);
+    EXPECT_NE(autre, nullptr);
+    if (!autre)
+        return {};
+    QStringList path;
+    for (const TGxTavCategorieMesureInfo *c : catalogue.CategorieMesure().Lineage(autre->Categorie()))
+        path.prepend(c->Nom);
+    path << autre->Nom;
+    QStringList cut = cutOnALaptop(wizard);
+    wizard->findChild<QComboBox *>(QStringLiteral("cboBatiment"))->setCurrentIndex(0);
+    const auto click = [&](const QString &caption) {
+        for (QAbstractButton *button : wizard->findChildren<QAbstractButton *>())
+            if (button->isVisible() && spokenName(button) == caption) {
+                EXPECT_TRUE(clickAsPerson(button)) << caption.toStdString();
+                QTest::qWait(10);
+                return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(click(QStringLiteral("Suivant")));
+    for (const QString &caption : path) {
+        cut << cutOnALaptop(wizard);
+        click(caption); // a level of one choice is passed by on its own
+    }
+    EXPECT_TRUE(wizard->findChild<QWidget *>(QStringLiteral("edAutreNom"))->isVisible());
+    cut << cutOnALaptop(wizard);
+    return cut;
+}
+
+const LaptopDialogCase LaptopDialogs[] = {
+    {"MeasureWizard", State::Step2, "actMesureAjout", wizardPages},
+    {"Bonification", State::Step3, "actBonificationAjout", onePage},
+    {"ReportViewer", State::Step2, "ActRappSaisie", onePage},
+    // An inventory is imported before the project is sealed; the dialog is opened on its own.
+    {"InventoryImport", State::Step1, nullptr, onePage},
+};
+
+TEST_P(LaptopDialogTest, EveryControlIsWithinReachOnALaptop)
+{
+    const LaptopDialogCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(reach(c.state));
+    if (c.state == State::Step3 && document().project().GxProg() != 3)
+        GTEST_SKIP() << "the bonification is the custom part's";
+    QStringList cut;
+    bool opened = false;
+    onNextModal([&](QDialog *dialog) {
+        opened = true;
+        cut = c.pages(dialog, document().project().Catalogue());
+    });
+    window->updateActions();
+    if (c.command) {
+        ASSERT_TRUE(clickActionAsPerson(window.get(), action(c.command)));
+    } else {
+        ui::TfrmImportInventaire dialog(document(), window.get());
+        dialog.exec();
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(cut, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LaptopDialogTest, ::testing::ValuesIn(LaptopDialogs),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Step 3's summary on a laptop keeps a readable part of the building's name (the table scrolls
+// sideways for the figures) and gives the whole name in the cell's tooltip.
+TEST_F(KeyboardFixture, TheSummaryKeepsTheBuildingNameReadableOnALaptop)
+{
+    ASSERT_NO_FATAL_FAILURE(reach(State::Step3));
+    const QString name =
+        QStringLiteral("Centre de distribution régional et entrepôt frigorifique de Saint-Hyacinthe-Nord");
+    ASSERT_TRUE(document().setSiteField(*document().project().Sites()[0], {SiteField::Name}, name));
+    window->resize(ui::TfrmTavMain::smallestSize());
+    QTest::qWait(20);
+    auto *summary = named<QTableView>("tvSommaireAppui");
+    const QModelIndex cell = summary->model()->index(0, 1);
+    ASSERT_TRUE(summary->model()->data(cell).toString().contains(name));
+    const QFontMetrics metrics = summary->horizontalHeader()->fontMetrics();
+    EXPECT_GE(summary->columnWidth(1), 2 * metrics.horizontalAdvance(QStringLiteral("Identification")));
+    EXPECT_TRUE(summary->model()->data(cell, Qt::ToolTipRole).toString().contains(name));
+    // On a wide window it takes what the figures leave: nothing is left empty past the last column.
+    window->resize(1920, 1080);
+    QTest::qWait(20);
+    const QHeaderView *header = summary->horizontalHeader();
+    EXPECT_EQ(header->length(), summary->viewport()->width());
+}
 
 TEST_F(KeyboardFixture, TheWindowOpensNoLargerThanItsScreenAndMaySmallerThanALaptop)
 {
@@ -332,6 +465,55 @@ TEST_F(KeyboardFixture, TheBonificationDialogIsWalkedAndLeftByKeyboard)
     ASSERT_TRUE(clickActionAsPerson(window.get(), action("actBonificationAjout")));
     EXPECT_EQ(walk, (QStringList{"Section 1", "Sections 2 à 5", "Terminer"}));
     EXPECT_TRUE(closedByEscape);
+}
+
+// The restore dialog by keyboard: Tab from the list of copies through its buttons and round; Enter
+// restores the current copy ("Rétablir" is the default button, the list gives Enter to it), Escape is
+// "Plus tard".
+TEST_F(KeyboardFixture, TheRestoreDialogIsWalkedAndAnsweredByKeyboard)
+{
+    const auto items = [this] {
+        std::vector<ui::RecoveryItem> made(2);
+        made[0].entry.info.originalPath = dir.filePath(QStringLiteral("usine.gxorn"));
+        made[0].entry.info.savedAt = QDateTime::currentDateTimeUtc();
+        made[0].project = std::make_unique<TGxTavProject>(app().ProjectContext());
+        made[1].entry.info.noDossier = QStringLiteral("B-2");
+        made[1].reason = QStringLiteral("fichier tronqué");
+        return made;
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ui::TfrmRecovery dialog(items(), {});
+        const QSize room = dialog.screen()->availableGeometry().size();
+        EXPECT_EQ(dialog.size().boundedTo(room), dialog.size()) << "opens wider than its screen";
+        TabWalk forward, backward;
+        QTimer::singleShot(0, [&] {
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_EQ(QApplication::activeWindow(), &dialog);
+            auto *list = dialog.findChild<QWidget *>(QStringLiteral("lvRecoveryCopies"));
+            list->setFocus(Qt::TabFocusReason);
+            forward = tabWalk(&dialog);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            backward = tabWalk(&dialog, Qt::ShiftModifier);
+            list->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(keyAsPerson(key));
+        });
+        const int result = dialog.exec();
+        EXPECT_EQ(cutOnALaptop(&dialog), QStringList());
+        const QStringList order{"Copies de récupération", "Rétablir", "Supprimer", "Plus tard"};
+        EXPECT_EQ(forward.names, order);
+        EXPECT_TRUE(forward.cameOut) << "Tab stays in " << forward.names.join(", ").toStdString();
+        EXPECT_EQ(backward.names, QStringList(order.rbegin(), order.rend()));
+        EXPECT_TRUE(backward.cameOut);
+        EXPECT_EQ(mnemonicClashes(&dialog), QStringList());
+        if (key == Qt::Key_Return) {
+            EXPECT_EQ(result, QDialog::Accepted);
+            ASSERT_NE(dialog.chosen(), nullptr);
+            EXPECT_TRUE(dialog.chosen()->entry.info.originalPath.endsWith(QStringLiteral("usine.gxorn")));
+        } else {
+            EXPECT_EQ(result, QDialog::Rejected);
+            EXPECT_EQ(dialog.chosen(), nullptr);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

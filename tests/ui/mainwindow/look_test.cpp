@@ -4,6 +4,8 @@
 
 #include "ui/ribbon/ribbongroup.h"
 
+#include "core/project/measureinputs.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
@@ -87,6 +89,39 @@ TEST_F(MainWindowLookTest, LongBuildingNamesInTheList)
     EXPECT_GE(list->visualItemRect(list->item(0)).height(), 3 * lineHeight);
     EXPECT_LT(list->visualItemRect(list->item(1)).height(), 3 * lineHeight);
     EXPECT_EQ(list->item(1)->text(), sites[1]->GetNoEtNom());
+}
+
+// The longest texts a person types, on a laptop and on a wide screen: an 80-character building name,
+// 999 999 999 kWh of reference consumption and a measure of as many kWh saved.
+TEST_F(MainWindowLookTest, LongestTextsOnALaptopAndAWideScreen)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    createProject(3, 1);
+    defineBuildings(20000);
+    gx::TGxTavSite &site = *document().project().Sites()[0];
+    const QString name =
+        QStringLiteral("Centre de distribution régional et entrepôt frigorifique de Saint-Hyacinthe-Nord");
+    ASSERT_EQ(name.size(), 80);
+    ASSERT_TRUE(document().setSiteField(site, {gx::SiteField::Name}, name));
+    ASSERT_TRUE(document().setSiteField(
+        site, {gx::SiteField::ConsRefkWh, gx::TGxTavTypeEnergie::tavteElectricite}, 999999999.0));
+    seal();
+    gx::TGxTavMeasureInputs inputs;
+    inputs.MesureID = 500002;
+    inputs.Consommation[int(gx::TGxTavTypeEnergie::tavteElectricite)]
+                       [int(gx::TGxTavTypeEnergieUnit::tavteukWh)] = 999999999;
+    document().addMeasure(site, inputs);
+    for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+        window->resize(size);
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        trigger("actEtape1");
+        shoot(QStringLiteral("longest-step1-") + tag);
+        trigger("actEtape2");
+        shoot(QStringLiteral("longest-step2-") + tag);
+        trigger("actEtape3");
+        shoot(QStringLiteral("longest-step3-") + tag);
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "../modelsignals.h"
 
+#include "core/catalogue/catalogue.h"
+#include "core/project/measureinputs.h"
 #include "core/project/mesureimplantee.h"
 #include "core/project/project.h"
 #include "core/project/site.h"
@@ -270,6 +272,53 @@ TEST_F(MeasuresPageTest, ColumnsTakeTheWidthOfTheirTexts)
     }
     EXPECT_GT(cells, 10);
     EXPECT_GE(width(C::Nom), 320);
+}
+
+// The power column of a choice measure (whose text ends with the key figure) shows its longest
+// choice whole on a 1920-pixel screen; on a laptop the text that does not fit is cut with "…" and
+// given whole by the tooltip.
+TEST_F(MeasuresPageTest, ThePowerColumnShowsItsWholeTextOnAWideScreenElseCutWithItsTooltip)
+{
+    show(2);
+    // The choice measure with the longest description that the building takes.
+    const TGxTavProject &project = document->project();
+    std::vector<std::pair<QString, TGxTavMeasureInputs>> choices;
+    for (const TGxTavCategorieMesureInfo *category : project.Catalogue().CategorieMesure().GetEnumerator())
+        for (const TGxTavMesureInfo *info : category->Mesures().GetEnumerator()) {
+            if (info->SaisiInfo.TypeSaisie() != Type::Choix || !info->IsActifFor(project.GxProg(), site()))
+                continue;
+            for (const auto *choice : info->SaisiInfo.fLstChoix.SortedByOrdre()) {
+                TGxTavMeasureInputs inputs;
+                inputs.MesureID = info->ID;
+                inputs.SaisiChoixID = choice->ID();
+                inputs.Quantite = 3;
+                inputs.DescModele = QStringLiteral("Mesure décrite");
+                choices.emplace_back(choice->Desc(), inputs);
+            }
+        }
+    std::stable_sort(choices.begin(), choices.end(),
+                     [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    TGxTavMesureImplantee *measure = nullptr;
+    QString longestText;
+    for (const auto &[text, inputs] : choices)
+        if ((measure = document->addMeasure(site(), inputs))) {
+            longestText = text;
+            break;
+        }
+    ASSERT_NE(measure, nullptr);
+    const auto *model = static_cast<const MeasureGridModel *>(page->grid()->model());
+    const QModelIndex power = model->indexOf(measure, int(C::Puissance));
+    ASSERT_EQ(power.data().toString(), longestText);
+    page->show();
+    const int textWidth = page->grid()->fontMetrics().horizontalAdvance(longestText);
+    // The grid's share of a 1920 × 1080 window, and of a 1024 × 700 one.
+    page->resize(1900, 800);
+    EXPECT_GE(width(C::Puissance), textWidth + 8) << longestText.toStdString();
+    EXPECT_GE(width(C::Nom), 320);
+    page->resize(1000, 500);
+    EXPECT_LT(width(C::Puissance), textWidth) << "the laptop case cuts nothing: take a longer text";
+    EXPECT_NE(page->grid()->textElideMode(), Qt::ElideNone);
+    EXPECT_EQ(power.data(Qt::ToolTipRole).toString(), longestText);
 }
 
 // One Ctrl+Z once ticked the declaration again and kept the new measure: an entry and the declaration

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -352,6 +354,47 @@ TEST_F(ReportViewerTest, AnswersTheKeysOfADocumentWindow)
     viewer->View()->setFocus();
     ASSERT_TRUE(test::keyAsPerson(Qt::Key_Escape));
     EXPECT_FALSE(viewer->isVisible());
+}
+
+// The viewer by Tab alone: from "Imprimer" its buttons in reading order, then the report, and
+// round (nothing keeps the focus); Enter clicks the focused button, Escape closes the viewer.
+TEST_F(ReportViewerTest, IsWalkedByTabAndLeftByEscape)
+{
+    int printers = 0;
+    viewer->SetPrinterChooser([&](QPrinter &, QWidget *) {
+        ++printers;
+        return false;
+    });
+    test::TabWalk forward, backward;
+    bool closedByEscape = false;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(viewer.get());
+        ASSERT_EQ(QApplication::activeWindow(), viewer.get());
+        viewer->findChild<QWidget *>(QStringLiteral("Btn_Print"))->setFocus(Qt::TabFocusReason);
+        forward = test::tabWalk(viewer.get());
+        ASSERT_EQ(test::spokenName(QApplication::focusWidget()), QStringLiteral("Imprimer"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        backward = test::tabWalk(viewer.get(), Qt::ShiftModifier);
+        viewer->findChild<QWidget *>(QStringLiteral("Btn_SaveHtml"))->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::keyAsPerson(Qt::Key_Return));
+        viewer->findChild<QWidget *>(QStringLiteral("Btn_Print"))->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::keyAsPerson(Qt::Key_Return));
+        ASSERT_TRUE(test::keyAsPerson(Qt::Key_Escape));
+        closedByEscape = !viewer->isVisible();
+        if (viewer->isVisible())
+            viewer->reject();
+    });
+    viewer->ShowReport(QStringLiteral("Rapport de saisie"), lines);
+    const QStringList order{QStringLiteral("Imprimer"), QStringLiteral("Aperçu avant impression"),
+                            QStringLiteral("Enregistrer en PDF"), QStringLiteral("Enregistrer en HTML"),
+                            QStringLiteral("Rapport de saisie")};
+    EXPECT_EQ(forward.names, order);
+    EXPECT_TRUE(forward.cameOut) << "Tab stays in " << forward.names.join(", ").toStdString();
+    EXPECT_EQ(backward.names, QStringList(order.rbegin(), order.rend()));
+    EXPECT_TRUE(backward.cameOut);
+    EXPECT_EQ(pathQuestions, 1);
+    EXPECT_EQ(printers, 1);
+    EXPECT_TRUE(closedByEscape);
 }
 
 TEST_F(ReportViewerTest, SaveDialogsStartBesideTheProjectElseTheLastFolderElseHome)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -94,13 +95,13 @@ TfrmRecovery::TfrmRecovery(std::vector<RecoveryItem> items, std::function<bool(c
     m_intro->setBuddy(m_list);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(QStringLiteral("Rétablir"), QDialogButtonBox::AcceptRole);
+    m_restore = buttons->addButton(QStringLiteral("&Rétablir"), QDialogButtonBox::AcceptRole);
     m_restore->setObjectName(QStringLiteral("btnRecoveryRestore"));
     m_restore->setAccessibleName(QStringLiteral("Rétablir"));
-    m_delete = buttons->addButton(QStringLiteral("Supprimer"), QDialogButtonBox::DestructiveRole);
+    m_delete = buttons->addButton(QStringLiteral("&Supprimer"), QDialogButtonBox::DestructiveRole);
     m_delete->setObjectName(QStringLiteral("btnRecoveryDelete"));
     m_delete->setAccessibleName(QStringLiteral("Supprimer"));
-    m_later = buttons->addButton(QStringLiteral("Plus tard"), QDialogButtonBox::RejectRole);
+    m_later = buttons->addButton(QStringLiteral("&Plus tard"), QDialogButtonBox::RejectRole);
     m_later->setObjectName(QStringLiteral("btnRecoveryLater"));
     m_later->setAccessibleName(QStringLiteral("Plus tard"));
     layout->addWidget(buttons);
@@ -115,7 +116,8 @@ TfrmRecovery::TfrmRecovery(std::vector<RecoveryItem> items, std::function<bool(c
     });
 
     fill();
-    resize(1240, 360);
+    // Wide enough for every column whole, but no wider than the screen: on a laptop the list scrolls.
+    resize(QSize(1240, 360).boundedTo(screen()->availableGeometry().size()));
 }
 
 TfrmRecovery::~TfrmRecovery() = default;

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <exception>
 
@@ -149,7 +151,6 @@ IncentivePage::IncentivePage(QWidget *parent)
     bands->setSectionsMovable(false);
     bands->setSectionsClickable(false);
     bands->setSectionResizeMode(QHeaderView::Fixed);
-    bands->setSectionResizeMode(SupportSummaryModel::ColName, QHeaderView::Stretch);
     bands->resizeSection(SupportSummaryModel::ColNo, 32);
     // Each column as wide as its caption; the support amount as wide as its band, which it has alone.
     const QFontMetrics metrics = bands->fontMetrics();
@@ -161,6 +162,9 @@ IncentivePage::IncentivePage(QWidget *parent)
         const bool alone = column >= SupportSummaryModel::ColTotal;
         bands->resizeSection(column, metrics.horizontalAdvance(alone ? band : caption) + 24);
     }
+    // The building's name takes what the figures leave, but never less than a readable part of it:
+    // on a narrow window the table scrolls sideways rather than squeeze the name to "…".
+    m_summary->viewport()->installEventFilter(this);
     m_summary->setItemDelegateForColumn(SupportSummaryModel::ColTotalPicture,
                                         new CentredPictureDelegate(m_summary));
     // Each building's button in its "Bonification ($/kWh)" cell, beside the rate: the grid's own way
@@ -428,6 +432,8 @@ void IncentivePage::ShowMessageValidation()
 
 bool IncentivePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_summary->viewport() && event->type() == QEvent::Resize)
+        fitNameColumn();
     // The declaration's long text wraps in a label of its own; a click on it ticks the box.
     if (watched == m_declarationText && event->type() == QEvent::MouseButtonRelease &&
         m_declaration->isEnabled() && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -435,6 +441,18 @@ bool IncentivePage::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void IncentivePage::fitNameColumn()
+{
+    QHeaderView *header = m_summary->horizontalHeader();
+    int others = 0;
+    for (int column = 0; column < SupportSummaryModel::ColumnCount; ++column)
+        if (column != SupportSummaryModel::ColName && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    const int readable = header->fontMetrics().horizontalAdvance(QStringLiteral("Identification")) * 2;
+    header->resizeSection(SupportSummaryModel::ColName,
+                          std::max(readable, m_summary->viewport()->width() - others));
 }
 
 TGxTavSite *IncentivePage::selectedSite() const

@@ -66,6 +66,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The name column's width: what the other columns leave of the table, at least a readable part.
+    void fitNameColumn();
     void BuildValidationTree(Qt::KeyboardModifiers modifiers);
     void RefreshSupportSummary();
     void FillSummaryGrid();

@@ -143,6 +143,9 @@ QVariant SupportSummaryModel::data(const QModelIndex &index, int role) const
             return supportHiddenMessage();
         if (index.column() == ColBonification)
             return bonificationCaption(*s);
+        // A long name is cut with "…" on a narrow window: the tooltip gives it whole.
+        if (index.column() == ColName)
+            return text(*s, index.row(), index.column());
         return QVariant();
     case Qt::AccessibleTextRole:
         // The cell holds the row's bonification button: read as the command, then its rate.

@@ -142,6 +142,18 @@ void MeasuresPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void MeasuresPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_document && contentLimit() != m_appliedLimit)
+        applyColumnLayout();
+}
+
+int MeasuresPage::contentLimit() const
+{
+    return std::max(MaxContentWidth, width() / 4);
+}
+
 void MeasuresPage::setAnalysisMode(bool on)
 {
     m_analysisMode = on;
@@ -389,9 +401,10 @@ void MeasuresPage::applyColumnLayout()
     }
     // A column is as wide as its widest text, within a limit (the tooltip shows a longer one whole);
     // the name column takes what is left.
+    m_appliedLimit = contentLimit();
     for (int section = int(MeasureColumn::Nom) + 1; section < MeasureColumnCount; ++section) {
         const int content = std::min(
-            section < int(m_contentWidths.size()) ? m_contentWidths[size_t(section)] : 0, MaxContentWidth);
+            section < int(m_contentWidths.size()) ? m_contentWidths[size_t(section)] : 0, m_appliedLimit);
         if (!m_grid->isColumnHidden(section) && content > header->sectionSize(section))
             header->resizeSection(section, content);
     }

@@ -70,12 +70,17 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A wider page lets long texts (a power choice ends with its figure) show whole.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Gives the grid's model the page's document (its rows built, its columns laid out).
     void fillGrid();
     // Shows the columns of the program, the analysis mode and the rows, and sizes the bands.
     void applyColumnLayout();
+    // How wide a column may grow to show its widest text: a quarter of the grid, at least a fixed
+    // width; a longer text is cut with "…" and shown whole in its tooltip.
+    int contentLimit() const;
     // The widest text of each column among the measure rows from first to last under parent (all of
     // them below a group row); true when a column got wider.
     bool measureContent(const QModelIndex &parent, int first, int last);
@@ -101,6 +106,7 @@ private:
     // The document was given while the page was hidden and the grid waits to be shown.
     bool m_fillPending = false;
     std::vector<int> m_contentWidths;
+    int m_appliedLimit = 0;           // the content limit the columns were laid out with
     QHash<QString, int> m_textWidths; // each distinct text is measured once
 };
 
