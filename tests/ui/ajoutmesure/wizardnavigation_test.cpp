@@ -75,9 +75,11 @@ TEST_F(WizardNavigation, ClosingTheMeasuresPageAsksFirstByEveryWay)
              ASSERT_TRUE(gx::test::clickAsPerson(w.findChild<QPushButton *>("btnAnnuler")));
          }},
     };
-    for (const auto &[way, closeIt] : ways) {
+    for (const auto &entry : ways) {
+        const auto &way = entry.first;
+        const auto &closeIt = entry.second;
         dialogs->requests.clear();
-        const auto *added = afficher([&, closeIt = closeIt] {
+        const auto *added = afficher([&] {
             ASSERT_TRUE(choose(QStringLiteral("Procédés")));
             ASSERT_TRUE(choose(QStringLiteral("Variateur de vitesse")));
             ASSERT_GE(wizard->ActivePageIndex(), TfrmAjoutMesure::tsEditMesureStd);

@@ -50,7 +50,7 @@ namespace
 {
 
 // Where the window is before the keys are pressed.
-enum class State {
+enum class WalkState {
     Start,      // the start page
     FileView,   // "Fichier" clicked, no project
     NewProject, // "Nouveau projet" of the edition that offers both programs
@@ -62,23 +62,23 @@ enum class State {
 class KeyboardFixture : public MainWindowFixture
 {
 protected:
-    void reach(State state)
+    void reach(WalkState state)
     {
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        if (state == State::Start)
+        if (state == WalkState::Start)
             return;
-        if (state == State::FileView || state == State::NewProject) {
+        if (state == WalkState::FileView || state == WalkState::NewProject) {
             app().SetProgrammeMode(TGxAppTavProgrammeMode::MEL);
             ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>("btnFichier")));
-            if (state == State::NewProject)
+            if (state == WalkState::NewProject)
                 ASSERT_TRUE(clickAsPerson(window->findChild<QToolButton *>("btnNouveauProjet")));
             return;
         }
         createProject(3, 2);
         defineBuildings(20000);
-        if (state == State::Step1)
+        if (state == WalkState::Step1)
             return;
         seal();
         TGxTavMesureImplantee *measure = addMeasureOfFigures(*document().project().Sites()[0]);
@@ -86,7 +86,7 @@ protected:
         auto *page = window->findChild<ui::MeasuresPage *>("lcTechnicalData");
         auto *model = qobject_cast<ui::MeasureGridModel *>(page->grid()->model());
         page->grid()->setCurrentIndex(model->indexOf(measure));
-        if (state == State::Step2)
+        if (state == WalkState::Step2)
             return;
         ASSERT_TRUE(clickActionAsPerson(window.get(), action("actEtape3")));
         window->findChild<QTableView *>("tvSommaireAppui")->selectRow(0);
@@ -116,7 +116,7 @@ protected:
 // A laptop: the smallest window shows or scrolls to every control.
 
 class LaptopTest : public KeyboardFixture,
-                   public ::testing::WithParamInterface<std::pair<const char *, State>>
+                   public ::testing::WithParamInterface<std::pair<const char *, WalkState>>
 {
 };
 
@@ -141,13 +141,12 @@ TEST_P(LaptopTest, EveryControlIsWithinReachAtTheSmallestSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, LaptopTest,
-                         ::testing::Values(std::pair{"Start", State::Start},
-                                           std::pair{"FileView", State::FileView},
-                                           std::pair{"NewProject", State::NewProject},
-                                           std::pair{"Step1", State::Step1}, std::pair{"Step2", State::Step2},
-                                           std::pair{"Step3", State::Step3}),
-                         [](const auto &info) { return std::string(info.param.first); });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LaptopTest,
+    ::testing::Values(std::pair{"Start", WalkState::Start}, std::pair{"FileView", WalkState::FileView},
+                      std::pair{"NewProject", WalkState::NewProject}, std::pair{"Step1", WalkState::Step1},
+                      std::pair{"Step2", WalkState::Step2}, std::pair{"Step3", WalkState::Step3}),
+    [](const auto &info) { return std::string(info.param.first); });
 
 // What a 1024 × 700 screen leaves of the dialog: its size bounded to the screen, then the controls
 // neither inside it nor reachable by its scroll areas (or the size it keeps beyond the screen).
@@ -170,7 +169,7 @@ QStringList cutOnALaptop(QWidget *dialog)
 
 struct LaptopDialogCase {
     const char *name;
-    State state;
+    WalkState state;
     const char *command; // the action that opens the dialog (null: the test opens it)
     // Goes from the dialog's first page to each of the others, returning what was cut on each.
     std::function<QStringList(QDialog *, const TGxTavCatalogue &)> pages;
@@ -220,18 +219,18 @@ QStringList wizardPages(QDialog *wizard, const TGxTavCatalogue &catalogue)
 }
 
 const LaptopDialogCase LaptopDialogs[] = {
-    {"MeasureWizard", State::Step2, "actMesureAjout", wizardPages},
-    {"Bonification", State::Step3, "actBonificationAjout", onePage},
-    {"ReportViewer", State::Step2, "ActRappSaisie", onePage},
+    {"MeasureWizard", WalkState::Step2, "actMesureAjout", wizardPages},
+    {"Bonification", WalkState::Step3, "actBonificationAjout", onePage},
+    {"ReportViewer", WalkState::Step2, "ActRappSaisie", onePage},
     // An inventory is imported before the project is sealed; the dialog is opened on its own.
-    {"InventoryImport", State::Step1, nullptr, onePage},
+    {"InventoryImport", WalkState::Step1, nullptr, onePage},
 };
 
 TEST_P(LaptopDialogTest, EveryControlIsWithinReachOnALaptop)
 {
     const LaptopDialogCase &c = GetParam();
     ASSERT_NO_FATAL_FAILURE(reach(c.state));
-    if (c.state == State::Step3 && document().project().GxProg() != 3)
+    if (c.state == WalkState::Step3 && document().project().GxProg() != 3)
         GTEST_SKIP() << "the bonification is the custom part's";
     QStringList cut;
     bool opened = false;
@@ -257,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, LaptopDialogTest, ::testing::ValuesIn(LaptopDi
 // sideways for the figures) and gives the whole name in the cell's tooltip.
 TEST_F(KeyboardFixture, TheSummaryKeepsTheBuildingNameReadableOnALaptop)
 {
-    ASSERT_NO_FATAL_FAILURE(reach(State::Step3));
+    ASSERT_NO_FATAL_FAILURE(reach(WalkState::Step3));
     const QString name =
         QStringLiteral("Centre de distribution régional et entrepôt frigorifique de Saint-Hyacinthe-Nord");
     ASSERT_TRUE(document().setSiteField(*document().project().Sites()[0], {SiteField::Name}, name));
@@ -291,7 +290,7 @@ TEST_F(KeyboardFixture, TheWindowOpensNoLargerThanItsScreenAndMaySmallerThanALap
 
 struct WalkCase {
     const char *name;
-    State state;
+    WalkState state;
     const char *scope; // the page or part walked, by object name
     const char *first; // the object name of the control the walk starts from
     QStringList expected;
@@ -308,20 +307,20 @@ class TabWalkTest : public KeyboardFixture, public ::testing::WithParamInterface
 
 const WalkCase Walks[] = {
     {"FileView",
-     State::FileView,
+     WalkState::FileView,
      "fileViewMenu",
      "btnFileViewBack",
      // Without a project "Enregistrer", "Enregistrer sous..." and "Fermer" are disabled and passed by.
      {"Retour", "Ouvrir...", "Info", "Récents", "Nouveau projet", "À propos", "Quitter"}},
     // "Créer" waits for an area class.
     {"NewProject",
-     State::NewProject,
+     WalkState::NewProject,
      "bvtsNouveauProjet",
      "edNewNumberOfSites",
      {"Nombre total de bâtiments", "La superficie de chacun des bâtiments est < 10 000 m²",
       "La superficie de chacun des bâtiments est ≥ 10 000 m²"}},
     {"Step1",
-     State::Step1,
+     WalkState::Step1,
      "lcSites",
      "nbSites",
      {"Bâtiments",
@@ -345,7 +344,7 @@ const WalkCase Walks[] = {
       "Mazout",
       "Mazout (kWh)"}},
     {"Step3",
-     State::Step3,
+     WalkState::Step3,
      "lcIncentive",
      "tvValidation",
      {"Validation", "Sommaire de l'appui financier",
@@ -385,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, TabWalkTest, ::testing::ValuesIn(Walks),
 // down to a measure by Tab, Enter and Space alone.
 TEST_F(KeyboardFixture, TheWizardIsWalkedAndFilledByKeyboard)
 {
-    ASSERT_NO_FATAL_FAILURE(reach(State::Step2));
+    ASSERT_NO_FATAL_FAILURE(reach(WalkState::Step2));
     const TGxTavCatalogue &catalogue = document().project().Catalogue();
     const TGxTavMesureInfo *autre = catalogue.CategorieMesure().FindMesureByID(500003);
     ASSERT_NE(autre, nullptr);
@@ -449,7 +448,7 @@ TEST_F(KeyboardFixture, TheWizardIsWalkedAndFilledByKeyboard)
 // dialog has no cancellation).
 TEST_F(KeyboardFixture, TheBonificationDialogIsWalkedAndLeftByKeyboard)
 {
-    ASSERT_NO_FATAL_FAILURE(reach(State::Step3));
+    ASSERT_NO_FATAL_FAILURE(reach(WalkState::Step3));
     if (document().project().GxProg() != 3)
         GTEST_SKIP() << "the bonification is the custom part's";
     QStringList walk;
@@ -523,7 +522,7 @@ class ShortcutFixture;
 
 struct KeyCase {
     const char *name;
-    State state;
+    WalkState state;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     // Sets up what the key acts on and where the focus is.
@@ -571,7 +570,7 @@ const auto redoneStep = [](ShortcutFixture &f, const QStringList &) {
 
 const KeyCase Keys[] = {
     {"CtrlN",
-     State::Start,
+     WalkState::Start,
      Qt::Key_N,
      Qt::ControlModifier,
      {},
@@ -580,21 +579,21 @@ const KeyCase Keys[] = {
          EXPECT_TRUE(f.named<QWidget>("bvtsNouveauProjet")->isVisible());
          EXPECT_TRUE(f.named<QWidget>("bvtsNouveauProjet")->isAncestorOf(QApplication::focusWidget()));
      }},
-    {"CtrlO", State::Start, Qt::Key_O, Qt::ControlModifier, countFileDialogs, askedForAFile},
-    {"CtrlS", State::Step1, Qt::Key_S, Qt::ControlModifier, countFileDialogs, askedForAFile},
-    {"CtrlShiftS", State::Step1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, countFileDialogs,
+    {"CtrlO", WalkState::Start, Qt::Key_O, Qt::ControlModifier, countFileDialogs, askedForAFile},
+    {"CtrlS", WalkState::Step1, Qt::Key_S, Qt::ControlModifier, countFileDialogs, askedForAFile},
+    {"CtrlShiftS", WalkState::Step1, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, countFileDialogs,
      askedForAFile},
-    {"F12", State::Step1, Qt::Key_F12, {}, countFileDialogs, askedForAFile},
-    {"CtrlW", State::Step1, Qt::Key_W, Qt::ControlModifier,
+    {"F12", WalkState::Step1, Qt::Key_F12, {}, countFileDialogs, askedForAFile},
+    {"CtrlW", WalkState::Step1, Qt::Key_W, Qt::ControlModifier,
      [](ShortcutFixture &) { ShortcutFixture::dialogs().answers = {mrNo}; },
      [](ShortcutFixture &f, const QStringList &) { EXPECT_EQ(f.window->document(), nullptr); }},
     {"CtrlQ",
-     State::Start,
+     WalkState::Start,
      Qt::Key_Q,
      Qt::ControlModifier,
      {},
      [](ShortcutFixture &f, const QStringList &) { EXPECT_FALSE(f.window->isVisible()); }},
-    {"CtrlZ", State::Step1, Qt::Key_Z, Qt::ControlModifier,
+    {"CtrlZ", WalkState::Step1, Qt::Key_Z, Qt::ControlModifier,
      [](ShortcutFixture &f) {
          ASSERT_TRUE(f.document().setNoDossier(QStringLiteral("A-1")));
          f.before = f.document().undoStack()->index();
@@ -602,10 +601,11 @@ const KeyCase Keys[] = {
      [](ShortcutFixture &f, const QStringList &) {
          EXPECT_EQ(f.document().undoStack()->index(), f.before - 1);
      }},
-    {"CtrlY", State::Step1, Qt::Key_Y, Qt::ControlModifier, undoneStep, redoneStep},
-    {"CtrlShiftZ", State::Step1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, undoneStep, redoneStep},
+    {"CtrlY", WalkState::Step1, Qt::Key_Y, Qt::ControlModifier, undoneStep, redoneStep},
+    {"CtrlShiftZ", WalkState::Step1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, undoneStep,
+     redoneStep},
     {"F1",
-     State::Start,
+     WalkState::Start,
      Qt::Key_F1,
      {},
      {},
@@ -614,7 +614,7 @@ const KeyCase Keys[] = {
          EXPECT_FALSE(ShortcutFixture::dialogs().requests.isEmpty());
      }},
     {"GridEnter",
-     State::Step2,
+     WalkState::Step2,
      Qt::Key_Return,
      {},
      focusGrid,
@@ -622,7 +622,7 @@ const KeyCase Keys[] = {
          EXPECT_EQ(modals, QStringList{QStringLiteral("Assistant - données sur la mesure")});
      }},
     {"GridDelete",
-     State::Step2,
+     WalkState::Step2,
      Qt::Key_Delete,
      {},
      [](ShortcutFixture &f) {
@@ -659,7 +659,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortcutTest, ::testing::ValuesIn(Keys),
 
 TEST_F(KeyboardFixture, TheTitleMarksUnsavedChangesAfterTheCaption)
 {
-    ASSERT_NO_FATAL_FAILURE(reach(State::Step1));
+    ASSERT_NO_FATAL_FAILURE(reach(WalkState::Step1));
     ASSERT_TRUE(document().setNoDossier(QStringLiteral("P-7")));
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_EQ(window->windowTitle().right(3), QStringLiteral("[*]"));
@@ -673,7 +673,7 @@ TEST_F(KeyboardFixture, TheTitleMarksUnsavedChangesAfterTheCaption)
 
 TEST_F(KeyboardFixture, AProjectFileDroppedOnTheWindowOpensAsOuvrirWould)
 {
-    ASSERT_NO_FATAL_FAILURE(reach(State::Step1));
+    ASSERT_NO_FATAL_FAILURE(reach(WalkState::Step1));
     ASSERT_TRUE(document().setNoDossier(QStringLiteral("P-9")));
     const QString path = dir.filePath(QStringLiteral("depose") + app().Edition().extension);
     saveAnswer = path;
@@ -705,7 +705,7 @@ TEST_F(KeyboardFixture, AProjectFileDroppedOnTheWindowOpensAsOuvrirWould)
 // What a support call asks for first, on the file view's "À propos" page, reached by keyboard.
 TEST_F(KeyboardFixture, TheAboutPageTellsTheVersionsLicenceAndFolders)
 {
-    ASSERT_NO_FATAL_FAILURE(reach(State::FileView));
+    ASSERT_NO_FATAL_FAILURE(reach(WalkState::FileView));
     auto *about = named<QAbstractButton>("btnAPropos");
     about->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(keyAsPerson(Qt::Key_Return));
@@ -738,7 +738,7 @@ TEST_F(KeyboardFixture, F1OnAFieldOpensItsSection)
     };
     auto help = std::make_shared<Recording>();
     app().SetHelpService(help);
-    ASSERT_NO_FATAL_FAILURE(reach(State::Step1));
+    ASSERT_NO_FATAL_FAILURE(reach(WalkState::Step1));
     const std::pair<const char *, int> fields[] = {
         {"edNumeroDossier", 10700},
         {"edSiteTotalArea", 10701},
