@@ -14,6 +14,7 @@
 #include "ui/pages/measures/measurespage.h"
 
 #include "core/app/helpservice.h"
+#include "core/app/morveventlog.h"
 #include "core/catalogue/catalogue.h"
 #include "core/file/recoverystore.h"
 #include "core/project/measureinputs.h"
@@ -720,6 +721,10 @@ TEST_F(KeyboardFixture, TheAboutPageTellsTheVersionsLicenceAndFolders)
     EXPECT_TRUE(text.contains(QStringLiteral("Réglages : ")));
     EXPECT_TRUE(text.contains(QStringLiteral("Copies de récupération : ") +
                               QDir::toNativeSeparators(TGxRecoveryStore::DefaultFolder())));
+    EXPECT_TRUE(text.contains(QStringLiteral("Journal des événements : ") +
+                              (EventLogGoesToFile() ? QDir::toNativeSeparators(EventLogFilePath())
+                                                    : QStringLiteral("journal du système"))))
+        << text.toStdString();
 }
 
 // F1 on a step-1 field opens that field's section of the guide (the keyword of its anchor); a field
