@@ -13,6 +13,7 @@
 #include "projectgenerator.h"
 #include "timingsupport.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "window/windowsteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,13 +33,7 @@ namespace
 {
 
 using bench::median;
-
-void showStep(ui::TfrmTavMain &window, const char *step)
-{
-    window.findChild<QAction *>(QLatin1String(step))->trigger();
-    QCoreApplication::processEvents();
-    window.repaint();
-}
+using bench::showStep;
 
 // The change, then what the window does before the person sees it: the events it posted, a paint.
 bench::Timing timeChange(ui::TfrmTavMain &window, const std::function<void()> &change)

@@ -20,6 +20,7 @@
 #include "projectgenerator.h"
 #include "timingsupport.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "window/windowsteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,14 +39,7 @@ namespace
 {
 
 using bench::median;
-
-// Shows one step as a person would see it: laid out and painted.
-void showStep(ui::TfrmTavMain &window, const char *step)
-{
-    window.findChild<QAction *>(QLatin1String(step))->trigger();
-    QCoreApplication::processEvents();
-    window.repaint();
-}
+using bench::showStep;
 
 bench::Timing timeCoreLoad(const TGxTavProjectContext &context, const QString &file)
 {
