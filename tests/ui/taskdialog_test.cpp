@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -212,6 +215,51 @@ TEST(TaskDialogServiceTest, ModalRunReturnsThePressedButton)
     });
     ui::TaskDialogService service;
     EXPECT_EQ(service.show(request(mlFR, buttonBit(mmbYes) | buttonBit(mmbNo))).result, 7);
+}
+
+// The modal run over the active window paints the dialog on screen: what the screen holds of it is
+// its texts and buttons, not the single colour of a window that was mapped and never drawn.
+TEST(TaskDialogServiceTest, ModalDialogIsPaintedOnScreen)
+{
+    // Over an active window, as the program shows its messages.
+    QWidget owner;
+    owner.resize(600, 400);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    int paints = 0;
+    QImage onScreen;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TMorvTaskDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->parentWidget(), &owner);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        struct PaintCount : QObject {
+            int &count;
+            PaintCount(int &c) : count(c) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter(paints);
+        dialog->installEventFilter(&counter);
+        dialog->update();
+        for (int waited = 0; paints == 0 && waited < 2000; waited += 20)
+            QTest::qWait(20);
+        dialog->removeEventFilter(&counter);
+        onScreen = dialog->screen()->grabWindow(dialog->winId()).toImage();
+        ASSERT_TRUE(gx::test::clickAsPerson(dialog->commandButtons().first()));
+    });
+    ui::TaskDialogService service;
+    EXPECT_EQ(service.show(request(mlFR, buttonBit(mmbYes) | buttonBit(mmbNo))).result, mrYes);
+    EXPECT_GT(paints, 0);
+    ASSERT_FALSE(onScreen.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < onScreen.height(); y += 2)
+        for (int x = 0; x < onScreen.width(); x += 2)
+            colours.insert(onScreen.pixel(x, y));
+    EXPECT_GT(colours.size(), 2) << "the dialog shows a single colour";
 }
 
 } // namespace
