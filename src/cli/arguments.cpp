@@ -2,6 +2,8 @@
 
 #include "core/app/edition.h"
 
+#include <QFileInfo>
+
 namespace gx
 {
 namespace cli
@@ -102,6 +104,13 @@ void checkProjectOutput(const CliArguments &a)
                              .arg(extension, editionInfo(a.edition).fileTypeName));
 }
 
+// The inventory's outputs are written as CSV or as a workbook, told apart by the file's extension.
+bool namesCsvOrXlsx(const QString &path)
+{
+    const QString suffix = QFileInfo(path.section(QLatin1Char('/'), -1)).suffix().toLower();
+    return suffix == QLatin1String("csv") || suffix == QLatin1String("xlsx");
+}
+
 // --force lets a command replace a project a window has open; --restore names the version written
 // out, which goes to a file.
 void checkVersionsOptions(const CliArguments &a)
@@ -155,19 +164,10 @@ void checkCommand(const CliArguments &a, const CommandRule &rule)
     if ((!a.sheet.isEmpty() || a.dryRun || !a.refused.isEmpty()) && a.command != QLatin1String("inventory"))
         throw UsageError(QStringLiteral(
             "les options --sheet, --dry-run et --refused sont propres à la commande inventory"));
-    if (a.command == QLatin1String("inventory-template")) {
-        const QString suffix = a.output.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), -1).toLower();
-        if (!a.output.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')) ||
-            (suffix != QLatin1String("csv") && suffix != QLatin1String("xlsx")))
-            throw UsageError(QStringLiteral("le modèle d'inventaire s'écrit dans un fichier .csv ou .xlsx"));
-    }
-    if (!a.refused.isEmpty()) {
-        const QString suffix =
-            a.refused.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), -1).toLower();
-        if (!a.refused.section(QLatin1Char('/'), -1).contains(QLatin1Char('.')) ||
-            (suffix != QLatin1String("csv") && suffix != QLatin1String("xlsx")))
-            throw UsageError(QStringLiteral("les lignes refusées s'écrivent dans un fichier .csv ou .xlsx"));
-    }
+    if (a.command == QLatin1String("inventory-template") && !namesCsvOrXlsx(a.output))
+        throw UsageError(QStringLiteral("le modèle d'inventaire s'écrit dans un fichier .csv ou .xlsx"));
+    if (!a.refused.isEmpty() && !namesCsvOrXlsx(a.refused))
+        throw UsageError(QStringLiteral("les lignes refusées s'écrivent dans un fichier .csv ou .xlsx"));
     if (!a.fingerprint.isNull() && a.command != QLatin1String("verify"))
         throw UsageError(QStringLiteral("l'option --empreinte est propre à la commande verify"));
     if (a.command == QLatin1String("verify") && (a.files.size() == 2) == !a.fingerprint.isNull())

@@ -159,7 +159,7 @@ QStringList WriteInventoryTemplate(const inventory::TInventoryTemplate &model, c
 
 QStringList InventoryTemplateFiles(const QString &path)
 {
-    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+    if (InventoryFileKindOf(path) == TInventoryFileKind::Xlsx)
         return {path};
     const QFileInfo info(path);
     return {path, info.dir().filePath(info.completeBaseName() + QStringLiteral("-colonnes.csv"))};

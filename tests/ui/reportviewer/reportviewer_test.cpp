@@ -243,7 +243,7 @@ TEST_F(ReportViewerTest, ADeviceIsWrittenThroughAndAPipeIsRefusedNeverReplaced)
     dialogs->requests.clear();
     chosenPath = pipe;
     dialogs->answers = {mrYes};
-    viewer->ContextMenu()->findChild<QAction *>(QStringLiteral("mi_Save"))->trigger();
+    EXPECT_TRUE(test::clickAsPerson(viewer->findChild<QPushButton *>(QStringLiteral("Btn_SaveHtml"))));
     ASSERT_EQ(dialogs->requests.size(), 2);
     EXPECT_EQ(dialogs->requests[1].type, TMorvDlgType::Error);
     EXPECT_TRUE(dialogs->requests[1].content.contains(QStringLiteral("tube nommé")))
