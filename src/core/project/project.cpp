@@ -58,6 +58,15 @@ bool TGxTavProject::AllBuildingsDefined() const
     return true;
 }
 
+QStringList TGxTavProject::IncompleteBuildings() const
+{
+    QStringList incomplete;
+    for (const auto &site : FSites)
+        if (!site->IsCorrectlyDefined())
+            incomplete << site->GetNoEtNom();
+    return incomplete;
+}
+
 QString TGxTavProject::WhyMeasuresCannotBeAdded() const
 {
     if (FSites.empty())

@@ -6,6 +6,7 @@
 #include "core/validation/validationwithinfo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     TGxTavSite *FindSiteByDBID(int dbid) const;
 
     bool AllBuildingsDefined() const;
+    // The "number - name" of each building that still misses a value sealing asks for.
+    QStringList IncompleteBuildings() const;
     // Whether measures may be added now (the wizard, the inventory import and the document all ask):
     // the project has a building. Sealing is no obstacle: it locks the buildings' nature, source, area
     // and use, and measures are added after it; which building takes which measure is the wizard's

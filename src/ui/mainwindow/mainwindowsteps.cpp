@@ -81,12 +81,8 @@ void TfrmTavMain::actEtape2Execute()
         checkStep(actEtape1);
         return;
     }
-    if (!project.AllBuildingsDefined()) {
+    if (const QStringList incomplete = project.IncompleteBuildings(); !incomplete.isEmpty()) {
         // Which buildings still miss a value, so that the person need not look through them all.
-        QStringList incomplete;
-        for (const auto &site : project.Sites())
-            if (!site->IsCorrectlyDefined())
-                incomplete << site->GetNoEtNom();
         m_app.ShowDialogError(
             QStringLiteral("Vous devez fournir les informations suivantes relativement à chaque "
                            "bâtiment pour pouvoir passer à l’étape 2 : \n\n") +
