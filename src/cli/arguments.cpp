@@ -20,20 +20,21 @@ struct CommandRule {
     bool outputRequired;
     bool reportOptions; // --kind, --analyse
     bool jsonOption;
+    bool forceOption; // --force: the command writes a project, even one a window has open
 };
 
 const CommandRule Commands[] = {
-    {"info", 0, 1, false, false, false, false},
-    {"compute", 1, 1, true, false, false, false},
-    {"import", 1, 1, true, true, false, false},
-    {"export", 1, 1, true, false, false, false},
-    {"check", 1, -1, false, false, false, true},
-    {"report", 1, 1, true, true, true, false},
-    {"help", 0, 1, false, false, false, false},
-    {"inventory", 2, 2, true, false, false, true},
-    {"inventory-template", 0, 0, true, true, false, false},
-    {"verify", 1, 2, false, false, false, true},
-    {"versions", 1, 1, true, false, false, true},
+    {"info", 0, 1, false, false, false, false, false},
+    {"compute", 1, 1, true, false, false, false, false},
+    {"import", 1, 1, true, true, false, false, true},
+    {"export", 1, 1, true, false, false, false, false},
+    {"check", 1, -1, false, false, false, true, false},
+    {"report", 1, 1, true, true, true, false, false},
+    {"help", 0, 1, false, false, false, false, false},
+    {"inventory", 2, 2, true, false, false, true, true},
+    {"inventory-template", 0, 0, true, true, false, false, false},
+    {"verify", 1, 2, false, false, false, true, false},
+    {"versions", 1, 1, true, false, false, true, true},
 };
 
 const CommandRule *findCommand(const QString &name)
@@ -113,14 +114,11 @@ bool namesCsvOrXlsx(const QString &path)
 
 // --force lets a command replace a project a window has open; --restore names the version written
 // out, which goes to a file.
-void checkVersionsOptions(const CliArguments &a)
+void checkVersionsOptions(const CliArguments &a, const CommandRule &rule)
 {
-    const bool writesProjects = a.command == QLatin1String("import") ||
-                                a.command == QLatin1String("inventory") ||
-                                a.command == QLatin1String("versions");
-    if (a.force && !writesProjects)
-        throw UsageError(
-            QStringLiteral("l'option --force est propre aux commandes import, inventory et versions"));
+    if (a.force && !rule.forceOption)
+        throw UsageError(QStringLiteral("l'option --force est propre ") +
+                         commandsAccepting(&CommandRule::forceOption));
     if (a.command != QLatin1String("versions")) {
         if (a.restore != 0)
             throw UsageError(QStringLiteral("l'option --restore est propre à la commande versions"));
@@ -173,7 +171,7 @@ void checkCommand(const CliArguments &a, const CommandRule &rule)
     if (a.command == QLatin1String("verify") && (a.files.size() == 2) == !a.fingerprint.isNull())
         throw UsageError(QStringLiteral("la commande verify attend un projet et soit un rapport HTML, soit "
                                         "l'option --empreinte CODE"));
-    checkVersionsOptions(a);
+    checkVersionsOptions(a, rule);
     if (!rule.reportOptions)
         return;
     if (a.kind != QLatin1String("saisie") && a.kind != QLatin1String("synthese"))

@@ -1,5 +1,7 @@
 #include "document/projectfilewatch.h"
 
+#include "core/file/projectversions.h"
+
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
@@ -38,7 +40,12 @@ void ProjectFileWatch::remember(const QString &path)
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    m_remembered = m_path.isEmpty() ? TGxFileFingerprint() : TGxFileFingerprint::Of(m_path);
+    if (m_path.isEmpty())
+        m_remembered = TGxFileFingerprint();
+    else if (const auto known = TGxProjectVersions::RememberedFingerprint(m_path))
+        m_remembered = *known; // taken as the file was read or written, moments ago
+    else
+        m_remembered = TGxFileFingerprint::Of(m_path);
     m_setAside.reset();
     const bool wasTold = m_told != Change::None;
     m_told = Change::None;

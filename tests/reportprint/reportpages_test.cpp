@@ -253,8 +253,9 @@ TEST_P(ReportPagesTest, RowsWholeHeadersRepeatedHeadingsKeptWordsWhole)
         const QStringList faults = pageFaults(laid);
         EXPECT_TRUE(faults.isEmpty()) << (kind == ReportKind::Saisie ? "saisie: " : "synthèse: ")
                                       << faults.mid(0, 12).join('\n').toStdString();
-        if (!GetParam().example)
+        if (!GetParam().example) {
             EXPECT_GT(laid.pages.pages.size(), 3u) << "the generated project fills pages";
+        }
     }
 }
 

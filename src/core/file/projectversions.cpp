@@ -295,6 +295,14 @@ void TGxProjectVersions::RememberFile(const QString &path, int buildings, int me
                                                            {buildings, measures}};
 }
 
+std::optional<TGxFileFingerprint> TGxProjectVersions::RememberedFingerprint(const QString &path)
+{
+    const auto known = process().known.find(QFileInfo(path).absoluteFilePath());
+    if (known == process().known.end())
+        return std::nullopt;
+    return known->second.file;
+}
+
 TGxVersionRetention TGxProjectVersions::RuleForSaves()
 {
     return process().rule;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/file/filefingerprint.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QSettings;
@@ -88,6 +91,9 @@ public:
     // measures: a version of it kept later takes these counts while the file is still this one (its
     // content unchanged). Remembered only while saves keep versions.
     static void RememberFile(const QString &path, int buildings, int measures);
+    // The fingerprint RememberFile took of that file, so that whoever else watches it need not read
+    // and hash it again; none while saves keep no versions.
+    static std::optional<TGxFileFingerprint> RememberedFingerprint(const QString &path);
 
 private:
     QString m_projectPath;
